@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Rfc4180Reader.h"
+#include "TempDir.h"
+#include "core/Log.h"
+#include "export/CSVFileBuilder.h"
+#include "export/CsvCell.h"
+
+namespace {
+
+using Cells = CSVFileBuilder::Cells;
+using Table = std::vector<std::vector<std::string>>;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Captures the log lines of one test and puts the previous sink back afterwards.
+class LogCapture {
+public:
+    LogCapture() {
+        m_previous = Log::SetSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogCapture() { Log::SetSink(m_previous); }
+    std::vector<std::string> lines;
+
+private:
+    Log::Sink m_previous;
+};
+
+TEST(CSVFileBuilder, ExportedFileText) {
+    struct Case {
+        const char* rule;
+        std::vector<std::string> headers;
+        std::vector<std::vector<std::string>> rows;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"headers only: one line and one line feed", {"A", "B"}, {}, "A,B\n"},
+        {"rows keep their own length, nothing padded or cut", {"A", "B"}, {{"1", "2"}, {"3"}}, "A,B\n1,2\n3\n"},
+        {"longer row than headers", {"A"}, {{"1", "2", "3"}}, "A\n1,2,3\n"},
+        {"empty headers give an empty first line", {}, {{"1"}}, "\n1\n"},
+        {"empty cells and rows stay", {"A", "", "C"}, {{}, {"", ""}}, "A,,C\n\n,\n"},
+        {"plain cells are not trimmed or changed", {" A ", "x;y", "it's"}, {{"\tz", "1.5"}}, " A ,x;y,it's\n\tz,1.5\n"},
+        {"UTF-8 bytes as they are, no byte-order mark", {"Équipe", "Ünal"}, {}, "Équipe,Ünal\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        CSVFileBuilder builder("results", dir.Str());
+        builder.SetHeaders(Cells(c.headers));
+        for (const auto& row : c.rows) builder.AddRow(Cells(row));
+        builder.Export();
+        EXPECT_EQ(ReadBytes(dir.Path() / "results.csv"), c.file) << c.rule;
+        EXPECT_EQ(builder.GetFileText() + "\n", c.file) << c.rule;
+    }
+}
+
+TEST(CsvCell, QuotesOnlyCellsThatWouldBreakTheColumns) {
+    struct Case { const char* rule; std::string in; std::string out; };
+    const Case cases[] = {
+        {"comma", "x,y", "\"x,y\""},
+        {"double quote is doubled", "the \"Boss\"", "\"the \"\"Boss\"\"\""},
+        {"line feed", "a\nb", "\"a\nb\""},
+        {"carriage return", "a\rb", "\"a\rb\""},
+        {"only a quote", "\"", "\"\"\"\""},
+        {"plain text unchanged", "Team A", "Team A"},
+        {"empty cell unchanged", "", ""},
+        {"single quote and semicolon unchanged", "it's;ok", "it's;ok"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CsvCell(c.in), c.out) << c.rule;
+}
+
+TEST(CSVFileBuilder, AwkwardCellsReadBackAsTheSameCells) {
+    const Table written = {
+        {"Team", "Rider, first name", "Note"},
+        {"Les \"Rouges\"", "x,y", "two\nlines"},
+        {"", "\"", "crlf\r\ninside"},
+        {"plain"},
+    };
+    TempDir dir;
+    CSVFileBuilder builder("names", dir.Str());
+    builder.SetHeaders(Cells(written[0]));
+    for (std::size_t i = 1; i < written.size(); ++i) builder.AddRow(Cells(written[i]));
+    builder.Export();
+    EXPECT_EQ(ReadRfc4180(ReadBytes(dir.Path() / "names.csv")), written);
+}
+
+TEST(CSVFileBuilder, ExportLogsOnlyAfterTheFileIsWritten) {
+    TempDir dir;
+    LogCapture log;
+    CSVFileBuilder builder("report", dir.Str());
+    builder.SetHeaders({"A"});
+    builder.Export();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "File " + dir.Str() + "/report.csv was exported!");
+
+    CSVFileBuilder missingFolder("report", (dir.Path() / "no-such-folder").string());
+    missingFolder.SetHeaders({"A"});
+    EXPECT_THROW(missingFolder.Export(), std::filesystem::filesystem_error);
+    EXPECT_THROW(CSVFileBuilder::ExportCSVChain({missingFolder}, missingFolder.path, "chain"),
+                 std::filesystem::filesystem_error);
+    EXPECT_EQ(log.lines.size(), 1u) << "a failed write must not claim it was exported";
+}
+
+TEST(CSVFileBuilder, ExportingTwiceReplacesTheFirstFile) {
+    TempDir dir;
+    CSVFileBuilder builder("twice", dir.Str());
+    builder.SetHeaders({"A", "B"}).AddRow({"a long first row", "with more text"}).AddRow({"1", "2"});
+    builder.Export();
+    builder.rows.clear();
+    builder.Export();
+    EXPECT_EQ(ReadBytes(dir.Path() / "twice.csv"), "A,B\n");
+}
+
+TEST(CSVFileBuilder, FromCSVDataTakesNameHeadersAndRowsInOrder) {
+    CSVFileBuilder::CSVData data("results", {"H1", "H2"});
+    EXPECT_TRUE(data.rows.empty());
+    data.rows.push_back(CSVFileBuilder::Row({"1", "2"}));
+    data.rows.push_back(CSVFileBuilder::Row({"3"}));
+
+    CSVFileBuilder builder(data, "/some/folder");
+    EXPECT_EQ(builder.GetFilename(), "results");
+    EXPECT_EQ(builder.GetFilePath(), "/some/folder/results.csv");
+    EXPECT_EQ(builder.GetFileText(), "H1,H2\n1,2\n3");
+
+    // The arrays are handles: a change made through the record shows in the builder.
+    data.headers[0] = "Changed";
+    data.rows[1].cells.push_back("4");
+    EXPECT_EQ(builder.GetFileText(), "Changed,H2\n1,2\n3,4");
+}
+
+TEST(CSVFileBuilder, TextWithoutHeadersIsAnErrorNotAGuess) {
+    TempDir dir;
+    CSVFileBuilder builder("noheaders", dir.Str());
+    builder.AddRow({"1"});
+    EXPECT_THROW(builder.GetFileText(), std::logic_error);
+    EXPECT_THROW(builder.Export(), std::logic_error);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "noheaders.csv"));
+}
+
+TEST(CSVFileBuilder, ChainWritesTitledBlocksToTheGivenFile) {
+    TempDir dir;
+    LogCapture log;
+    CSVFileBuilder s1("S1", "/ignored"), s2("S2", "/ignored");
+    s1.SetHeaders({"H"});
+    s2.SetHeaders({"H"});
+    CSVFileBuilder::ExportCSVChain({s1, s2}, dir.Str(), "chain");
+    EXPECT_EQ(ReadBytes(dir.Path() / "chain.csv"), "S1\nH\n\nS2\nH\n\n\n");
+    EXPECT_EQ(log.lines, std::vector<std::string>{"File " + dir.Str() + "/chain.csv was exported!"});
+
+    CSVFileBuilder stage("Stage 1, Alpe", "");
+    stage.SetHeaders({"Rank", "Name"}).AddRow({"1", "Doe, J."});
+    CSVFileBuilder::ExportCSVChain({stage}, dir.Str(), "titled");
+    EXPECT_EQ(ReadRfc4180(ReadBytes(dir.Path() / "titled.csv")),
+              (Table{{"Stage 1, Alpe"}, {"Rank", "Name"}, {"1", "Doe, J."}, {""}, {""}}));
+}
+
+TEST(CSVFileBuilder, SavePathIsTheFolderGivenAtStartUp) {
+    CSVFileBuilder::SetSavePath("");
+    EXPECT_THROW(CSVFileBuilder::GetSavePath(), std::logic_error);
+    CSVFileBuilder::SetSavePath("/data/pelorama");
+    EXPECT_EQ(CSVFileBuilder::GetSavePath(), "/data/pelorama");
+}
+
+}  // namespace
