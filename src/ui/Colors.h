@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Colours in one place: the engine's RGBA colour (components 0 to 1) as a QColor, and the
+// theme's named colours for code that paints (the style sheet uses the same values).
+namespace Colors {
+
+// Components outside 0..1 are clamped: a colour read from a file may be slightly off.
+QColor FromRgba(float r, float g, float b, float a = 1.0f);
+
+// Any colour record with r, g, b, a members (the engine's colour).
+template <typename C>
+    requires requires(const C& c) { c.r; c.g; c.b; c.a; }
+QColor ToQColor(const C& c) {
+    return FromRgba(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+                    static_cast<float>(c.a));
+}
+
+// "#RRGGBB" (or "#AARRGGBB" when not opaque), for style sheets.
+QString ToCss(const QColor& color);
+
+// The theme.
+inline const QColor Accent{0xFF, 0xD4, 0x00};        // the yellow of the texts' mark-up
+inline const QColor Background{0x12, 0x14, 0x18};
+inline const QColor Surface{0x1E, 0x22, 0x29};       // cards, boxes, rows
+inline const QColor SurfaceRaised{0x2A, 0x2F, 0x38}; // buttons
+inline const QColor Text{0xF2, 0xF3, 0xF5};
+inline const QColor TextDim{0x9A, 0xA3, 0xB0};
+inline const QColor Danger{0xFF, 0x4D, 0x4D};
+inline const QColor Fade{0, 0, 0, 170};              // the overlay's dimming layer
+
+}  // namespace Colors

@@ -1,0 +1,42 @@
+#include "ui/CustomContentSizeFitter.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace {
+int DirectChildren(const QWidget* widget, bool visibleOnly) {
+    int count = 0;
+    for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!visibleOnly || !child->isHidden()) ++count;
+    return count;
+}
+}  // namespace
+
+CustomContentSizeFitter::CustomContentSizeFitter(QWidget* owner, float contentHeight_, QWidget* rectTransform_)
+    : QObject(owner), contentHeight(contentHeight_), rectTransform(rectTransform_ ? rectTransform_ : owner) {
+    setObjectName(QStringLiteral("CustomContentSizeFitter"));
+    FitContent(0);
+    m_frameId = FrameLoop::Instance().AfterLayout(this, [this] {
+        if (onUpdate) Check();
+    });
+}
+
+CustomContentSizeFitter::~CustomContentSizeFitter() { FrameLoop::Instance().Remove(m_frameId); }
+
+QWidget* CustomContentSizeFitter::Owner() const { return static_cast<QWidget*>(parent()); }
+
+void CustomContentSizeFitter::FitContent(int add) {
+    const int count = add + DirectChildren(Owner(), true);
+    current = contentHeight * static_cast<float>(count);
+    if (rectTransform) rectTransform->setFixedHeight(std::max(0, static_cast<int>(std::lround(current))));
+}
+
+void CustomContentSizeFitter::Check() {
+    if (!rectTransform) return;
+    const float expected = contentHeight * static_cast<float>(DirectChildren(rectTransform, false));
+    if (std::fabs(current - expected) > 0.1f) FitContent(0);
+}
+
+CustomContentSizeFitter* CustomContentSizeFitter::Of(const QWidget* owner) {
+    return owner ? owner->findChild<CustomContentSizeFitter*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/FrameLoop.h"
+
+class QWidget;
+
+// Gives a list's content container the height of its rows, so that the list scrolls over
+// exactly its rows. A component on the widget whose direct children are the rows; the height
+// is set on `rectTransform` (that same widget unless another is given) as a fixed height, the
+// width being left to the layout.
+class CustomContentSizeFitter : public QObject {
+    Q_OBJECT
+public:
+    // Fits at once (FitContent(0)) and checks after layout in every frame while `onUpdate`.
+    CustomContentSizeFitter(QWidget* owner, float contentHeight, QWidget* rectTransform = nullptr);
+    ~CustomContentSizeFitter() override;
+
+    float contentHeight = 0;
+    bool onUpdate = true;
+    QPointer<QWidget> rectTransform;
+    float current = 0;
+
+    // Height = contentHeight × (add + the owner's direct children that are not hidden). A caller
+    // about to destroy a row passes -1: the row still counts until the end of the frame.
+    void FitContent(int add);
+
+    // The per-frame check: refits when `current` differs by more than 0.1 from contentHeight ×
+    // every direct child of `rectTransform`, hidden ones included.
+    void Check();
+
+    static CustomContentSizeFitter* Of(const QWidget* owner);
+
+private:
+    QWidget* Owner() const;
+    FrameLoop::Id m_frameId = 0;
+};

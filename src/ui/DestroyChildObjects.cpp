@@ -1,0 +1,20 @@
+#include "ui/DestroyChildObjects.h"
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+namespace DestroyChildObjects {
+
+void Destroy(QWidget* transform) {
+    for (QWidget* child : transform->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!HasTag(child, IGNORE_DESTROY)) child->deleteLater();
+}
+
+void SetTag(QWidget* widget, const char* tag) { widget->setProperty("tag", QString::fromLatin1(tag)); }
+
+bool HasTag(const QWidget* widget, const char* tag) {
+    return widget->property("tag").toString() == QLatin1String(tag);
+}
+
+}  // namespace DestroyChildObjects

@@ -1,0 +1,76 @@
+#include "ui/RichText.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace RichText {
+namespace {
+
+// <color=#RGB>, <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name; </color>.
+const QRegularExpression& TagPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("<color=\"?(#[0-9A-Fa-f]{3,8}|[A-Za-z]+)\"?>|</color>"));
+    return pattern;
+}
+
+// Qt's CSS takes #RRGGBB or a name; the mark-up may also carry an alpha (#RRGGBBAA).
+QString CssColor(const QString& value) {
+    if (value.startsWith('#') && value.size() == 9) {
+        const int alpha = value.mid(7, 2).toInt(nullptr, 16);
+        return QStringLiteral("rgba(%1,%2,%3,%4)")
+            .arg(value.mid(1, 2).toInt(nullptr, 16))
+            .arg(value.mid(3, 2).toInt(nullptr, 16))
+            .arg(value.mid(5, 2).toInt(nullptr, 16))
+            .arg(alpha / 255.0, 0, 'f', 3);
+    }
+    return value.toLower();
+}
+
+QString Escaped(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace('\n', QStringLiteral("<br/>"));
+    return html;
+}
+
+}  // namespace
+
+QString ToHtml(const QString& markup) {
+    QString html;
+    int open = 0;
+    int at = 0;
+    auto it = TagPattern().globalMatch(markup);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        html += Escaped(markup.mid(at, m.capturedStart() - at));
+        at = m.capturedEnd();
+        if (m.captured(0) == QLatin1String("</color>")) {
+            if (open > 0) {
+                html += QStringLiteral("</span>");
+                --open;
+            }
+        } else {
+            html += QStringLiteral("<span style=\"color:%1\">").arg(CssColor(m.captured(1)));
+            ++open;
+        }
+    }
+    html += Escaped(markup.mid(at));
+    while (open-- > 0) html += QStringLiteral("</span>");
+    return html;
+}
+
+QString ToHtml(const std::string& markup) { return ToHtml(QString::fromStdString(markup)); }
+
+QString PlainText(const QString& markup) {
+    QString text = markup;
+    text.remove(TagPattern());
+    return text;
+}
+
+void SetText(QLabel* label, const QString& markup) {
+    label->setTextFormat(Qt::RichText);
+    label->setText(ToHtml(markup));
+}
+
+void SetText(QLabel* label, const std::string& markup) { SetText(label, QString::fromStdString(markup)); }
+
+}  // namespace RichText

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QLabel;
+
+// The texts keep the system's own colour mark-up (`<color=#FFFF00>12</color>`, `<color=red>DNF`);
+// this turns it into Qt rich text for a label. Everything else in the text is shown literally
+// (a `<` that starts no colour tag, `&`, ...), and a colour left open runs to the end of the
+// text, as the mark-up allows.
+namespace RichText {
+
+QString ToHtml(const QString& markup);
+QString ToHtml(const std::string& markup);
+
+// The text without its colour tags (what a reader of the label sees).
+QString PlainText(const QString& markup);
+
+// Sets a label's text from mark-up, switching the label to rich text.
+void SetText(QLabel* label, const std::string& markup);
+void SetText(QLabel* label, const QString& markup);
+
+}  // namespace RichText

@@ -1,0 +1,53 @@
+#include "ui/ShareDialog.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace {
+
+std::unique_ptr<ShareDialog>& Installed() {
+    static std::unique_ptr<ShareDialog> dialog;
+    return dialog;
+}
+
+}  // namespace
+
+const char* ShareDialog::ResultName(Result result) {
+    switch (result) {
+    case Result::Shared: return "Shared";
+    case Result::NotShared: return "NotShared";
+    case Result::Unknown: break;
+    }
+    return "Unknown";
+}
+
+ShareDialog& ShareDialog::Instance() {
+    if (!Installed()) Installed() = std::make_unique<DesktopShareDialog>();
+    return *Installed();
+}
+
+void ShareDialog::SetInstance(std::unique_ptr<ShareDialog> dialog) { Installed() = std::move(dialog); }
+
+void DesktopShareDialog::Share(const std::string& filePath, const std::string& /*subject*/,
+                               Callback callback) {
+    const QFileInfo file(QString::fromStdString(filePath));
+    if (!file.exists()) {
+        if (callback) callback(Result::NotShared, "");
+        return;
+    }
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
+    bool opened = true;
+    if (openFolder) opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
+    if (callback) callback(opened ? Result::Shared : Result::NotShared, opened ? "file manager" : "clipboard");
+}
+
+void FakeShareDialog::Share(const std::string& filePath, const std::string& subject, Callback callback) {
+    calls.push_back({filePath, subject});
+    lastCallback = callback;
+    if (answer && callback) callback(result, shareTarget);
+}

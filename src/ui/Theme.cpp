@@ -1,0 +1,43 @@
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+// Resources of a static library must be registered by hand, outside any namespace.
+static void InitThemeResource() { Q_INIT_RESOURCE(theme); }
+
+namespace Theme {
+
+QString StyleSheet() {
+    InitThemeResource();
+    QFile file(QStringLiteral(":/pelorama/theme.qss"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void Apply(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    app.setStyleSheet(StyleSheet());
+}
+
+namespace {
+void Repolish(QWidget* widget) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+}  // namespace
+
+void SetRole(QWidget* widget, const char* role) {
+    widget->setProperty("role", QString::fromLatin1(role));
+    Repolish(widget);
+}
+
+void SetAccent(QWidget* button, bool accent) {
+    button->setProperty("accent", accent);
+    Repolish(button);
+}
+
+}  // namespace Theme

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// A timed sequence: steps that run one after another, separated by waits of some seconds or
+// until the end of the frame. It belongs to a widget (its screen or a panel of it) and stops
+// when that widget is hidden or destroyed; a stopped sequence runs no further step. Steps run
+// behind the boundary guard; a step that throws ends the sequence.
+//
+//   auto* draw = new TimedSequence(this);
+//   for (int i = 0; i < n; ++i) draw->Wait(0.5).Then([this, i] { ShowPosition(i); });
+//   draw->Start();
+class TimedSequence : public QObject {
+    Q_OBJECT
+public:
+    explicit TimedSequence(QWidget* owner);
+    ~TimedSequence() override;
+
+    TimedSequence& Then(std::function<void()> step);
+    TimedSequence& Wait(double seconds);
+    TimedSequence& WaitEndOfFrame();
+    // Drops the steps not yet run, so the sequence can be built again.
+    TimedSequence& Clear();
+
+    // Runs from the first step; a running sequence starts over.
+    void Start();
+    void Stop();
+    bool IsRunning() const { return m_running; }
+
+signals:
+    void Finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Step {
+        enum class Kind { Call, WaitSeconds, WaitEndOfFrame } kind;
+        std::function<void()> call;
+        double seconds = 0;
+    };
+    void Advance();
+
+    QPointer<QWidget> m_owner;
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    bool m_running = false;
+    // Bumped on every Start/Stop so that a wait that was pending before is ignored.
+    unsigned m_generation = 0;
+    QTimer m_timer;
+};
