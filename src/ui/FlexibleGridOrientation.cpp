@@ -1,0 +1,44 @@
+#include "ui/FlexibleGridOrientation.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "core/Log.h"
+
+FlexibleGridOrientation::FlexibleGridOrientation(QWidget* object, Device* device)
+    : QObject(object), m_object(object), m_device(device ? *device : Device::Instance()) {
+    object->installEventFilter(this);
+    connect(&m_device, &Device::Changed, this, &FlexibleGridOrientation::Update);
+}
+
+void FlexibleGridOrientation::OnShow() {
+    if (!layout && m_object) layout = qobject_cast<FlexibleGridLayout*>(m_object->layout());
+    fitTypeDic.clear();
+    for (const OrientationFit& fit : orientationFits) fitTypeDic[fit.orientation] = fit.type;
+    current = m_device.GetDeviceOrientation();
+    SetFitType();
+}
+
+bool FlexibleGridOrientation::SetFitType() {
+    const DeviceOrientation orientation = m_device.GetDeviceOrientation();
+    const auto entry = fitTypeDic.find(orientation);
+    if (entry == fitTypeDic.end() || !layout) return false;
+    layout->fitType = entry->second;
+    // Refit now rather than at the next geometry change, and let the parents see the new hint.
+    layout->CalculateLayoutInputHorizontal();
+    layout->invalidate();
+    Log::Info(DeviceOrientationName(orientation));
+    return true;
+}
+
+void FlexibleGridOrientation::Update() {
+    if (!m_object || !m_object->isVisible()) return;
+    const DeviceOrientation orientation = m_device.GetDeviceOrientation();
+    if (orientation == current) return;
+    if (SetFitType()) current = orientation;
+}
+
+bool FlexibleGridOrientation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_object && event->type() == QEvent::Show && !event->spontaneous()) OnShow();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+#include "ui/Device.h"
+#include "ui/FlexibleGridLayout.h"
+
+class QWidget;
+
+// Switches a grid's fit type when the device is turned, from a table of fit types per physical
+// orientation. An orientation the table does not name (lying flat, say) leaves the fit type as
+// it is and is looked up again at the next change.
+class FlexibleGridOrientation : public QObject {
+    Q_OBJECT
+public:
+    struct OrientationFit {
+        FlexibleGridLayout::FitType type = FlexibleGridLayout::FitType::UNIFORM;
+        DeviceOrientation orientation = DeviceOrientation::Unknown;
+    };
+
+    // Works on `object`'s grid unless `layout` is set; `device` is borrowed (Device::Instance()
+    // when null) and outlives the component.
+    explicit FlexibleGridOrientation(QWidget* object, Device* device = nullptr);
+
+    QPointer<FlexibleGridLayout> layout;
+    std::vector<OrientationFit> orientationFits;  // each orientation at most once
+    std::map<DeviceOrientation, FlexibleGridLayout::FitType> fitTypeDic;
+    DeviceOrientation current = DeviceOrientation::Unknown;
+
+    // Runs each time the object is shown: takes the grid, builds the table, fits.
+    void OnShow();
+    // False (and nothing changed) when the table has no entry for the device orientation.
+    bool SetFitType();
+    // The per-frame check while the object is shown.
+    void Update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_object;
+    Device& m_device;
+};
