@@ -1,0 +1,83 @@
+#include "screens/MenuScene.h"
+
+#include "core/Log.h"
+#include "screens/SceneManager.h"
+#include "ui/Guard.h"
+#include "ui/Theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(64);
+    button->setMaximumWidth(360);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("font-size: 21px;"));
+    return button;
+}
+
+SceneManager* Sequencer() {
+    if (!SceneManager::Instance) Log::Error("The menu has no screen sequencer to move on with");
+    return SceneManager::Instance;
+}
+
+}  // namespace
+
+MenuScene::MenuScene(QWidget* parent) : Scene(QStringLiteral("MenuScene"), parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 48, 32, 48);
+    column->setSpacing(18);
+    column->addStretch(3);
+
+    titleText = new QLabel(QStringLiteral("PELORAMA"), this);
+    titleText->setObjectName(QStringLiteral("titleText"));
+    titleText->setAlignment(Qt::AlignCenter);
+    titleText->setProperty("role", QStringLiteral("title"));
+    titleText->setStyleSheet(QStringLiteral("font-size: 44px; letter-spacing: 4px;"));
+    column->addWidget(titleText);
+
+    auto* subtitle = new QLabel(QStringLiteral("Race companion for the cycling board game"), this);
+    subtitle->setObjectName(QStringLiteral("subtitleText"));
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setWordWrap(true);
+    subtitle->setProperty("role", QStringLiteral("caption"));
+    subtitle->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    column->addWidget(subtitle);
+
+    column->addStretch(2);
+
+    newGameBtn = MenuButton("newGameBtn", QStringLiteral("New game"), this);
+    Theme::SetAccent(newGameBtn);
+    savedGamesBtn = MenuButton("savedGamesBtn", QStringLiteral("Saved games"), this);
+    quitBtn = MenuButton("quitBtn", QStringLiteral("Quit"), this);
+    for (QPushButton* button : {newGameBtn, savedGamesBtn, quitBtn}) column->addWidget(button, 0, Qt::AlignHCenter);
+
+    column->addStretch(3);
+
+    Guard::Connect(newGameBtn, &QPushButton::clicked, this, [this] { NewGame(); }, "the new game button");
+    Guard::Connect(savedGamesBtn, &QPushButton::clicked, this, [this] { OpenSavedGames(); }, "the saved games button");
+    Guard::Connect(quitBtn, &QPushButton::clicked, this, [this] { Quit(); }, "the quit button");
+}
+
+void MenuScene::NewGame() {
+    // From the menu, moving forward starts index 1 and so begins a new game.
+    if (SceneManager* sequencer = Sequencer()) sequencer->NextScene();
+}
+
+void MenuScene::OpenSavedGames() {
+    if (!loadScene) {
+        Log::Error("The menu has no saved games screen to open");
+        return;
+    }
+    loadScene->RunScene();
+}
+
+void MenuScene::Quit() {
+    if (SceneManager* sequencer = Sequencer()) sequencer->ExitApp();
+}

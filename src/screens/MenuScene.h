@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/Scene.h"
+
+class QLabel;
+class QPushButton;
+
+// The main menu: new game, saved games, quit. Its two operations are the base ones; the
+// buttons are bound here to the sequencer's shared instance.
+class MenuScene : public Scene {
+    Q_OBJECT
+public:
+    explicit MenuScene(QWidget* parent = nullptr);
+
+    QLabel* titleText = nullptr;
+    QPushButton* newGameBtn = nullptr;
+    QPushButton* savedGamesBtn = nullptr;
+    QPushButton* quitBtn = nullptr;
+
+    // The saved-games screen, shown over the menu by `savedGamesBtn` (no index leads to it).
+    Scene* loadScene = nullptr;
+
+    void NewGame();
+    void OpenSavedGames();
+    void Quit();
+};

@@ -1,0 +1,185 @@
+#include "screens/NotificationHandler.h"
+
+#include "core/Log.h"
+#include "ui/Guard.h"
+#include "ui/RichText.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dimming layer: catches every touch so nothing beneath can be used while a box is open.
+class InteractionFade : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+};
+
+QLabel* MessageLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::RichText);
+    label->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold;"));
+    return label;
+}
+
+// A button whose caption is a label of its own (the layout names the caption separately).
+QPushButton* CaptionButton(const char* name, const char* captionName, QLabel** caption, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(120, 56);
+    button->setCursor(Qt::PointingHandCursor);
+    auto* layout = new QHBoxLayout(button);
+    layout->setContentsMargins(12, 4, 12, 4);
+    *caption = new QLabel(button);
+    (*caption)->setObjectName(QString::fromLatin1(captionName));
+    (*caption)->setAlignment(Qt::AlignCenter);
+    (*caption)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (*caption)->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold;"));
+    layout->addWidget(*caption);
+    return button;
+}
+
+QFrame* Box(const char* name, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setProperty("role", QStringLiteral("box"));
+    box->setMinimumWidth(260);
+    box->setMaximumWidth(420);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return box;
+}
+
+}  // namespace
+
+NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("NotificationHandler"));
+
+    interactionFade = new InteractionFade(this);
+    interactionFade->setObjectName(QStringLiteral("interactionFade"));
+    interactionFade->setProperty("role", QStringLiteral("fade"));
+    interactionFade->setAttribute(Qt::WA_StyledBackground, true);
+
+    // The boxes sit in a centred column above the fade; both can be up at once.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(20);
+    column->addStretch(1);
+
+    notificationBox = Box("notificationBox", this);
+    auto* noteLayout = new QVBoxLayout(notificationBox);
+    noteLayout->setContentsMargins(24, 28, 24, 20);
+    noteLayout->setSpacing(20);
+    notificationsText = MessageLabel("notificationsText", notificationBox);
+    noteLayout->addWidget(notificationsText);
+    closeBtn = new QPushButton(QStringLiteral("OK"), notificationBox);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setMinimumSize(140, 56);
+    Theme::SetAccent(closeBtn);
+    noteLayout->addWidget(closeBtn, 0, Qt::AlignHCenter);
+    column->addWidget(notificationBox, 0, Qt::AlignHCenter);
+
+    confirmationBox = Box("confirmationBox", this);
+    auto* askLayout = new QVBoxLayout(confirmationBox);
+    askLayout->setContentsMargins(24, 28, 24, 20);
+    askLayout->setSpacing(20);
+    confirmationText = MessageLabel("confirmationText", confirmationBox);
+    askLayout->addWidget(confirmationText);
+    auto* answers = new QHBoxLayout();
+    answers->setSpacing(16);
+    denyBtn = CaptionButton("denyBtn", "denyText", &denyText, confirmationBox);
+    confirmBtn = CaptionButton("confirmBtn", "confirmText", &confirmText, confirmationBox);
+    Theme::SetAccent(confirmBtn);
+    answers->addWidget(denyBtn, 1);
+    answers->addWidget(confirmBtn, 1);
+    askLayout->addLayout(answers);
+    column->addWidget(confirmationBox, 0, Qt::AlignHCenter);
+
+    column->addStretch(1);
+
+    Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Hide(); }, "the message box");
+    Guard::Connect(confirmBtn, &QPushButton::clicked, this, [this] { Confirm(true); }, "the question box");
+    Guard::Connect(denyBtn, &QPushButton::clicked, this, [this] { Confirm(false); }, "the question box");
+
+    interactionFade->hide();
+    notificationBox->hide();
+    confirmationBox->hide();
+    QWidget::hide();
+
+    if (parent) parent->installEventFilter(this);
+    FitToParent();
+
+    if (Instance) Log::Error("A second NotificationHandler replaces the first");
+    Instance = this;
+}
+
+NotificationHandler::~NotificationHandler() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void NotificationHandler::DisplayNotification(const std::string& info) {
+    RichText::SetText(notificationsText, info);
+    notificationBox->show();
+    Display();
+    closeBtn->setFocus();
+}
+
+void NotificationHandler::DisplayConfirmation(const std::string& info, const std::string& confirm,
+                                              const std::string& deny) {
+    RichText::SetText(confirmationText, info);
+    RichText::SetText(confirmText, confirm);
+    RichText::SetText(denyText, deny);
+    confirmationBox->show();
+    Display();
+    confirmBtn->setFocus();
+}
+
+void NotificationHandler::Display() {
+    interactionFade->show();
+    FitToParent();
+    show();
+    raise();
+}
+
+void NotificationHandler::Confirm(bool confirmValue) {
+    Hide();
+    onConfirmation(confirmValue);
+}
+
+void NotificationHandler::Hide() {
+    interactionFade->hide();
+    notificationBox->hide();
+    confirmationBox->hide();
+    QWidget::hide();
+}
+
+bool NotificationHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NotificationHandler::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    interactionFade->setGeometry(rect());
+}
+
+void NotificationHandler::FitToParent() {
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    interactionFade->setGeometry(rect());
+    interactionFade->lower();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The one overlay through which the app tells the user something ("Game saved!") or asks a
+// yes/no question ("Save before quitting?"). It lies over every screen of the window and is
+// reached through `Instance`, so code without a user interface can show a message too.
+// No queue, no timer: it fills in texts, shows boxes, blocks the screen beneath and calls back
+// one function with the user's answer. The overlay widget is shown only while a box is up, so
+// it never takes touches meant for the screen.
+class NotificationHandler : public QWidget {
+    Q_OBJECT
+public:
+    // Covers `parent` (the window's screen area) and becomes the shared instance.
+    explicit NotificationHandler(QWidget* parent);
+    ~NotificationHandler() override;
+
+    static inline NotificationHandler* Instance = nullptr;
+
+    QWidget* interactionFade = nullptr;
+    QFrame* notificationBox = nullptr;
+    QLabel* notificationsText = nullptr;
+    QFrame* confirmationBox = nullptr;
+    QLabel* confirmationText = nullptr;
+    QLabel* confirmText = nullptr;
+    QLabel* denyText = nullptr;
+    // Assigned (not added to) by each caller before DisplayConfirmation; kept after the call.
+    std::function<void(bool)> onConfirmation;
+
+    // The overlay's own controls: the message box's closing control and the two answers.
+    QPushButton* closeBtn = nullptr;
+    QPushButton* confirmBtn = nullptr;
+    QPushButton* denyBtn = nullptr;
+
+    void DisplayNotification(const std::string& info);
+    void DisplayConfirmation(const std::string& info, const std::string& confirm, const std::string& deny);
+    // Hides the overlay first, then calls `onConfirmation` with the answer.
+    void Confirm(bool confirmValue);
+    // Closes the fade and both boxes, whichever was open.
+    void Hide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Display();
+    void FitToParent();
+};

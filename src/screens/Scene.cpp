@@ -1,0 +1,37 @@
+#include "screens/Scene.h"
+
+#include "screens/NotificationHandler.h"
+#include "ui/TimedSequence.h"
+
+Scene::Scene(const QString& className, QWidget* parent) : QWidget(parent) {
+    setObjectName(className);
+    setProperty("role", QStringLiteral("screen"));
+    setAttribute(Qt::WA_StyledBackground, true);
+}
+
+Scene::~Scene() = default;
+
+void Scene::CompleteScene() { hide(); }
+
+void Scene::RunScene() { BringToFront(); }
+
+void Scene::BringToFront() {
+    show();
+    raise();
+    // The overlay stays above every screen: a message shown just before a screen change
+    // ("Game saved!" at the end of a stage) must stay readable.
+    NotificationHandler* overlay = NotificationHandler::Instance;
+    if (overlay && overlay->parentWidget() == parentWidget()) overlay->raise();
+}
+
+TimedSequence* Scene::NewSequence() { return new TimedSequence(this); }
+
+void Scene::StopTimedSequences() {
+    for (TimedSequence* sequence : findChildren<TimedSequence*>()) sequence->Stop();
+}
+
+void Scene::setVisible(bool visible) {
+    // Also when the screen was never shown on a real window (no hide event then).
+    if (!visible) StopTimedSequences();
+    QWidget::setVisible(visible);
+}

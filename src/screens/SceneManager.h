@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+class Scene;
+class SessionManager;
+
+// The screen sequencer: owns the ordered screen list, knows which screen is current and moves
+// forward, backward or straight to an index. Starting index 1 begins a new game: a fresh
+// session key and an empty session under it. The screens belong to the window; the sequencer
+// only points at them.
+//
+// The screen list: 0 menu, 1 teams, 2 stages, 3 starting list, 4 game timer, 5 end of stage.
+class SceneManager : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MENU = 0;
+    static constexpr int FIRST_SETUP = 1;
+    static constexpr int GAME_TIMER = 4;
+    static constexpr int END_OF_STAGE = 5;
+
+    static constexpr const char* KEY_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr int KEY_RANDOM_LENGTH = 2;
+
+    explicit SceneManager(QObject* parent = nullptr);
+    ~SceneManager() override;
+
+    static inline SceneManager* Instance = nullptr;
+
+    // Borrowed: the session manager is created before the sequencer and outlives it.
+    SessionManager* sessionManager = nullptr;
+    std::vector<Scene*> scenes;
+    int sceneIndex = 0;
+    Scene* current = nullptr;
+    bool runAtLaunch = true;
+    // The data folder; start-up creates its "saves" folder.
+    std::string dataFolder;
+
+    // Test seams: the UTC clock, the random generator and quitting.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+    std::mt19937 random{std::random_device{}()};
+    std::function<void()> quit;
+
+    // Start-up, once per app run, after the fields are set. When a sequencer is already in
+    // charge this one logs "Cannot create multiple SceneManagers in one scene", destroys itself
+    // at the end of the frame and returns false. Otherwise it creates the saves folder, becomes
+    // the shared instance and, with `runAtLaunch`, hides every screen and starts `sceneIndex`.
+    bool Launch();
+
+    // Index 1 first makes a new key and session. When every key of the UTC day is taken the
+    // user is told so and nothing changes.
+    void StartScene(int index);
+    // Completes the current screen, then starts the next one.
+    void NextScene();
+    // Starts the previous screen; the current one is not completed, so nothing reaches the session.
+    void PreviousScene();
+    // Shows `scenes[index]` as current without running it (its state was set by the caller).
+    void StartSceneWithoutRun(int index);
+    void HideAllScenes();
+    void ExitApp();
+
+    // `length` characters drawn uniformly from KEY_CHARACTERS.
+    std::string GenerateRandomKey(int length);
+    // "dd-MM-yy_" of the UTC day of `time`.
+    static std::string DatePrefix(std::chrono::system_clock::time_point time);
+    // A key of the UTC day without a plain save file: drawn again while KEY.json exists. None
+    // when all 1296 keys of the day are taken.
+    std::optional<std::string> NewSessionKey();
+
+    // What the user reads when no key is free.
+    static constexpr const char* NO_FREE_KEY_TEXT =
+        "No game key is free today: all 1296 are taken.\nDelete a saved game to start a new one.";
+
+signals:
+    // After a screen became current (run or not).
+    void SceneStarted(int index);
+
+private:
+    void StartSceneWithKey(int index, const std::string& key);
+    void ShowScene(int index);
+    bool m_launched = false;
+};
