@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "ui/Guard.h"
+
 EnableEvents::EnableEvents(QWidget* object) : QObject(object), m_object(object) {
     object->installEventFilter(this);
 }
@@ -12,11 +14,11 @@ bool EnableEvents::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show) {
             const auto actions = EnableEvent;
             for (const auto& action : actions)
-                if (action) action();
+                if (action) Guard::Run("an enable event", action);
         } else if (event->type() == QEvent::Hide) {
             const auto actions = DisableEvent;
             for (const auto& action : actions)
-                if (action) action();
+                if (action) Guard::Run("an enable event", action);
         }
     }
     return QObject::eventFilter(watched, event);

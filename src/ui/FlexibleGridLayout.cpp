@@ -97,7 +97,12 @@ void FlexibleGridLayout::CalculateLayoutInputHorizontal() {
         const int top = area.y() + qRound(placed.top());
         const int right = area.x() + qRound(placed.right());
         const int bottom = area.y() + qRound(placed.bottom());
-        layoutChildren[i]->setGeometry(QRect(left, top, right - left, bottom - top));
+        const QRect cell(left, top, right - left, bottom - top);
+        // A widget takes the whole cell, whatever size its policy prefers.
+        if (QWidget* widget = layoutChildren[i]->widget())
+            widget->setGeometry(cell);
+        else
+            layoutChildren[i]->setGeometry(cell);
     }
 }
 
