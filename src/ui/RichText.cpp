@@ -23,7 +23,7 @@ QString CssColor(const QString& value) {
             .arg(value.mid(5, 2).toInt(nullptr, 16))
             .arg(alpha / 255.0, 0, 'f', 3);
     }
-    return value.toLower();
+    return value.startsWith('#') ? value : value.toLower();
 }
 
 QString Escaped(const QString& text) {

@@ -1,0 +1,125 @@
+#include "LogCapture.h"
+#include "ui/FrameLoop.h"
+#include "ui/TimedSequence.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+TEST(FrameLoop, RunsFramePhasesInOrderAndEndOfFrameOnce) {
+    QObject context;
+    std::string order;
+    FrameLoop& loop = FrameLoop::Instance();
+    loop.AfterLayout(&context, [&] { order += "L"; });
+    loop.OnFrame(&context, [&] { order += "F"; });
+    loop.AtEndOfFrame(&context, [&] { order += "E"; });
+
+    loop.RunFrame();
+    loop.RunFrame();
+
+    EXPECT_EQ(order, "FLEFL");
+}
+
+TEST(FrameLoop, AfterLayoutSeesTheSettledSizes) {
+    QWidget host;
+    host.resize(300, 200);
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    host.show();
+    auto* child = new QWidget(&host);
+    child->setFixedHeight(50);
+    layout->addWidget(child);
+    child->show();
+    int seenWidth = -1;
+    QObject context;
+    FrameLoop::Instance().AfterLayout(&context, [&] { seenWidth = child->width(); });
+
+    FrameLoop::Instance().RunFrame();
+
+    EXPECT_EQ(seenWidth, 300);
+}
+
+TEST(FrameLoop, DropsCallbacksOfADestroyedContextAndStopsTicking) {
+    int calls = 0;
+    auto* context = new QObject;
+    FrameLoop& loop = FrameLoop::Instance();
+    loop.OnFrame(context, [&] { ++calls; });
+    loop.RunFrame();
+    delete context;
+    loop.RunFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(loop.IsTicking()) << "no subscriber left, so no timer";
+}
+
+TEST(FrameLoop, RemovedCallbacksDoNotRunAndThrowingOnesAreLogged) {
+    LogCapture log;
+    QObject context;
+    int calls = 0;
+    FrameLoop& loop = FrameLoop::Instance();
+    const FrameLoop::Id id = loop.OnFrame(&context, [&] { ++calls; });
+    loop.OnFrame(&context, [] { throw std::runtime_error("frame boom"); });
+    loop.RunFrame();
+    loop.Remove(id);
+    loop.RunFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "frame boom"));
+}
+
+TEST(FrameLoop, TicksOnItsOwnWhileSubscribed) {
+    QObject context;
+    int frames = 0;
+    FrameLoop::Instance().OnFrame(&context, [&] { ++frames; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, 2000));
+}
+
+TEST(TimedSequence, RunsStepsWithTheirWaits) {
+    QWidget owner;
+    owner.show();
+    std::string steps;
+    auto* sequence = new TimedSequence(&owner);
+    sequence->Then([&] { steps += "a"; }).Wait(0.05).Then([&] { steps += "b"; }).WaitEndOfFrame().Then([&] {
+        steps += "c";
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sequence->Start();
+    EXPECT_EQ(steps, "a") << "the first step runs at once, the rest after the wait";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps == "abc"; }, 2000));
+    EXPECT_GE(clock.elapsed(), 45);
+    EXPECT_FALSE(sequence->IsRunning());
+}
+
+TEST(TimedSequence, StopsWhenItsWidgetHides) {
+    QWidget screen;
+    screen.show();
+    auto* panel = new QWidget(&screen);
+    panel->show();
+    int late = 0;
+    auto* sequence = new TimedSequence(panel);
+    sequence->Wait(0.03).Then([&] { ++late; });
+    sequence->Start();
+    screen.hide();  // hiding the screen hides the panel inside it
+    QTest::qWait(120);
+    EXPECT_EQ(late, 0);
+    EXPECT_FALSE(sequence->IsRunning());
+
+    screen.show();
+    sequence->Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return late == 1; }, 2000)) << "a stopped sequence can start again";
+}
+
+TEST(TimedSequence, AThrowingStepEndsTheSequence) {
+    LogCapture log;
+    QWidget owner;
+    int after = 0;
+    auto* sequence = new TimedSequence(&owner);
+    sequence->Then([] { throw std::runtime_error("step boom"); }).Then([&] { ++after; });
+    sequence->Start();
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(sequence->IsRunning());
+    EXPECT_TRUE(log.Has(Log::Level::Error, "step boom"));
+}

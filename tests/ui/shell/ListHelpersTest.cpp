@@ -1,0 +1,121 @@
+#include "ui/CustomContentSizeFitter.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/FrameLoop.h"
+#include "widgets/UINumber.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void EndOfFrame() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrameLoop::Instance().RunFrame();
+}
+
+int ChildWidgets(const QWidget& w) { return static_cast<int>(w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()); }
+
+std::vector<QWidget*> AddRows(QWidget& container, int count) {
+    auto* layout = container.layout() ? container.layout() : new QVBoxLayout(&container);
+    std::vector<QWidget*> rows;
+    for (int i = 0; i < count; ++i) {
+        auto* row = new QWidget(&container);
+        layout->addWidget(row);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(DestroyChildObjects, KeepsTheIgnoreDestroyChildAndCountsTheRestUntilTheEndOfTheFrame) {
+    QWidget container;
+    AddRows(container, 3);
+    auto* addBtn = new QPushButton(QStringLiteral("+"), &container);
+    DestroyChildObjects::SetTag(addBtn, DestroyChildObjects::IGNORE_DESTROY);
+    AddRows(container, 1);
+
+    DestroyChildObjects::Destroy(&container);
+    EXPECT_EQ(ChildWidgets(container), 5) << "the rows still count during the same frame";
+
+    EndOfFrame();
+    const auto left = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.front(), addBtn);
+}
+
+TEST(DestroyChildObjects, AnEmptyContainerStaysEmpty) {
+    QWidget container;
+    DestroyChildObjects::Destroy(&container);
+    EndOfFrame();
+    EXPECT_EQ(ChildWidgets(container), 0);
+}
+
+TEST(CustomContentSizeFitter, FourRowsOf100Then300AfterDeletingOne) {
+    QWidget content;
+    std::vector<QWidget*> rows = AddRows(content, 4);
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f);
+    EXPECT_FLOAT_EQ(fitter->current, 400.0f);
+    EXPECT_EQ(content.height(), 400);
+
+    // The caller about to destroy a row corrects by one: the row counts until the end of the frame.
+    fitter->FitContent(-1);
+    rows[1]->deleteLater();
+    EXPECT_EQ(content.height(), 300);
+
+    EndOfFrame();
+    EXPECT_EQ(ChildWidgets(content), 3);
+    EXPECT_EQ(content.height(), 300) << "once the row is gone";
+    EXPECT_FLOAT_EQ(fitter->current, 300.0f);
+}
+
+TEST(CustomContentSizeFitter, PerFrameCheckFollowsAddedRowsAndSetsOnlyTheHeight) {
+    QWidget content;
+    content.resize(250, 10);
+    AddRows(content, 2);
+    auto* fitter = new CustomContentSizeFitter(&content, 60.0f);
+    EXPECT_EQ(content.height(), 120);
+    AddRows(content, 1);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(content.height(), 180);
+    EXPECT_EQ(content.width(), 250);
+
+    fitter->onUpdate = false;
+    AddRows(content, 1);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(content.height(), 180) << "no per-frame check when onUpdate is off";
+}
+
+TEST(CustomContentSizeFitter, AnInactiveRowIsLeftOutOfTheHeightButCheckedEveryFrame) {
+    QWidget content;
+    std::vector<QWidget*> rows = AddRows(content, 4);
+    rows[2]->hide();
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f);
+    EXPECT_EQ(content.height(), 300);
+    for (int frame = 0; frame < 3; ++frame) {
+        fitter->current = 0;  // proves the check refits in every frame, and always to 300
+        FrameLoop::Instance().RunFrame();
+        EXPECT_FLOAT_EQ(fitter->current, 300.0f) << "frame " << frame;
+    }
+}
+
+TEST(CustomContentSizeFitter, CanSetTheHeightOfAnotherWidget) {
+    QWidget outer;
+    QWidget rowsHolder;
+    AddRows(rowsHolder, 2);
+    new CustomContentSizeFitter(&rowsHolder, 50.0f, &outer);
+    EXPECT_EQ(outer.height(), 100);
+    EXPECT_TRUE(CustomContentSizeFitter::Of(&rowsHolder) != nullptr);
+}
+
+TEST(UINumber, TagsAButtonWithItsNumber) {
+    QPushButton button;
+    EXPECT_EQ(UINumber::Of(&button), nullptr);
+    UINumber::On(&button)->number = 14;
+    EXPECT_EQ(UINumber::Of(&button)->number, 14);
+    EXPECT_EQ(UINumber::On(&button), UINumber::Of(&button)) << "one tag per button";
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Log.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Collects the log lines written while it lives, then puts the previous sink back.
+class LogCapture {
+public:
+    LogCapture() {
+        m_previous = Log::SetSink([this](Log::Level level, const std::string& line) { lines.push_back({level, line}); });
+    }
+    ~LogCapture() { Log::SetSink(std::move(m_previous)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Has(Log::Level level, const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.first == level && l.second.find(part) != std::string::npos;
+        });
+    }
+    int Errors() const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [](const auto& l) { return l.first == Log::Level::Error; }));
+    }
+
+    std::vector<std::pair<Log::Level, std::string>> lines;
+
+private:
+    Log::Sink m_previous;
+};

@@ -1,0 +1,49 @@
+#include "../../support/TempDir.h"
+#include "ui/ShareDialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <fstream>
+#include <gtest/gtest.h>
+
+TEST(ShareDialog, FakeRecordsTheCallAndAnswers) {
+    FakeShareDialog fake;
+    ShareDialog::Result got = ShareDialog::Result::Unknown;
+    std::string target;
+    fake.Share("/data/results.csv", "Sharing Pelorama results", [&](ShareDialog::Result r, const std::string& t) {
+        got = r;
+        target = t;
+    });
+    ASSERT_EQ(fake.calls.size(), 1u);
+    EXPECT_EQ(fake.calls[0].filePath, "/data/results.csv");
+    EXPECT_EQ(fake.calls[0].subject, "Sharing Pelorama results");
+    EXPECT_EQ(got, ShareDialog::Result::Shared);
+    EXPECT_EQ(target, "fake");
+}
+
+TEST(ShareDialog, InstalledDialogIsTheOneInUse) {
+    auto fake = std::make_unique<FakeShareDialog>();
+    FakeShareDialog* raw = fake.get();
+    ShareDialog::SetInstance(std::move(fake));
+    EXPECT_EQ(&ShareDialog::Instance(), raw);
+    ShareDialog::SetInstance(nullptr);
+    EXPECT_NE(dynamic_cast<DesktopShareDialog*>(&ShareDialog::Instance()), nullptr);
+}
+
+TEST(ShareDialog, DesktopCopiesThePathOrReportsAMissingFile) {
+    TempDir dir;
+    const std::string file = dir.Str() + "/results.csv";
+    std::ofstream(file) << "a;b\n";
+    DesktopShareDialog desktop;
+    desktop.openFolder = false;
+
+    ShareDialog::Result got = ShareDialog::Result::Unknown;
+    desktop.Share(file, "s", [&](ShareDialog::Result r, const std::string&) { got = r; });
+    EXPECT_EQ(got, ShareDialog::Result::Shared);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(QString::fromStdString(file)));
+
+    desktop.Share(dir.Str() + "/missing.csv", "s", [&](ShareDialog::Result r, const std::string&) { got = r; });
+    EXPECT_EQ(got, ShareDialog::Result::NotShared);
+    EXPECT_STREQ(ShareDialog::ResultName(ShareDialog::Result::NotShared), "NotShared");
+}
