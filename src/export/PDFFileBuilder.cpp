@@ -1,0 +1,472 @@
+#include "export/PDFFileBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+#include <cmath>
+#include <exception>
+
+#include "core/Log.h"
+
+namespace {
+
+QString& InstallDataPathSetting() {
+    static QString path;
+    return path;
+}
+
+QString Setting(const char* environmentName, const QSettings& settings, const QString& key) {
+    const QByteArray value = qgetenv(environmentName);
+    if (!value.isEmpty()) return QString::fromUtf8(value).trimmed();
+    return settings.value(key).toString().trimmed();
+}
+
+// Reads a positive number of seconds; leaves `seconds` alone when the setting is absent.
+QString ReadSeconds(const char* environmentName, const QSettings& settings, const QString& key,
+                    double& seconds) {
+    const QString text = Setting(environmentName, settings, key);
+    if (text.isEmpty()) return {};
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return QStringLiteral("%1 (or %2) must be a positive number of seconds, not \"%3\"")
+            .arg(QString::fromLatin1(environmentName), key, text);
+    seconds = value;
+    return {};
+}
+
+bool IsLoopbackHost(const QString& host) {
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The service names jobs and files by ids it chooses, as text or as whole numbers.
+QString TextOf(const QJsonValue& value) {
+    if (value.isString()) return value.toString();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::floor(number) == number && std::abs(number) < 9.0e15)
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number, 'g', 17);
+    }
+    return {};
+}
+
+// An id goes into the next address as one path segment, whatever characters it holds.
+QString PathSegment(const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+QString StatusError(int status, const QString& reason) {
+    QString text = QStringLiteral("HTTP %1").arg(status);
+    if (!reason.isEmpty()) text += QLatin1Char(' ') + reason;
+    if (status == 401 || status == 403) text += QStringLiteral(" (the account key was refused)");
+    return text;
+}
+
+// Keeps the multipart header intact for any local file name (as browsers write it).
+QByteArray QuotedFileName(const QString& name) {
+    QByteArray bytes = name.toUtf8();
+    bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + bytes + '"';
+}
+
+void LogLine(const QString& line) { Log::Info(line.toStdString()); }
+
+}  // namespace
+
+// ---- ConverterSettings ------------------------------------------------------------------------
+
+ConverterSettings ConverterSettings::Load(const QSettings& file) {
+    ConverterSettings settings;
+    settings.baseAddress = Setting("PELORAMA_CONVERTER_URL", file, QStringLiteral("converter/url"));
+    settings.apiKey = Setting("PELORAMA_CONVERTER_KEY", file, QStringLiteral("converter/key"));
+    settings.m_loadProblem = ReadSeconds("PELORAMA_CONVERTER_POLL_SECONDS", file,
+                                         QStringLiteral("converter/pollSeconds"), settings.pollSeconds);
+    if (settings.m_loadProblem.isEmpty())
+        settings.m_loadProblem = ReadSeconds("PELORAMA_CONVERTER_TIMEOUT_SECONDS", file,
+                                             QStringLiteral("converter/timeoutSeconds"), settings.timeoutSeconds);
+    return settings;
+}
+
+ConverterSettings ConverterSettings::Load() {
+    const QSettings file;
+    return Load(file);
+}
+
+QString ConverterSettings::Problem() const {
+    if (!m_loadProblem.isEmpty()) return m_loadProblem;
+    if (baseAddress.isEmpty())
+        return QStringLiteral("No conversion service address: set PELORAMA_CONVERTER_URL (or converter/url)");
+    if (!IsAllowedBaseAddress(QUrl(baseAddress)))
+        return QStringLiteral("The conversion service address must be an https address (plain http only for "
+                              "this machine): \"%1\"")
+            .arg(baseAddress);
+    if (apiKey.isEmpty())
+        return QStringLiteral("No account key for the conversion service: set PELORAMA_CONVERTER_KEY (or "
+                              "converter/key)");
+    if (!(pollSeconds > 0) || !(timeoutSeconds > 0))
+        return QStringLiteral("The poll pause and the timeout must be positive numbers of seconds");
+    return {};
+}
+
+bool ConverterSettings::IsAllowedBaseAddress(const QUrl& address) {
+    if (!address.isValid() || address.host().isEmpty() || !address.userInfo().isEmpty()) return false;
+    if (address.scheme() == QLatin1String("https")) return true;
+    return address.scheme() == QLatin1String("http") && IsLoopbackHost(address.host());
+}
+
+// ---- HttpCall ----------------------------------------------------------------------------------
+
+HttpCall::HttpCall(const QString& key, Done done, QObject* parent)
+    : QObject(parent),
+      m_authorization("Basic " + (key + QLatin1Char(':')).toUtf8().toBase64()),
+      m_done(std::move(done)),
+      m_network(new QNetworkAccessManager(this)) {}
+
+HttpCall::~HttpCall() {
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+    }
+}
+
+void HttpCall::Post(const QUrl& url, const QString& sourceFile, const QString& targetFormat) {
+    auto file = std::make_unique<QFile>(sourceFile);
+    if (!file->open(QIODevice::ReadOnly)) {
+        CompleteLater({0, {}, QStringLiteral("cannot read %1: %2").arg(sourceFile, file->errorString())});
+        return;
+    }
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+
+    QHttpPart format;
+    format.setRawHeader("Content-Type", "text/plain; charset=utf-8");
+    format.setRawHeader("Content-Disposition", "form-data; name=\"target_format\"");
+    format.setBody(targetFormat.toUtf8());
+    form->append(format);
+
+    QHttpPart source;
+    source.setRawHeader("Content-Type", "application/octet-stream");
+    source.setRawHeader("Content-Disposition", "form-data; name=\"source_file\"; filename=" +
+                                                   QuotedFileName(QFileInfo(sourceFile).fileName()));
+    source.setBodyDevice(file.get());
+    file.release()->setParent(form);
+    form->append(source);
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", m_authorization);
+    // A redirected upload would have to send the file and the key again; the service never asks for it.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_origin = url;
+    m_redirectsLeft = 0;
+    m_reply = m_network->post(request, form);
+    form->setParent(m_reply);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
+}
+
+void HttpCall::Get(const QUrl& url, const QString& targetFile) {
+    if (!targetFile.isEmpty()) {
+        m_target = std::make_unique<QSaveFile>(targetFile);
+        if (!m_target->open(QIODevice::WriteOnly)) {
+            CompleteLater({0, {}, QStringLiteral("cannot write %1: %2").arg(targetFile, m_target->errorString())});
+            m_target.reset();
+            return;
+        }
+    }
+    m_origin = url;
+    Send(url);
+}
+
+void HttpCall::Send(const QUrl& url) {
+    QNetworkRequest request(url);
+    // Redirects are followed here, not by the network client, so the key goes only to the
+    // service's own origin and a redirect can never lead from https to plain http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (SameOrigin(url, m_origin)) request.setRawHeader("Authorization", m_authorization);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::OnReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
+}
+
+void HttpCall::OnReadyRead() {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!m_target || status < 200 || status >= 300) return;  // bodies of redirects and errors are kept in memory
+    const QByteArray chunk = m_reply->readAll();
+    if (m_target->write(chunk) != chunk.size()) {
+        const QString error = QStringLiteral("cannot write %1: %2").arg(m_target->fileName(), m_target->errorString());
+        Complete({status, {}, error});
+    }
+}
+
+void HttpCall::OnFinished() {
+    QNetworkReply* reply = m_reply;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool isRedirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+
+    if (isRedirect && m_redirectsLeft > 0) {
+        const QUrl next = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
+        const bool downgrade = reply->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+        const bool web = next.scheme() == QLatin1String("https") || next.scheme() == QLatin1String("http");
+        if (!next.isValid() || !web || downgrade) {
+            Complete({status, {}, QStringLiteral("refused a redirect to %1").arg(next.toDisplayString(QUrl::RemoveUserInfo))});
+            return;
+        }
+        --m_redirectsLeft;
+        disconnect(reply, nullptr, this, nullptr);
+        m_reply = nullptr;
+        Send(next);
+        return;
+    }
+
+    if (status != 0 && (status < 200 || status >= 300)) {
+        Complete({status, {}, StatusError(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())});
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        Complete({status, {}, reply->errorString()});
+        return;
+    }
+    if (!m_target) {
+        Complete({status, reply->readAll(), {}});
+        return;
+    }
+    const QByteArray rest = reply->readAll();
+    if (m_target->write(rest) != rest.size() || !m_target->commit()) {
+        Complete({status, {}, QStringLiteral("cannot write %1: %2").arg(m_target->fileName(), m_target->errorString())});
+        return;
+    }
+    Complete({status, {}, {}});
+}
+
+void HttpCall::Complete(Result result) {
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        if (m_reply->isRunning()) m_reply->abort();
+        m_reply = nullptr;
+    }
+    m_target.reset();  // an uncommitted download leaves the old file as it was
+    if (!m_done) return;
+    Done done = std::move(m_done);
+    m_done = nullptr;
+    done(result);
+}
+
+void HttpCall::CompleteLater(Result result) {
+    QTimer::singleShot(0, this, [this, result] { Complete(result); });
+}
+
+// ---- ConversionTask ----------------------------------------------------------------------------
+
+ConversionTask::ConversionTask(const ConverterSettings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_pollTimer(new QTimer(this)), m_timeoutTimer(new QTimer(this)) {
+    m_pollTimer->setSingleShot(true);
+    m_timeoutTimer->setSingleShot(true);
+    connect(m_pollTimer, &QTimer::timeout, this, &ConversionTask::SendQuery);
+    connect(m_timeoutTimer, &QTimer::timeout, this, &ConversionTask::OnTimeout);
+}
+
+void ConversionTask::Start(const QString& filepath, const QString& exportFilename, bool debug) {
+    m_step = QStringLiteral("Upload");
+    const QString problem = m_settings.Problem();
+    if (!problem.isEmpty()) {
+        Fail(problem);
+        return;
+    }
+    sourceFile = filepath;
+    try {
+        const QString folder = debug ? PDFFileBuilder::InstallDataPath() + QStringLiteral("/Export")
+                                     : QString::fromStdString(CSVFileBuilder::GetSavePath());
+        localFilepath = folder + QLatin1Char('/') + exportFilename + QStringLiteral(".pdf");
+    } catch (const std::exception& e) {
+        Fail(QString::fromStdString(e.what()));
+        return;
+    }
+    m_timeoutTimer->start(static_cast<int>(std::ceil(m_settings.timeoutSeconds * 1000.0)));
+    SendUpload();
+}
+
+void ConversionTask::SendUpload() {
+    m_step = QStringLiteral("Upload");
+    m_call = PDFFileBuilder::Upload(m_settings.apiKey, m_settings.baseAddress + QStringLiteral("/v1/jobs"), sourceFile,
+                                    PDFFileBuilder::targetFormat, this,
+                                    [this](const HttpCall::Result& reply) { OnUploaded(reply); });
+}
+
+void ConversionTask::OnUploaded(const HttpCall::Result& reply) {
+    if (!TakeCall(m_step, reply)) return;
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(reply.body, &parseError);
+    if (!json.isObject()) {
+        Fail(QStringLiteral("Upload failed: the service's reply is not a JSON object (%1)")
+                 .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("an array or a single value")));
+        return;
+    }
+    jobId = TextOf(json.object().value(QStringLiteral("id")));
+    if (jobId.isEmpty()) {
+        Fail(QStringLiteral("Upload failed: the service's reply names no job id"));
+        return;
+    }
+    LogLine(QStringLiteral("[u] ") + jobId);
+    queryEndpoint = m_settings.baseAddress + QStringLiteral("/v1/jobs/") + PathSegment(jobId);
+    SendQuery();
+}
+
+void ConversionTask::SendQuery() {
+    m_step = QStringLiteral("Status query");
+    m_call = PDFFileBuilder::Query(m_settings.apiKey, queryEndpoint, this,
+                                   [this](const HttpCall::Result& reply) { OnQueried(reply); });
+}
+
+void ConversionTask::OnQueried(const HttpCall::Result& reply) {
+    if (!TakeCall(m_step, reply)) return;
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(reply.body, &parseError);
+    if (!json.isObject()) {
+        Fail(QStringLiteral("Status query failed: the service's reply is not a JSON object (%1)")
+                 .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("an array or a single value")));
+        return;
+    }
+    const QJsonObject job = json.object();
+    status = TextOf(job.value(QStringLiteral("status")));
+    LogLine(QStringLiteral("[q] ") + status);
+
+    if (status == QLatin1String("successful")) {
+        fileId = TextOf(job.value(QStringLiteral("target_files")).toArray().at(0).toObject().value(QStringLiteral("id")));
+        if (fileId.isEmpty()) {
+            Fail(QStringLiteral("Status query failed: the job is successful but names no converted file"));
+            return;
+        }
+        SendDownload();
+    } else if (status == QLatin1String("failed")) {
+        LogLine(QStringLiteral("Conversion failed!"));
+        Finish(Outcome::JobFailed, {});
+    } else {
+        m_pollTimer->start(static_cast<int>(std::ceil(m_settings.pollSeconds * 1000.0)));
+    }
+}
+
+void ConversionTask::SendDownload() {
+    m_step = QStringLiteral("Download");
+    const QString folder = QFileInfo(localFilepath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        Fail(QStringLiteral("Download failed: cannot create the folder %1").arg(folder));
+        return;
+    }
+    const QString url = m_settings.baseAddress + QStringLiteral("/v1/files/") + PathSegment(fileId) + QStringLiteral("/content");
+    m_call = PDFFileBuilder::Download(m_settings.apiKey, url, localFilepath, this,
+                                      [this](const HttpCall::Result& reply) { OnDownloaded(reply); });
+}
+
+void ConversionTask::OnDownloaded(const HttpCall::Result& reply) {
+    if (!TakeCall(m_step, reply)) return;
+    LogLine(QStringLiteral("File exported to: ") + localFilepath);
+    LogLine(QStringLiteral("Conversion successful!"));
+    Finish(Outcome::Converted, {});
+}
+
+void ConversionTask::OnTimeout() {
+    QString error = QStringLiteral("Conversion timed out after %1 s at the step: %2").arg(m_settings.timeoutSeconds).arg(m_step);
+    if (!status.isEmpty()) error += QStringLiteral(" (last status \"%1\")").arg(status);
+    Fail(error);
+}
+
+bool ConversionTask::TakeCall(const QString& step, const HttpCall::Result& reply) {
+    if (m_call) {
+        m_call->deleteLater();
+        m_call = nullptr;
+    }
+    if (isFinished()) return false;
+    if (!reply.Ok()) {
+        Fail(step + QStringLiteral(" failed: ") + reply.error);
+        return false;
+    }
+    return true;
+}
+
+void ConversionTask::Fail(const QString& error) { Finish(Outcome::Error, error); }
+
+void ConversionTask::Finish(Outcome outcome, const QString& error) {
+    if (isFinished()) return;
+    m_outcome = outcome;
+    m_error = error;
+    m_pollTimer->stop();
+    m_timeoutTimer->stop();
+    delete m_call;  // abandons a request still under way
+    m_call = nullptr;
+    emit finished(outcome != Outcome::Error, error);
+}
+
+// ---- PDFFileBuilder ----------------------------------------------------------------------------
+
+namespace {
+QString WithoutTrailingSlash(QString address) {
+    while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+    return address;
+}
+
+ConverterSettings Normalised(ConverterSettings config) {
+    config.baseAddress = WithoutTrailingSlash(config.baseAddress);
+    return config;
+}
+}  // namespace
+
+PDFFileBuilder::PDFFileBuilder(ConverterSettings config, QObject* parent)
+    : QObject(parent),
+      settings(Normalised(std::move(config))),
+      apiKey(this->settings.apiKey),
+      jobsEndpoint(this->settings.baseAddress + QStringLiteral("/v1/jobs")),
+      filesEndpoint(this->settings.baseAddress + QStringLiteral("/v1/files/")) {}
+
+ConversionTask* PDFFileBuilder::ConvertCSVToPDFAsync(const QString& filepath, const CSVFileBuilder::CSVData& exportData,
+                                                     bool debug) {
+    auto* task = new ConversionTask(settings, this);
+    const QString filename = QString::fromStdString(exportData.filename);
+    // Started from the event loop, so the caller has connected to finished() by then.
+    QTimer::singleShot(0, task, [task, filepath, filename, debug] { task->Start(filepath, filename, debug); });
+    return task;
+}
+
+HttpCall* PDFFileBuilder::Upload(const QString& key, const QString& url, const QString& sourceFile,
+                                 const QString& targetFormat, QObject* parent, HttpCall::Done done) {
+    auto* call = new HttpCall(key, std::move(done), parent);
+    call->Post(QUrl(url), sourceFile, targetFormat);
+    return call;
+}
+
+HttpCall* PDFFileBuilder::Query(const QString& key, const QString& url, QObject* parent, HttpCall::Done done) {
+    auto* call = new HttpCall(key, std::move(done), parent);
+    call->Get(QUrl(url), {});
+    return call;
+}
+
+HttpCall* PDFFileBuilder::Download(const QString& key, const QString& url, const QString& file, QObject* parent,
+                                   HttpCall::Done done) {
+    auto* call = new HttpCall(key, std::move(done), parent);
+    call->Get(QUrl(url), file);
+    return call;
+}
+
+void PDFFileBuilder::SetInstallDataPath(const QString& path) { InstallDataPathSetting() = path; }
+
+QString PDFFileBuilder::InstallDataPath() {
+    if (!InstallDataPathSetting().isEmpty()) return InstallDataPathSetting();
+    return QCoreApplication::applicationDirPath();
+}

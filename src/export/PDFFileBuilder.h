@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "export/CSVFileBuilder.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+class QSettings;
+class QTimer;
+
+// Where the conversion service lives, the account key, and how patiently to wait for it.
+// The key is a secret: nothing here or in the client ever logs or shows it.
+struct ConverterSettings {
+    QString baseAddress;
+    QString apiKey;
+    double pollSeconds = 1.0;      // pause between two status queries
+    double timeoutSeconds = 120.0; // bound on one whole conversion
+
+    // Each value from its environment variable (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY,
+    // PELORAMA_CONVERTER_POLL_SECONDS, PELORAMA_CONVERTER_TIMEOUT_SECONDS) or, where that is
+    // unset, from the settings file (converter/url, converter/key, converter/pollSeconds,
+    // converter/timeoutSeconds). There is no built-in address or key.
+    static ConverterSettings Load(const QSettings& settings);
+    // Load() with the app's default settings file.
+    static ConverterSettings Load();
+
+    // Empty when the settings can be used, otherwise one line saying what is wrong.
+    QString Problem() const;
+
+    // https only, so the key never crosses the network in the clear; plain http is accepted for
+    // a loopback host (a service on this machine, such as a local fake).
+    static bool IsAllowedBaseAddress(const QUrl& address);
+
+private:
+    QString m_loadProblem;
+};
+
+// One HTTP exchange with the service, on a network client of its own that lives exactly as
+// long as the request. The completion runs on the thread that started it, never before the
+// factory has returned. Deleting the call aborts the request without running the completion.
+class HttpCall : public QObject {
+    Q_OBJECT
+public:
+    struct Result {
+        int status = 0;       // HTTP status, 0 when no reply came
+        QByteArray body;      // reply body (empty for a download, which goes to its file)
+        QString error;        // empty on success; otherwise why it failed, without the step
+        bool Ok() const { return error.isEmpty(); }
+    };
+    using Done = std::function<void(const Result&)>;
+
+    ~HttpCall() override;
+
+private:
+    friend class PDFFileBuilder;
+    HttpCall(const QString& key, Done done, QObject* parent);
+
+    void Post(const QUrl& url, const QString& sourceFile, const QString& targetFormat);
+    void Get(const QUrl& url, const QString& targetFile);
+    void Send(const QUrl& url);
+    void OnReadyRead();
+    void OnFinished();
+    void Complete(Result result);
+    void CompleteLater(Result result);
+
+    QByteArray m_authorization;
+    Done m_done;
+    QNetworkAccessManager* m_network = nullptr;
+    QNetworkReply* m_reply = nullptr;
+    QUrl m_origin;
+    int m_redirectsLeft = 5;
+    std::unique_ptr<QSaveFile> m_target;
+};
+
+// One conversion from start to end. Finishes exactly once with finished(ok, error): ok is true
+// when the service answered with a final status, "successful" (the PDF is then in
+// localFilepath) or "failed" (no file written; outcome() tells them apart); otherwise error
+// says what went wrong and at which step. The task belongs to the PDFFileBuilder that made
+// it; delete it when done with it (deleting it early abandons the conversion).
+class ConversionTask : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Running, Converted, JobFailed, Error };
+
+    Outcome outcome() const { return m_outcome; }
+    bool isFinished() const { return m_outcome != Outcome::Running; }
+    QString error() const { return m_error; }
+
+    // The working state of the conversion.
+    QString sourceFile;
+    QString localFilepath;
+    QString jobId;
+    QString queryEndpoint;
+    QString status;
+    QString fileId;
+
+signals:
+    void finished(bool ok, const QString& error);
+
+private:
+    friend class PDFFileBuilder;
+    ConversionTask(const ConverterSettings& settings, QObject* parent);
+
+    void Start(const QString& filepath, const QString& exportFilename, bool debug);
+    void SendUpload();
+    void OnUploaded(const HttpCall::Result& reply);
+    void SendQuery();
+    void OnQueried(const HttpCall::Result& reply);
+    void SendDownload();
+    void OnDownloaded(const HttpCall::Result& reply);
+    void OnTimeout();
+    // Takes the finished call out of the task; true when its reply may be read further.
+    bool TakeCall(const QString& step, const HttpCall::Result& reply);
+    void Fail(const QString& error);
+    void Finish(Outcome outcome, const QString& error);
+
+    ConverterSettings m_settings;
+    HttpCall* m_call = nullptr;
+    QTimer* m_pollTimer = nullptr;
+    QTimer* m_timeoutTimer = nullptr;
+    QString m_step;
+    Outcome m_outcome = Outcome::Running;
+    QString m_error;
+};
+
+// Converts a CSV file to PDF through the outside conversion service: upload, status queries,
+// download. Holds nothing between conversions; each conversion runs on its own and reports its
+// progress through log lines. Never blocks the thread that starts it.
+class PDFFileBuilder : public QObject {
+    Q_OBJECT
+public:
+    explicit PDFFileBuilder(ConverterSettings config, QObject* parent = nullptr);
+
+    // Starts converting `filepath` and returns at once. Only `exportData.filename` is used: the
+    // PDF becomes <data folder>/<filename>.pdf, or with `debug` <install data>/Export/<filename>.pdf.
+    // Settings that cannot be used end the task with their problem before anything is sent.
+    ConversionTask* ConvertCSVToPDFAsync(const QString& filepath, const CSVFileBuilder::CSVData& exportData,
+                                         bool debug);
+
+    // The three requests, each authenticated with the key as user name and an empty password.
+    // Upload: multipart form ("target_format", then "source_file" named after the file itself);
+    // Query: GET, the reply body; Download: GET into `file`, replaced only once complete.
+    static HttpCall* Upload(const QString& key, const QString& url, const QString& sourceFile,
+                            const QString& targetFormat, QObject* parent, HttpCall::Done done);
+    static HttpCall* Query(const QString& key, const QString& url, QObject* parent, HttpCall::Done done);
+    static HttpCall* Download(const QString& key, const QString& url, const QString& file, QObject* parent,
+                              HttpCall::Done done);
+
+    // Base of the debug output folder (the app's install data folder); the executable's folder
+    // unless set.
+    static void SetInstallDataPath(const QString& path);
+    static QString InstallDataPath();
+
+    const ConverterSettings settings;
+    const QString apiKey;
+    const QString jobsEndpoint;
+    const QString filesEndpoint;
+    static inline const QString targetFormat = QStringLiteral("pdf");
+};

@@ -1,0 +1,92 @@
+// pelorama-convert CSVFILE [--debug]
+//
+// Converts one CSV file to PDF through the conversion service configured for the app
+// (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY, PELORAMA_CONVERTER_POLL_SECONDS,
+// PELORAMA_CONVERTER_TIMEOUT_SECONDS, or the app's settings file). The PDF is named after the
+// CSV file and written to the data folder (PELORAMA_DATA_DIR, or the app's data location), with
+// --debug to the Export folder beside the executable. Prints the PDF's path and exits 0; exits 1
+// with one line on stderr when the conversion failed or timed out, 2 on bad arguments or
+// missing settings.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cstdio>
+
+#include "core/Log.h"
+#include "export/PDFFileBuilder.h"
+
+namespace {
+
+constexpr const char* USAGE = "usage: pelorama-convert CSVFILE [--debug]";
+
+int Exit(int code, const QString& line) {
+    std::fprintf(stderr, "pelorama-convert: %s\n", qPrintable(line));
+    return code;
+}
+
+QString DataFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("PELORAMA_DATA_DIR");
+    return fromEnvironment.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                     : fromEnvironment;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelorama"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorama"));
+
+    QString csvFile;
+    bool debug = false;
+    const QStringList arguments = app.arguments().mid(1);
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--debug")) {
+            debug = true;
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            std::printf("%s\n", USAGE);
+            return 0;
+        } else if (argument.startsWith(QLatin1Char('-')) || !csvFile.isEmpty()) {
+            return Exit(2, QStringLiteral("unexpected argument \"%1\" (%2)").arg(argument, QLatin1String(USAGE)));
+        } else {
+            csvFile = argument;
+        }
+    }
+    if (csvFile.isEmpty()) return Exit(2, QLatin1String(USAGE));
+    const QFileInfo csv(csvFile);
+    if (!csv.isFile() || !csv.isReadable()) return Exit(2, QStringLiteral("cannot read %1").arg(csvFile));
+
+    const ConverterSettings settings = ConverterSettings::Load();
+    const QString problem = settings.Problem();
+    if (!problem.isEmpty()) return Exit(2, problem);
+    const QString dataFolder = DataFolder();
+    if (dataFolder.isEmpty()) return Exit(2, QStringLiteral("no data folder: set PELORAMA_DATA_DIR"));
+    CSVFileBuilder::SetSavePath(dataFolder.toStdString());
+
+    // Progress lines would crowd out the one line a failure prints; the outcome says it all.
+    Log::SetSink([](Log::Level, const std::string&) {});
+
+    PDFFileBuilder builder(settings);
+    ConversionTask* task = builder.ConvertCSVToPDFAsync(
+        csv.absoluteFilePath(), CSVFileBuilder::CSVData(csv.completeBaseName().toStdString(), {}), debug);
+    int code = 1;
+    QObject::connect(task, &ConversionTask::finished, &app, [&](bool, const QString& error) {
+        switch (task->outcome()) {
+        case ConversionTask::Outcome::Converted:
+            std::printf("%s\n", qPrintable(task->localFilepath));
+            code = 0;
+            break;
+        case ConversionTask::Outcome::JobFailed:
+            code = Exit(1, QStringLiteral("the service reported the conversion of %1 as failed").arg(csv.fileName()));
+            break;
+        default:
+            code = Exit(1, error);
+            break;
+        }
+        app.quit();
+    });
+    app.exec();
+    return code;
+}
