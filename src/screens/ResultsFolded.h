@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ShareDialog.h"
+
+class CSVResultsExporter;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class SessionManager;
+class TimedSequence;
+class UIResultsTab;
+class UIResultsTypeBtn;
+
+// The results panel: the session's classifications as four tables behind tabs (individual
+// time, team time, mountain points, sprint points), a pair of buttons that switches all four
+// between the current stage and the general classification, and the export of the results
+// report with its hand-over to the share dialog.
+//
+// Showing the panel (show(), or its parent becoming visible) rebuilds the tables from the
+// current session and selects the first tab on the stage classification; hiding it stops it
+// listening to its tabs. It reads the session only, except that it re-sorts and re-ranks the
+// mountain and sprint lists it shows, in place.
+//
+//   auto* results = new ResultsFolded(screen);   // hidden until shown
+//   results->show();                              // built for the current session
+class ResultsFolded : public QWidget {
+    Q_OBJECT
+public:
+    enum class Type { INDIVIDUAL = 0, TEAM = 1, M = 2, S = 3 };
+
+    // One table: its page, its row template and the container of its rows.
+    struct ResultsData {
+        Type type = Type::INDIVIDUAL;
+        QWidget* panel = nullptr;
+        // Creates one empty row (with its row widgets) under the given container.
+        std::function<QWidget*(QWidget* contentRows)> ui_Row;
+        QWidget* contentRows = nullptr;
+    };
+
+    static constexpr const char* SHARE_SUBJECT = "Sharing Pelorama results";
+
+    // Builds the panel hidden; `exporter` is the report writer (borrowed, outlives the panel).
+    // Without one the panel uses an exporter of its own with the app's report name.
+    explicit ResultsFolded(QWidget* parent = nullptr, CSVResultsExporter* exporter = nullptr);
+    ~ResultsFolded() override;
+
+    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    SessionManager* sessionManager = nullptr;
+    std::vector<ResultsData> resultsData;
+    std::vector<UIResultsTab*> tabs;
+    std::map<Type, ResultsData> typeToData;
+    std::map<Type, UIResultsTab*> typeToTab;
+    Type type = Type::INDIVIDUAL;
+    // When set, the team table shows the general team classification in both modes.
+    bool previousTeamOverallScore = false;
+    bool overall = false;
+    bool initiated = false;
+    bool exported = false;
+    CSVResultsExporter* csvResultsExporter = nullptr;
+
+    // The panel's own controls.
+    QLabel* titleText = nullptr;
+    UIResultsTypeBtn* stageBtn = nullptr;    // Switch(false)
+    UIResultsTypeBtn* overallBtn = nullptr;  // Switch(true)
+    QPushButton* exportBtn = nullptr;
+    // Hides the panel and emits closed(); hidden where the panel is part of a screen.
+    QPushButton* closeBtn = nullptr;
+
+    void Init();
+    void Load(int type);
+    void Switch(bool overall);
+    void UpdateUI();
+    void Export();
+    void CallShareDialog();
+    void RecieveShareResult(ShareDialog::Result result, const std::string& shareTarget);
+
+    // Shows or hides the closing control (the timer screen's panel closes; the end-of-stage
+    // screen's panels are part of the screen).
+    void SetClosable(bool closable);
+    void SetTitle(const QString& title);
+
+    // The page's scroll area of a table (tests and screenshots scroll it).
+    QScrollArea* ScrollOf(Type type) const;
+
+signals:
+    // Raised by the tabs with their type; the panel listens while shown.
+    void onTabClicked(int type);
+    // The closing control was pressed (after the panel hid).
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildLayout();
+    void OnShown();
+    void BuildIndividual(const ResultsData& data);
+    void BuildTeams(const ResultsData& data);
+    void BuildBonus(const ResultsData& data);
+
+    std::unique_ptr<CSVResultsExporter> m_ownExporter;
+    TimedSequence* m_share = nullptr;
+    QMetaObject::Connection m_tabListener;
+};
