@@ -118,7 +118,7 @@ QString ConverterSettings::Problem() const {
     if (!IsAllowedBaseAddress(QUrl(baseAddress)))
         return QStringLiteral("The conversion service address must be an https address (plain http only for "
                               "this machine): \"%1\"")
-            .arg(baseAddress);
+            .arg(QUrl(baseAddress).toDisplayString(QUrl::RemoveUserInfo));
     if (apiKey.isEmpty())
         return QStringLiteral("No account key for the conversion service: set PELORAMA_CONVERTER_KEY (or "
                               "converter/key)");

@@ -83,7 +83,8 @@ private:
 // when the service answered with a final status, "successful" (the PDF is then in
 // localFilepath) or "failed" (no file written; outcome() tells them apart); otherwise error
 // says what went wrong and at which step. The task belongs to the PDFFileBuilder that made
-// it; delete it when done with it (deleting it early abandons the conversion).
+// it; release it with deleteLater() when done with it, also from a finished() handler (deleting it
+// early abandons the conversion).
 class ConversionTask : public QObject {
     Q_OBJECT
 public:
