@@ -8,12 +8,14 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeConversionService.h"
@@ -161,6 +163,23 @@ TEST_F(Conversion, PollsPastQueuedStatusesThenDownloadsIntoTheDataFolder) {
     EXPECT_THAT(service.Requests("GET", "/v1/files/"), ElementsAre(::testing::Field(&FakeConversionService::Request::path,
                                                                                   "/v1/files/7/content")));
     for (const auto& r : service.Requests()) EXPECT_EQ(r.authorization, EXPECTED_AUTHORIZATION) << r.path;
+}
+
+TEST_F(Conversion, TheCallingThreadKeepsRunningWhileTheServiceIsSlow) {
+    service.query = [](int, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        FakeConversionService::Json(res, R"({"status":"successful","target_files":[{"id":7}]})");
+    };
+    service.Start();
+    LogCapture log;
+    QTimer frame;
+    int frames = 0;
+    QObject::connect(&frame, &QTimer::timeout, [&] { ++frames; });
+    frame.start(10);
+    const RunResult run = Convert(SettingsFor(service.Base()));
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.ok) << run.error;
+    EXPECT_GE(frames, 15) << "the event loop stalled while a request was under way";
 }
 
 TEST_F(Conversion, DebugWritesUnderTheExportFolderOfTheInstallData) {
