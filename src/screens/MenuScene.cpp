@@ -5,6 +5,7 @@
 #include "ui/Guard.h"
 #include "ui/Theme.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,11 +15,10 @@ namespace {
 QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumHeight(64);
-    button->setMaximumWidth(360);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("font-size: 21px;"));
+    // Sizes in the sheet: the theme's min-width would override setMinimumWidth.
+    button->setStyleSheet(QStringLiteral("font-size: 21px; min-height: 64px; min-width: 260px; max-width: 340px;"));
     return button;
 }
 
@@ -41,6 +41,12 @@ MenuScene::MenuScene(QWidget* parent) : Scene(QStringLiteral("MenuScene"), paren
     titleText->setProperty("role", QStringLiteral("title"));
     titleText->setStyleSheet(QStringLiteral("font-size: 44px; letter-spacing: 4px;"));
     column->addWidget(titleText);
+
+    auto* stripe = new QFrame(this);
+    stripe->setObjectName(QStringLiteral("titleStripe"));
+    stripe->setFixedSize(96, 4);
+    stripe->setStyleSheet(QStringLiteral("background-color: #FFD400; border-radius: 2px;"));
+    column->addWidget(stripe, 0, Qt::AlignHCenter);
 
     auto* subtitle = new QLabel(QStringLiteral("Race companion for the cycling board game"), this);
     subtitle->setObjectName(QStringLiteral("subtitleText"));

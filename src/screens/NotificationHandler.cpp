@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -59,8 +60,6 @@ QFrame* Box(const char* name, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setProperty("role", QStringLiteral("box"));
-    box->setMinimumWidth(260);
-    box->setMaximumWidth(420);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return box;
 }
@@ -175,11 +174,19 @@ bool NotificationHandler::eventFilter(QObject* watched, QEvent* event) {
 
 void NotificationHandler::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    interactionFade->setGeometry(rect());
+    FitContents();
 }
 
 void NotificationHandler::FitToParent() {
     if (parentWidget()) setGeometry(parentWidget()->rect());
+    FitContents();
+}
+
+void NotificationHandler::FitContents() {
+    // A fixed width lets the wrapped texts work out their height; phone or tablet alike.
+    const int boxWidth = std::clamp(width() - 48, 260, 420);
+    notificationBox->setFixedWidth(boxWidth);
+    confirmationBox->setFixedWidth(boxWidth);
     interactionFade->setGeometry(rect());
     interactionFade->lower();
 }

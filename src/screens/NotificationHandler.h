@@ -52,4 +52,5 @@ protected:
 private:
     void Display();
     void FitToParent();
+    void FitContents();
 };

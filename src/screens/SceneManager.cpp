@@ -108,7 +108,7 @@ void SceneManager::ExitApp() {
     if (quit)
         quit();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);  // ends every running loop, also a nested one
 }
 
 std::string SceneManager::GenerateRandomKey(int length) {

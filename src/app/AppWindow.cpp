@@ -1,0 +1,81 @@
+#include "app/AppWindow.h"
+
+#include "core/DataHandler.h"
+#include "core/SessionManager.h"
+#include "screens/MenuScene.h"
+#include "screens/NotificationHandler.h"
+#include "screens/Scene.h"
+#include "screens/SceneManager.h"
+
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every screen fills the whole area; the overlay fits itself.
+class SceneRoot : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        for (Scene* scene : findChildren<Scene*>(Qt::FindDirectChildrenOnly)) scene->setGeometry(rect());
+    }
+    void childEvent(QChildEvent* event) override {
+        QWidget::childEvent(event);
+        if (event->added())
+            if (auto* scene = qobject_cast<Scene*>(event->child())) scene->setGeometry(rect());
+    }
+};
+
+}  // namespace
+
+AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AppWindow"));
+    setWindowTitle(QStringLiteral("Pelorama"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setMinimumSize(MINIMUM_SIZE);
+    resize(DEFAULT_SIZE);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_sceneRoot = new SceneRoot(this);
+    m_sceneRoot->setObjectName(QStringLiteral("sceneRoot"));
+    m_sceneRoot->setAttribute(Qt::WA_StyledBackground, true);
+    layout->addWidget(m_sceneRoot);
+
+    DataHandler::SetDataFolder(options.dataFolder);
+    m_sessionManager = std::make_unique<SessionManager>();
+    m_notificationHandler = new NotificationHandler(m_sceneRoot);
+    // The store knows no widgets: its messages ("Game saved!") reach the player here.
+    m_sessionManager->SetNotifier([](const std::string& message) {
+        if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
+    });
+
+    m_sceneList = CreateScenes(m_sceneRoot);
+    for (Scene* scene : m_sceneList.scenes) scene->setGeometry(m_sceneRoot->rect());
+    if (m_sceneList.loadScene) {
+        m_sceneList.loadScene->setGeometry(m_sceneRoot->rect());
+        m_sceneList.loadScene->hide();
+    }
+    if (auto* menu = qobject_cast<MenuScene*>(m_sceneList.scenes.empty() ? nullptr : m_sceneList.scenes.front()))
+        menu->loadScene = m_sceneList.loadScene;
+    PrepareContent(m_sceneList);
+
+    m_sceneManager = new SceneManager(this);
+    m_sceneManager->sessionManager = m_sessionManager.get();
+    m_sceneManager->scenes = m_sceneList.scenes;
+    m_sceneManager->dataFolder = options.dataFolder;
+    m_sceneManager->runAtLaunch = options.runAtLaunch;
+    m_sceneManager->Launch();
+    m_notificationHandler->raise();
+}
+
+AppWindow::~AppWindow() {
+    // The sequencer first, then the screens and the overlay (children), the session manager last.
+    delete m_sceneManager;
+    m_sceneManager = nullptr;
+    delete m_sceneRoot;
+    m_sceneRoot = nullptr;
+}

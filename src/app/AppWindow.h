@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/Screens.h"
+
+class NotificationHandler;
+class SceneManager;
+class SessionManager;
+
+// The one window: the screens stacked in one screen area, the overlay above them, and the
+// start-up wiring. Creation order: the session manager and the overlay (shared instances),
+// the screens, the content they need, then the screen sequencer, which creates the saves
+// folder and runs its start screen. Destruction runs the other way round.
+class AppWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        std::string dataFolder;   // the app's private data folder; "saves" goes inside
+        bool runAtLaunch = true;  // start the sequencer's start screen at once
+    };
+
+    static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
+    static constexpr QSize MINIMUM_SIZE{320, 560};
+
+    explicit AppWindow(const Options& options, QWidget* parent = nullptr);
+    ~AppWindow() override;
+
+    SessionManager& sessionManager() const { return *m_sessionManager; }
+    NotificationHandler* notificationHandler() const { return m_notificationHandler; }
+    SceneManager* sceneManager() const { return m_sceneManager; }
+    const SceneList& sceneList() const { return m_sceneList; }
+    // The area the screens and the overlay fill.
+    QWidget* sceneRoot() const { return m_sceneRoot; }
+
+private:
+    std::unique_ptr<SessionManager> m_sessionManager;
+    QWidget* m_sceneRoot = nullptr;
+    NotificationHandler* m_notificationHandler = nullptr;
+    SceneList m_sceneList;
+    SceneManager* m_sceneManager = nullptr;
+};

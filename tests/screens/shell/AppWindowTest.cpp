@@ -1,0 +1,197 @@
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "app/AppWindow.h"
+#include "app/Startup.h"
+#include "core/SessionManager.h"
+#include "screens/MenuScene.h"
+#include "screens/NotificationHandler.h"
+#include "screens/SceneManager.h"
+#include "ui/Guard.h"
+#include "ui/Theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// No visible control is smaller than a fingertip in its short side.
+void ExpectTouchSized(QWidget* root) {
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET) << button->objectName().toStdString();
+    }
+}
+
+class AppWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { window.reset(); }
+
+    QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // Clicks the named button of the screen shown now.
+    void Click(const char* screen, const char* button) {
+        QWidget* scene = window->findChild<QWidget*>(QString::fromLatin1(screen));
+        ASSERT_TRUE(scene && scene->isVisible()) << screen;
+        auto* b = scene->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_TRUE(b && b->isVisible()) << screen << "." << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    std::string Key() const {
+        const SessionManager& sessions = window->sessionManager();
+        return sessions.session ? sessions.session->data.key : "";
+    }
+    void Screenshot(const char* name) {
+        QApplication::processEvents();
+        const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
+        ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
+    }
+
+    TempDir data;
+    std::unique_ptr<AppWindow> window;
+};
+
+}  // namespace
+
+TEST_F(AppWindowTest, OpensOnTheMenuInAPhoneSizedWindowWithTheSharedInstancesSet) {
+    EXPECT_EQ(window->size(), AppWindow::DEFAULT_SIZE);
+    EXPECT_EQ(SceneManager::Instance, window->sceneManager());
+    EXPECT_EQ(NotificationHandler::Instance, window->notificationHandler());
+    EXPECT_EQ(SessionManager::Instance, &window->sessionManager());
+    EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "saves"));
+
+    const std::vector<Scene*>& scenes = window->sceneList().scenes;
+    const char* order[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "TimerScene", "EndScene"};
+    ASSERT_EQ(scenes.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(scenes[i]->objectName().toStdString(), order[i]);
+        EXPECT_EQ(scenes[i]->isVisible(), i == 0) << order[i];
+        EXPECT_EQ(scenes[i]->geometry(), window->sceneRoot()->rect()) << order[i];
+    }
+    ASSERT_NE(window->sceneList().loadScene, nullptr);
+    EXPECT_EQ(window->sceneList().loadScene->objectName(), QStringLiteral("LoadScene"));
+    EXPECT_FALSE(window->sceneList().loadScene->isVisible());
+
+    ExpectTouchSized(window.get());
+    Screenshot("menu.png");
+}
+
+TEST_F(AppWindowTest, NewGameFromTheMenuThenAgainGivesAFreshSessionWithAnotherKey) {
+    const std::string today = SceneManager::DatePrefix(std::chrono::system_clock::now());
+    Click("MenuScene", "newGameBtn");
+    EXPECT_EQ(window->sceneManager()->sceneIndex, 1);
+    const std::string first = Key();
+    EXPECT_TRUE(std::regex_match(first, std::regex(today + "[A-Z0-9]{2}"))) << first;
+
+    Click("TeamsScene", "backBtn");
+    EXPECT_EQ(window->sceneManager()->sceneIndex, 0);
+    // Another draw could hit the same free key by chance (1 in 1296): start over until it
+    // does not, which still checks that each new game replaces the session.
+    std::string second = first;
+    for (int tries = 0; tries < 5 && second == first; ++tries) {
+        Click("MenuScene", "newGameBtn");
+        second = Key();
+        if (second == first) Click("TeamsScene", "backBtn");
+    }
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path() / "saves")) << "nothing was saved on the way";
+}
+
+TEST_F(AppWindowTest, SavedGamesOpensOverTheMenuAndClosesBackToIt) {
+    Click("MenuScene", "savedGamesBtn");
+    EXPECT_TRUE(window->sceneList().loadScene->isVisible());
+    EXPECT_EQ(window->sceneManager()->sceneIndex, 0) << "no index leads to the saved games";
+    Click("LoadScene", "backBtn");
+    EXPECT_FALSE(window->sceneList().loadScene->isVisible());
+    EXPECT_TRUE(window->sceneList().scenes[0]->isVisible());
+}
+
+TEST_F(AppWindowTest, TheOverlayStaysAboveAScreenStartedWhileItIsUp) {
+    window->notificationHandler()->DisplayNotification("Game saved!");
+    window->sceneManager()->StartScene(SceneManager::END_OF_STAGE);
+    QWidget* root = window->sceneRoot();
+    for (const QPoint at : {QPoint(5, 5), root->rect().center(), QPoint(root->width() - 5, root->height() - 5)})
+        EXPECT_TRUE(window->notificationHandler()->isAncestorOf(root->childAt(at))) << at.x() << "," << at.y();
+}
+
+TEST_F(AppWindowTest, OverlayScreenshots) {
+    NotificationHandler* overlay = window->notificationHandler();
+    overlay->DisplayNotification("Game saved!");
+    Screenshot("overlay-message.png");
+    overlay->Hide();
+    overlay->onConfirmation = [](bool) {};
+    overlay->DisplayConfirmation("Save before quitting?", "YES", "NO");
+    ExpectTouchSized(overlay);
+    Screenshot("overlay-question.png");
+}
+
+TEST_F(AppWindowTest, AnExceptionInAButtonsCallbackIsLoggedAndTheAppKeepsRunning) {
+    LogCapture log;
+    auto* faulty = new QPushButton(QStringLiteral("Faulty"), window->sceneList().scenes[0]);
+    faulty->setGeometry(10, 10, 120, 48);
+    faulty->show();
+    Guard::Connect(faulty, &QPushButton::clicked, faulty, [] { throw std::out_of_range("no stage 9"); });
+
+    QTest::mouseClick(faulty, Qt::LeftButton);
+
+    EXPECT_TRUE(log.Has(Log::Level::Error, "no stage 9"));
+    Click("MenuScene", "newGameBtn");
+    EXPECT_EQ(window->sceneManager()->sceneIndex, 1) << "the app goes on";
+}
+
+TEST_F(AppWindowTest, QuitButtonExitsTheApp) {
+    // The real quit ends every event loop of the test binary for good; the app's own start-and-
+    // quit run (tests/app) covers it. Here: the button reaches the sequencer's quit.
+    int quits = 0;
+    window->sceneManager()->quit = [&quits] { ++quits; };
+    Click("MenuScene", "quitBtn");
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppWindowTest, ALandscapeTabletWindowStillFillsEveryScreen) {
+    window->resize(1280, 800);
+    QApplication::processEvents();
+    for (Scene* scene : window->sceneList().scenes) EXPECT_EQ(scene->geometry(), window->sceneRoot()->rect());
+    EXPECT_EQ(window->sceneRoot()->size(), QSize(1280, 800));
+    Screenshot("menu-landscape.png");
+}
+
+TEST(Startup, DataFolderComesFromTheEnvironmentAndIsCreated) {
+    TempDir dir;
+    const std::string wanted = dir.Str() + "/nested/data";
+    qputenv("PELORAMA_DATA_DIR", QByteArray::fromStdString(wanted));
+    EXPECT_EQ(Startup::DataFolder(), wanted);
+    EXPECT_TRUE(std::filesystem::is_directory(wanted));
+    qunsetenv("PELORAMA_DATA_DIR");
+    EXPECT_FALSE(Startup::DataFolder().empty());
+}
+
+namespace {
+QStringList routed;
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    routed << QStringLiteral("%1 %2 %3").arg(type == QtCriticalMsg ? "critical" : "info", context.category, message);
+}
+}  // namespace
+
+TEST(Startup, LogLinesGoToQtLogging) {
+    const Log::Sink previous = Log::SetSink(nullptr);
+    Startup::RouteLogToQt();
+    const QtMessageHandler old = qInstallMessageHandler(Capture);
+    Log::Info("File saved [k.json]");
+    Log::Error("Cannot create multiple SceneManagers in one scene");
+    qInstallMessageHandler(old);
+    Log::SetSink(previous);
+    ASSERT_EQ(routed.size(), 2);
+    EXPECT_EQ(routed[0], QStringLiteral("info pelorama File saved [k.json]"));
+    EXPECT_EQ(routed[1], QStringLiteral("critical pelorama Cannot create multiple SceneManagers in one scene"));
+}

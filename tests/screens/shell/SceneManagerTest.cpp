@@ -1,0 +1,270 @@
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "core/DataHandler.h"
+#include "core/SessionManager.h"
+#include "screens/NotificationHandler.h"
+#include "screens/Scene.h"
+#include "screens/SceneManager.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// A screen that writes down what the sequencer asks of it.
+class RecordingScene : public Scene {
+public:
+    RecordingScene(int index, std::string& journal, QWidget* parent)
+        : Scene(QStringLiteral("Scene%1").arg(index), parent), m_index(index), m_journal(journal) {}
+    void CompleteScene() override {
+        m_journal += "C" + std::to_string(m_index) + " ";
+        Scene::CompleteScene();
+    }
+    void RunScene() override {
+        Scene::RunScene();
+        m_journal += "R" + std::to_string(m_index) + " ";
+    }
+
+private:
+    int m_index;
+    std::string& m_journal;
+};
+
+std::chrono::system_clock::time_point Utc(int year, int month, int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    return std::chrono::system_clock::from_time_t(timegm(&tm));
+}
+
+void Touch(const std::filesystem::path& file) { std::ofstream(file) << "{}"; }
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataHandler::SetDataFolder(data.Str());
+        host.resize(400, 800);
+        overlay = new NotificationHandler(&host);
+        for (int i = 0; i < 6; ++i) scenes.push_back(new RecordingScene(i, journal, &host));
+        host.show();
+        sequencer = new SceneManager(&host);
+        sequencer->sessionManager = &sessions;
+        sequencer->dataFolder = data.Str();
+        sequencer->scenes = {scenes.begin(), scenes.end()};
+        sequencer->random.seed(7);
+    }
+    void TearDown() override { delete sequencer; }
+
+    std::string Key() const { return sessions.session ? sessions.session->data.key : ""; }
+    std::filesystem::path Saves() const { return data.Path() / "saves"; }
+    int SaveFiles() const {
+        int n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Saves())) ++n;
+        return n;
+    }
+
+    TempDir data;
+    SessionManager sessions;
+    QWidget host;
+    NotificationHandler* overlay = nullptr;
+    std::vector<Scene*> scenes;
+    std::string journal;
+    SceneManager* sequencer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneManagerTest, LaunchCreatesTheSavesFolderHidesAllAndRunsTheStartScreen) {
+    ASSERT_TRUE(sequencer->Launch());
+    EXPECT_EQ(SceneManager::Instance, sequencer);
+    EXPECT_TRUE(std::filesystem::is_directory(Saves()));
+    EXPECT_EQ(journal, "R0 ");
+    EXPECT_EQ(sequencer->current, scenes[0]);
+    for (int i = 1; i < 6; ++i) EXPECT_FALSE(scenes[i]->isVisible()) << i;
+    EXPECT_TRUE(scenes[0]->isVisible());
+}
+
+TEST_F(SceneManagerTest, WithoutRunAtLaunchNothingIsStarted) {
+    sequencer->runAtLaunch = false;
+    sequencer->sceneIndex = 3;
+    ASSERT_TRUE(sequencer->Launch());
+    EXPECT_EQ(journal, "");
+    EXPECT_EQ(sequencer->current, nullptr);
+}
+
+TEST_F(SceneManagerTest, ASecondSequencerLogsAndDestroysItselfTheFirstStaysInCharge) {
+    ASSERT_TRUE(sequencer->Launch());
+    LogCapture log;
+    QPointer<SceneManager> second = new SceneManager;
+    second->scenes = sequencer->scenes;
+    second->sessionManager = &sessions;
+
+    EXPECT_FALSE(second->Launch());
+    EXPECT_TRUE(log.Has(Log::Level::Error, "Cannot create multiple SceneManagers in one scene"));
+    EXPECT_EQ(SceneManager::Instance, sequencer);
+    EXPECT_EQ(journal, "R0 ") << "the second one started no screen";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull()) << "destroyed at the end of the frame";
+    sequencer->NextScene();
+    EXPECT_EQ(sequencer->sceneIndex, 1);
+}
+
+TEST_F(SceneManagerTest, NewGameMakesAKeyOfTheUtcDayAndAFreshSession) {
+    sequencer->clock = [] { return Utc(2025, 3, 7, 23, 30); };
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->NextScene();
+
+    EXPECT_EQ(journal, "R0 C0 R1 ");
+    EXPECT_EQ(sequencer->sceneIndex, 1);
+    ASSERT_TRUE(sessions.session);
+    EXPECT_TRUE(std::regex_match(Key(), std::regex("07-03-25_[A-Z0-9]{2}"))) << Key();
+}
+
+TEST_F(SceneManagerTest, TheDateIsTheUtcDay) {
+    struct Case {
+        const char* rule;
+        std::chrono::system_clock::time_point at;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"just after UTC midnight", Utc(2025, 1, 1, 0, 5), "01-01-25_"},
+        {"just before UTC midnight", Utc(2024, 12, 31, 23, 59), "31-12-24_"},
+        {"single digits are padded", Utc(2031, 5, 9, 12, 0), "09-05-31_"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SceneManager::DatePrefix(c.at), c.prefix) << c.rule;
+}
+
+TEST_F(SceneManagerTest, StartingANewGameAgainGivesAnotherKeyAndDropsTheFirstSession) {
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->NextScene();
+    const std::string first = Key();
+    const std::weak_ptr<Session> firstSession = sessions.session;
+    sequencer->PreviousScene();
+    EXPECT_EQ(sequencer->sceneIndex, 0);
+    EXPECT_EQ(Key(), first) << "going back to the menu keeps the session until a new game";
+
+    sequencer->NextScene();
+    EXPECT_NE(Key(), first);
+    EXPECT_TRUE(firstSession.expired()) << "the first session is dropped";
+    EXPECT_EQ(SaveFiles(), 0) << "the first, unsaved session is gone without a file";
+}
+
+TEST_F(SceneManagerTest, PreviousSceneCompletesNothingAndWritesNothing) {
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->NextScene();
+    sequencer->NextScene();
+    sequencer->NextScene();
+    journal.clear();
+
+    sequencer->PreviousScene();
+
+    EXPECT_EQ(journal, "R2 ") << "the screen left is not completed";
+    EXPECT_EQ(sequencer->sceneIndex, 2);
+    EXPECT_FALSE(scenes[3]->isVisible());
+    EXPECT_TRUE(scenes[2]->isVisible());
+    EXPECT_EQ(SaveFiles(), 0);
+}
+
+TEST_F(SceneManagerTest, BackToTheFirstSetupScreenStartsAnotherEmptySession) {
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->NextScene();
+    sequencer->NextScene();
+    const std::string key = Key();
+    sequencer->PreviousScene();
+    EXPECT_EQ(sequencer->sceneIndex, 1);
+    EXPECT_NE(Key(), key);
+}
+
+TEST_F(SceneManagerTest, StartSceneWithoutRunShowsWithoutRunningAndStartSceneSkipsCompletion) {
+    ASSERT_TRUE(sequencer->Launch());
+    journal.clear();
+    sequencer->StartSceneWithoutRun(4);
+    EXPECT_EQ(journal, "");
+    EXPECT_EQ(sequencer->current, scenes[4]);
+    EXPECT_TRUE(scenes[4]->isVisible());
+    EXPECT_FALSE(scenes[0]->isVisible());
+
+    sequencer->StartScene(5);
+    EXPECT_EQ(journal, "R5 ") << "StartScene hides the current screen without completing it";
+    EXPECT_FALSE(scenes[4]->isVisible());
+}
+
+TEST_F(SceneManagerTest, KeyIsDrawnAgainOnlyWhileItsPlainSaveFileExists) {
+    sequencer->clock = [] { return Utc(2025, 3, 7, 10, 0); };
+    ASSERT_TRUE(sequencer->Launch());
+    // The generator's next two draws, seen on a copy of it.
+    std::mt19937 copy = sequencer->random;
+    SceneManager probe;
+    probe.random = copy;
+    const std::string firstDraw = "07-03-25_" + probe.GenerateRandomKey(2);
+    const std::string secondDraw = "07-03-25_" + probe.GenerateRandomKey(2);
+    ASSERT_NE(firstDraw, secondDraw);
+
+    Touch(Saves() / (firstDraw + ".json"));
+    Touch(Saves() / (secondDraw + "_1.json"));  // an end-of-stage save alone leaves its key free
+
+    sequencer->NextScene();
+    EXPECT_EQ(Key(), secondDraw);
+}
+
+TEST_F(SceneManagerTest, WhenAllKeysOfTheDayAreTakenTheUserIsToldAndStaysOnTheMenu) {
+    sequencer->clock = [] { return Utc(2025, 3, 7, 10, 0); };
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->NextScene();
+    const std::string key = Key();
+    sequencer->PreviousScene();
+    std::filesystem::create_directories(Saves());
+    for (const char* a = SceneManager::KEY_CHARACTERS; *a; ++a)
+        for (const char* b = SceneManager::KEY_CHARACTERS; *b; ++b)
+            Touch(Saves() / (std::string("07-03-25_") + *a + *b + ".json"));
+    journal.clear();
+
+    sequencer->NextScene();
+
+    EXPECT_EQ(journal, "") << "the menu is neither completed nor left";
+    EXPECT_EQ(sequencer->sceneIndex, 0);
+    EXPECT_TRUE(scenes[0]->isVisible());
+    EXPECT_EQ(Key(), key) << "no new session";
+    EXPECT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_TRUE(overlay->notificationsText->text().contains(QStringLiteral("No game key is free today")));
+
+    // One key freed: the next try finds exactly that one.
+    std::filesystem::remove(Saves() / "07-03-25_Q4.json");
+    overlay->Hide();
+    sequencer->NextScene();
+    EXPECT_EQ(Key(), "07-03-25_Q4");
+}
+
+TEST_F(SceneManagerTest, GeneratedKeysUseOnlyTheAlphabetAndItsWholeRange) {
+    std::set<char> seen;
+    for (int i = 0; i < 400; ++i)
+        for (char c : sequencer->GenerateRandomKey(5)) seen.insert(c);
+    EXPECT_EQ(seen.size(), 36u);
+    for (char c : seen) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)));
+    EXPECT_EQ(sequencer->GenerateRandomKey(0), "");
+}
+
+TEST_F(SceneManagerTest, AnIndexOutsideTheListThrowsAndChangesNothing) {
+    ASSERT_TRUE(sequencer->Launch());
+    EXPECT_THROW(sequencer->StartScene(6), std::out_of_range);
+    EXPECT_THROW(sequencer->StartSceneWithoutRun(-1), std::out_of_range);
+    EXPECT_EQ(sequencer->current, scenes[0]);
+    EXPECT_TRUE(scenes[0]->isVisible());
+}
+
+TEST_F(SceneManagerTest, ExitAppQuits) {
+    ASSERT_TRUE(sequencer->Launch());
+    int quits = 0;
+    sequencer->quit = [&quits] { ++quits; };
+    sequencer->ExitApp();
+    EXPECT_EQ(quits, 1);
+}
