@@ -5,10 +5,12 @@
 #include "screens/NotificationHandler.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "ui/TimedSequence.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -267,4 +269,25 @@ TEST_F(SceneManagerTest, ExitAppQuits) {
     sequencer->quit = [&quits] { ++quits; };
     sequencer->ExitApp();
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(SceneManagerTest, LeavingAScreenStopsTheTimedSequencesOfItAndItsPanels) {
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->StartScene(3);
+    auto* panel = new QWidget(scenes[3]);
+    panel->show();
+    int ran = 0;
+    TimedSequence* own = scenes[3]->NewSequence();
+    own->Wait(0.03).Then([&ran] { ++ran; });
+    auto* panels = new TimedSequence(panel);
+    panels->Wait(0.03).Then([&ran] { ++ran; });
+    own->Start();
+    panels->Start();
+
+    sequencer->StartScene(4);
+
+    EXPECT_FALSE(own->IsRunning());
+    EXPECT_FALSE(panels->IsRunning());
+    QTest::qWait(100);
+    EXPECT_EQ(ran, 0);
 }
