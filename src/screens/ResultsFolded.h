@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "ui/ShareDialog.h"
+#include "widgets/UIResultsTab.h"
 
 class CSVResultsExporter;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class SessionManager;
-class TimedSequence;
-class UIResultsTab;
 class UIResultsTypeBtn;
 
 // The results panel: the session's classifications as four tables behind tabs (individual
@@ -31,7 +30,7 @@ class UIResultsTypeBtn;
 //
 //   auto* results = new ResultsFolded(screen);   // hidden until shown
 //   results->show();                              // built for the current session
-class ResultsFolded : public QWidget {
+class ResultsFolded : public QWidget, public ResultsTabOwner {
     Q_OBJECT
 public:
     enum class Type { INDIVIDUAL = 0, TEAM = 1, M = 2, S = 3 };
@@ -90,6 +89,10 @@ public:
     // The page's scroll area of a table (tests and screenshots scroll it).
     QScrollArea* ScrollOf(Type type) const;
 
+    // What the tabs and mode buttons call.
+    void RaiseTabClicked(int type) override;
+    bool IsOverall() const override;
+
 signals:
     // Raised by the tabs with their type; the panel listens while shown.
     void onTabClicked(int type);
@@ -108,6 +111,5 @@ private:
     void BuildBonus(const ResultsData& data);
 
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
-    TimedSequence* m_share = nullptr;
     QMetaObject::Connection m_tabListener;
 };

@@ -1,0 +1,228 @@
+#include "screens/EndScene.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/SessionManager.h"
+#include "screens/ResultsFolded.h"
+#include "screens/SceneManager.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/Theme.h"
+#include "widgets/UIRiderRow.h"
+#include "widgets/UIStage.h"
+
+namespace {
+
+// Empties a list before it is filled again: the old rows leave the layout at once and are
+// destroyed at the end of the frame.
+void ClearRows(QWidget* content) {
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!DestroyChildObjects::HasTag(child, DestroyChildObjects::IGNORE_DESTROY)) {
+            content->layout()->removeWidget(child);
+            child->hide();
+        }
+    DestroyChildObjects::Destroy(content);
+}
+
+void AddToList(QWidget* content, QWidget* row) {
+    if (auto* list = qobject_cast<QVBoxLayout*>(content->layout())) list->addWidget(row);
+}
+
+QWidget* NewPanel(QWidget* screen, const char* name) {
+    auto* panel = new QWidget(screen);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->hide();
+    return panel;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* role, const QString& text = QString()) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("role", QString::fromLatin1(role));
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, bool accent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(56);
+    if (accent) Theme::SetAccent(button);
+    return button;
+}
+
+// A scrolling list whose rows go into the returned content container.
+QWidget* NewList(QWidget* panel, QVBoxLayout* column, const char* contentName) {
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* holder = new QWidget(scroll);
+    auto* holderColumn = new QVBoxLayout(holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(holder);
+    content->setObjectName(QString::fromLatin1(contentName));
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 6, 0);
+    rows->setSpacing(8);
+    holderColumn->addWidget(content);
+    holderColumn->addStretch(1);
+    scroll->setWidget(holder);
+    column->addWidget(scroll, 1);
+    return content;
+}
+
+int StageNumber(const Session& session) {
+    const StageChain& chain = *session.data.stageChain;
+    return static_cast<int>(chain.stages.size() - chain.stageRun.size()) + 1;
+}
+
+}  // namespace
+
+EndScene::EndScene(QWidget* parent, CSVResultsExporter* exporter) : Scene(QStringLiteral("EndScene"), parent) {
+    ui_StartingListRow = [](QWidget* content) {
+        auto* row = new UIRiderRow(content);
+        AddToList(content, row);
+        return static_cast<QWidget*>(row);
+    };
+    ui_Stage = [](QWidget* content) {
+        auto* row = new UIStage(content);
+        AddToList(content, row);
+        return static_cast<QWidget*>(row);
+    };
+    BuildLayout(exporter);
+}
+
+void EndScene::BuildLayout(CSVResultsExporter* exporter) {
+    auto* screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+
+    // Stage results and final results: a results display with the control that moves on.
+    auto resultsPage = [this, screen, exporter](const char* name, ResultsFolded*& results, QPushButton*& button,
+                                                 const char* buttonName, const QString& buttonText) {
+        QWidget* panel = NewPanel(this, name);
+        auto* column = new QVBoxLayout(panel);
+        column->setContentsMargins(0, 0, 0, 16);
+        column->setSpacing(0);
+        results = new ResultsFolded(panel, exporter);
+        results->SetClosable(false);
+        results->show();
+        column->addWidget(results, 1);
+        button = NewButton(panel, buttonName, buttonText, true);
+        auto* bottom = new QHBoxLayout();
+        bottom->setContentsMargins(16, 0, 16, 0);
+        bottom->addWidget(button);
+        column->addLayout(bottom);
+        screen->addWidget(panel, 1);
+        return panel;
+    };
+    resultsPanel = resultsPage("resultsPanel", stageResults, nextStageBtn, "nextStageBtn",
+                               QStringLiteral("Next stages"));
+    finalResultsPanel = resultsPage("finalResultsPanel", finalResults, menuBtn, "menuBtn",
+                                    QStringLiteral("Back to the menu"));
+    // The export is the main action of the final results; leaving is the quieter one.
+    Theme::SetAccent(menuBtn, false);
+
+    // Lists with a heading, a caption and the control that moves on.
+    auto listPage = [this, screen](const char* name, QLabel*& header, const QString& title, const char* contentName,
+                                   QWidget*& content, QPushButton*& button, const char* buttonName,
+                                   const QString& buttonText) {
+        QWidget* panel = NewPanel(this, name);
+        auto* column = new QVBoxLayout(panel);
+        column->setContentsMargins(16, 24, 16, 16);
+        column->setSpacing(12);
+        column->addWidget(NewLabel(panel, "titleText", "title", title));
+        header = NewLabel(panel, "caption", "caption");
+        column->addWidget(header);
+        content = NewList(panel, column, contentName);
+        button = NewButton(panel, buttonName, buttonText, true);
+        column->addWidget(button);
+        screen->addWidget(panel, 1);
+        return panel;
+    };
+    nextStagePanel = listPage("nextStagePanel", nextStagesHeader, QStringLiteral("Stages to come"),
+                              "contentNextStages", contentNextStages, startingListBtn, "startingListBtn",
+                              QStringLiteral("Starting list"));
+    startingListPanel = listPage("startingListPanel", startingListHeader, QStringLiteral("Starting list"),
+                                 "contentStartingRows", contentStartingRows, continueBtn, "continueBtn",
+                                 QStringLiteral("Start the stage"));
+
+    Guard::Connect(nextStageBtn, &QPushButton::clicked, this, [this] { NextStage(); }, "the end of stage");
+    Guard::Connect(startingListBtn, &QPushButton::clicked, this, [this] { RunStartingList(); }, "the end of stage");
+    Guard::Connect(continueBtn, &QPushButton::clicked, this, [this] { ContinueToTimer(); }, "the end of stage");
+    Guard::Connect(menuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the end of stage");
+}
+
+Session& EndScene::CurrentSession() const {
+    SessionManager* store = sessionManager ? sessionManager : SessionManager::Instance;
+    return *store->session;
+}
+
+void EndScene::RunScene() {
+    nextStagePanel->hide();
+    startingListPanel->hide();
+    const Session& session = CurrentSession();
+    const Stage finished = session.GetCurrentStage();
+    if (static_cast<int>(session.data.stageChain->stageRun.size()) - 1 <= 0) {
+        resultsPanel->hide();
+        finalResults->SetTitle(QStringLiteral("Final results"));
+        finalResultsPanel->show();
+    } else {
+        finalResultsPanel->hide();
+        stageResults->SetTitle(QStringLiteral("Stage %1 results: %2")
+                                   .arg(StageNumber(session))
+                                   .arg(QString::fromStdString(finished.name)));
+        resultsPanel->show();
+    }
+    Scene::RunScene();
+}
+
+void EndScene::NextStage() {
+    resultsPanel->hide();
+    Session& session = CurrentSession();
+    session.NextStage();
+    ClearRows(contentNextStages);
+    const auto& stageRun = session.data.stageChain->stageRun;
+    for (const Stage& stage : stageRun) {
+        auto* row = static_cast<UIStage*>(ui_Stage(contentNextStages));
+        row->UpdateUI(stage);
+        row->button->setEnabled(false);
+    }
+    nextStagesHeader->setText(stageRun.size() == 1 ? QStringLiteral("1 stage left to race")
+                                                   : QStringLiteral("%1 stages left to race").arg(stageRun.size()));
+    nextStagePanel->show();
+}
+
+void EndScene::RunStartingList() {
+    nextStagePanel->hide();
+    ClearRows(contentStartingRows);
+    const Session& session = CurrentSession();
+    int counter = 1;
+    for (const Session::RiderResults& record : session.data.results.overallResults.riderResultsList) {
+        // Riders out of the race start no more stages.
+        if (record.time < 0) continue;
+        auto* row = static_cast<UIRiderRow*>(ui_StartingListRow(contentStartingRows));
+        row->Set(session.riderIdToRiderDic.at(record.riderId));
+        row->InsertRank(counter);
+        ++counter;
+    }
+    const Stage next = session.GetCurrentStage();
+    startingListHeader->setText(QStringLiteral("Stage %1: %2, in the order of the general classification")
+                                    .arg(StageNumber(session))
+                                    .arg(QString::fromStdString(next.name)));
+    startingListPanel->show();
+}
+
+void EndScene::ContinueToTimer() {
+    if (SceneManager::Instance) SceneManager::Instance->StartScene(SceneManager::GAME_TIMER);
+}
+
+void EndScene::ReturnToMainMenu() {
+    if (SceneManager::Instance) SceneManager::Instance->StartScene(SceneManager::MENU);
+}

@@ -1,0 +1,480 @@
+#include "screens/ResultsFolded.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Log.h"
+#include "core/SessionManager.h"
+#include "export/CSVResultsExporter.h"
+#include "screens/NotificationHandler.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/Theme.h"
+#include "ui/TimedSequence.h"
+#include "widgets/ColorImage.h"
+#include "widgets/UIBonusRow.h"
+#include "widgets/UIResultsTab.h"
+#include "widgets/UIResultsTypeBtn.h"
+#include "widgets/UIRiderRow.h"
+#include "widgets/UITeamRow.h"
+#include "widgets/UITimeRow.h"
+
+namespace {
+
+constexpr int ROW_HEIGHT = 64;
+
+// Rows are cards of one surface colour; the rider part (UIRiderRow) paints the same colour.
+QFrame* NewRowFrame(QWidget* contentRows) {
+    auto* row = new QFrame(contentRows);
+    row->setObjectName(QStringLiteral("ui_Row"));
+    row->setAttribute(Qt::WA_StyledBackground, true);
+    row->setStyleSheet(QStringLiteral("QFrame#ui_Row { background-color: #1E2229; border-radius: 12px; }"));
+    row->setFixedHeight(ROW_HEIGHT);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (auto* list = qobject_cast<QVBoxLayout*>(contentRows->layout())) list->addWidget(row);
+    return row;
+}
+
+void StyleRank(QLabel* rank) {
+    rank->setAlignment(Qt::AlignCenter);
+    rank->setFixedWidth(44);
+    rank->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
+}
+
+// The right-hand column: a value over a smaller line (time over gap).
+QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
+    auto* column = new QVBoxLayout();
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 16px; font-weight: bold;"));
+    column->addStretch(1);
+    column->addWidget(value);
+    if (below) {
+        below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        below->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 14px; color: #FFD400;"));
+        column->addWidget(below);
+    }
+    column->addStretch(1);
+    return column;
+}
+
+// Row templates of the four tables.
+QWidget* NewIndividualRow(QWidget* contentRows) {
+    QFrame* row = NewRowFrame(contentRows);
+    auto* timeRow = new UITimeRow(row);
+    auto* riderRow = new UIRiderRow(row);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 2, 14, 2);
+    line->setSpacing(2);
+    StyleRank(timeRow->rank);
+    line->addWidget(timeRow->rank);
+    line->addWidget(riderRow, 1);
+    timeRow->times->setMinimumWidth(112);
+    line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
+    return row;
+}
+
+QWidget* NewTeamRow(QWidget* contentRows) {
+    QFrame* row = NewRowFrame(contentRows);
+    auto* teamRow = new UITeamRow(row);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 8, 14, 8);
+    line->setSpacing(12);
+    StyleRank(teamRow->rank);
+    line->addWidget(teamRow->rank);
+    teamRow->teamColor->setFixedSize(10, 44);
+    line->addWidget(teamRow->teamColor, 0, Qt::AlignVCenter);
+    teamRow->team->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
+    teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(teamRow->team, 1);
+    teamRow->times->setMinimumWidth(112);
+    line->addLayout(NewValueColumn(teamRow->times, teamRow->gap));
+    return row;
+}
+
+QWidget* NewBonusRow(QWidget* contentRows) {
+    QFrame* row = NewRowFrame(contentRows);
+    auto* bonusRow = new UIBonusRow(row);
+    auto* riderRow = new UIRiderRow(row);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 2, 14, 2);
+    line->setSpacing(2);
+    StyleRank(bonusRow->rank);
+    line->addWidget(bonusRow->rank);
+    line->addWidget(riderRow, 1);
+    bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bonusRow->bonus->setMinimumWidth(40);
+    bonusRow->bonus->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: #FFD400;"));
+    line->addWidget(bonusRow->bonus);
+    auto* unit = new QLabel(QStringLiteral("pts"), row);
+    unit->setObjectName(QStringLiteral("unit"));
+    unit->setProperty("role", QStringLiteral("caption"));
+    line->addSpacing(4);
+    line->addWidget(unit);
+    return row;
+}
+
+// The column captions over each table.
+QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
+    auto* header = new QWidget(page);
+    header->setObjectName(QStringLiteral("tableHeader"));
+    auto* line = new QHBoxLayout(header);
+    line->setContentsMargins(4, 0, 14, 0);
+    line->setSpacing(2);
+    auto caption = [header](const QString& text, Qt::Alignment align) {
+        auto* label = new QLabel(text, header);
+        label->setProperty("role", QStringLiteral("caption"));
+        label->setAlignment(align | Qt::AlignVCenter);
+        return label;
+    };
+    QLabel* rank = caption(QStringLiteral("#"), Qt::AlignHCenter);
+    rank->setFixedWidth(44);
+    line->addWidget(rank);
+    const bool team = type == ResultsFolded::Type::TEAM;
+    const bool points = type == ResultsFolded::Type::M || type == ResultsFolded::Type::S;
+    if (!team) line->addSpacing(10);
+    line->addWidget(caption(team ? QStringLiteral("Team") : QStringLiteral("Rider"), Qt::AlignLeft), 1);
+    line->addWidget(caption(points ? QStringLiteral("Points") : QStringLiteral("Time / gap"), Qt::AlignRight));
+    return header;
+}
+
+// Mountain and sprint tables: more points, then more finished stages, then the better general
+// time as stored (-1 before any time), then the smaller race number.
+void SortPoints(SharedList<Session::RiderBonusResults>& list, const SharedList<Session::RiderResults>& general) {
+    struct Standing {
+        int finishedStages = 0;
+        int time = 0;
+    };
+    auto standing = [&general](const std::string& riderId) {
+        for (const Session::RiderResults& r : general)
+            if (r.riderId == riderId) return Standing{r.finishedStages, r.time};
+        return Standing{};
+    };
+    std::sort(list.begin(), list.end(), [&](const Session::RiderBonusResults& a, const Session::RiderBonusResults& b) {
+        if (a.score != b.score) return a.score > b.score;
+        const Standing sa = standing(a.riderId), sb = standing(b.riderId);
+        if (sa.finishedStages != sb.finishedStages) return sa.finishedStages > sb.finishedStages;
+        if (sa.time != sb.time) return sa.time < sb.time;
+        return std::stoi(a.riderId) < std::stoi(b.riderId);
+    });
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        Session::RiderBonusResults entry = list[p];
+        entry.sRank = entry.eRank = static_cast<int>(p + 1);
+        list[p] = entry;
+    }
+}
+
+// The gap rule of the time tables: nothing for the first row, after a row without a time, or
+// level with the row above; otherwise the distance to the leader (not to the row above).
+template <typename Record>
+std::vector<int> Gaps(const SharedList<Record>& list) {
+    std::vector<int> gaps;
+    gaps.reserve(list.size());
+    int kept = -1;
+    for (const Record& record : list) {
+        gaps.push_back(kept == -1 || kept == record.time ? 0 : record.time - list[0].time);
+        kept = record.time;
+    }
+    return gaps;
+}
+
+}  // namespace
+
+ResultsFolded::ResultsFolded(QWidget* parent, CSVResultsExporter* exporter)
+    : QWidget(parent), csvResultsExporter(exporter) {
+    setObjectName(QStringLiteral("ResultsFolded"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setProperty("role", QStringLiteral("screen"));
+    if (!csvResultsExporter) {
+        m_ownExporter = std::make_unique<CSVResultsExporter>();
+        csvResultsExporter = m_ownExporter.get();
+    }
+    BuildLayout();
+    QWidget::setVisible(false);
+}
+
+ResultsFolded::~ResultsFolded() = default;
+
+void ResultsFolded::BuildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    auto* top = new QHBoxLayout();
+    titleText = new QLabel(QStringLiteral("Results"), this);
+    titleText->setObjectName(QStringLiteral("titleText"));
+    titleText->setProperty("role", QStringLiteral("subtitle"));
+    top->addWidget(titleText, 1);
+    closeBtn = new QPushButton(QStringLiteral("Close"), this);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    top->addWidget(closeBtn);
+    column->addLayout(top);
+    Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closed();
+    }, "the results panel");
+
+    // The two mode buttons: the current stage or the general classification.
+    auto* modes = new QHBoxLayout();
+    modes->setSpacing(8);
+    auto addMode = [this, modes](const char* name, const QString& text, bool forOverall) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        modes->addWidget(button, 1);
+        Guard::Connect(button, &QPushButton::clicked, this, [this, forOverall] { Switch(forOverall); },
+                       "the results panel");
+        return new UIResultsTypeBtn(button, this, forOverall);
+    };
+    stageBtn = addMode("stageBtn", QStringLiteral("Stage"), false);
+    overallBtn = addMode("overallBtn", QStringLiteral("Overall"), true);
+    column->addLayout(modes);
+
+    // The tabs and their pages, one per table.
+    auto* tabRow = new QHBoxLayout();
+    tabRow->setSpacing(6);
+    column->addLayout(tabRow);
+    struct TableSpec {
+        Type type;
+        const char* tabName;
+        const char* pageName;
+        QString label;
+        std::function<QWidget*(QWidget*)> row;
+    };
+    const TableSpec specs[] = {
+        {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QStringLiteral("Time"), NewIndividualRow},
+        {Type::TEAM, "tabTeam", "teamPanel", QStringLiteral("Team"), NewTeamRow},
+        {Type::M, "tabMountain", "mountainPanel", QStringLiteral("Mountain"), NewBonusRow},
+        {Type::S, "tabSprint", "sprintPanel", QStringLiteral("Sprint"), NewBonusRow},
+    };
+    for (const TableSpec& spec : specs) {
+        auto* tabButton = new QPushButton(spec.label, this);
+        tabButton->setObjectName(QString::fromLatin1(spec.tabName));
+        tabButton->setStyleSheet(QStringLiteral("padding: 6px 4px;"));
+        tabButton->setMinimumWidth(0);
+        tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        tabRow->addWidget(tabButton, 1);
+        tabs.push_back(new UIResultsTab(tabButton, this, static_cast<int>(spec.type)));
+
+        auto* page = new QWidget(this);
+        page->setObjectName(QString::fromLatin1(spec.pageName));
+        auto* pageColumn = new QVBoxLayout(page);
+        pageColumn->setContentsMargins(0, 0, 0, 0);
+        pageColumn->setSpacing(6);
+        pageColumn->addWidget(NewTableHeader(page, spec.type));
+        auto* scroll = new QScrollArea(page);
+        scroll->setObjectName(QStringLiteral("scroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* holder = new QWidget(scroll);
+        auto* holderColumn = new QVBoxLayout(holder);
+        holderColumn->setContentsMargins(0, 0, 0, 0);
+        holderColumn->setSpacing(0);
+        auto* contentRows = new QWidget(holder);
+        contentRows->setObjectName(QStringLiteral("contentRows"));
+        auto* rowsColumn = new QVBoxLayout(contentRows);
+        rowsColumn->setContentsMargins(0, 0, 6, 0);
+        rowsColumn->setSpacing(6);
+        holderColumn->addWidget(contentRows);
+        holderColumn->addStretch(1);
+        scroll->setWidget(holder);
+        pageColumn->addWidget(scroll, 1);
+        column->addWidget(page, 1);
+        page->hide();
+
+        resultsData.push_back({spec.type, page, spec.row, contentRows});
+    }
+
+    exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
+    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    Theme::SetAccent(exportBtn);
+    column->addWidget(exportBtn);
+    Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { Export(); }, "the results export");
+}
+
+void ResultsFolded::SetClosable(bool closable) { closeBtn->setVisible(closable); }
+
+void ResultsFolded::SetTitle(const QString& title) { titleText->setText(title); }
+
+QScrollArea* ResultsFolded::ScrollOf(Type tableType) const {
+    for (const ResultsData& data : resultsData)
+        if (data.type == tableType) return data.panel->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    return nullptr;
+}
+
+void ResultsFolded::RaiseTabClicked(int tabType) { emit onTabClicked(tabType); }
+
+bool ResultsFolded::IsOverall() const { return overall; }
+
+void ResultsFolded::Init() {
+    for (const ResultsData& data : resultsData) typeToData.emplace(data.type, data);
+    for (UIResultsTab* tab : tabs) typeToTab.emplace(static_cast<Type>(tab->type), tab);
+    initiated = true;
+}
+
+void ResultsFolded::Load(int tabType) {
+    for (const ResultsData& data : resultsData) data.panel->hide();
+    for (UIResultsTab* tab : tabs) tab->UpdateColor(false);
+    const Type selected = static_cast<Type>(tabType);
+    typeToData.at(selected).panel->show();
+    typeToTab.at(selected)->UpdateColor(true);
+    type = selected;
+}
+
+void ResultsFolded::Switch(bool toOverall) {
+    overall = toOverall;
+    UpdateUI();
+    stageBtn->UpdateColor();
+    overallBtn->UpdateColor();
+}
+
+void ResultsFolded::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window coming back from the task bar is no new showing.
+    if (event->spontaneous()) return;
+    Guard::Run("the results panel", [this] { OnShown(); });
+}
+
+void ResultsFolded::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    disconnect(m_tabListener);
+}
+
+void ResultsFolded::OnShown() {
+    if (!initiated) Init();
+    exported = false;
+    overall = false;
+    disconnect(m_tabListener);
+    m_tabListener = connect(this, &ResultsFolded::onTabClicked, this,
+                            Guard::Guarded([this](int tabType) { Load(tabType); }, "a results tab"));
+    UpdateUI();
+    for (UIResultsTab* tab : tabs) tab->UpdateColor(false);
+    if (!tabs.empty()) {
+        tabs.front()->UpdateColor(true);
+        Load(tabs.front()->type);
+    }
+    stageBtn->UpdateColor();
+    overallBtn->UpdateColor();
+}
+
+void ResultsFolded::UpdateUI() {
+    for (const ResultsData& data : resultsData) {
+        data.contentRows->hide();
+        // The old rows go at the end of the frame; out of the layout at once.
+        for (QWidget* child : data.contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!DestroyChildObjects::HasTag(child, DestroyChildObjects::IGNORE_DESTROY)) {
+                data.contentRows->layout()->removeWidget(child);
+                child->hide();
+            }
+        DestroyChildObjects::Destroy(data.contentRows);
+        switch (data.type) {
+        case Type::INDIVIDUAL: BuildIndividual(data); break;
+        case Type::TEAM: BuildTeams(data); break;
+        case Type::M:
+        case Type::S: BuildBonus(data); break;
+        }
+        data.contentRows->show();
+    }
+}
+
+namespace {
+Session& CurrentSession(SessionManager* manager) {
+    SessionManager* store = manager ? manager : SessionManager::Instance;
+    return *store->session;
+}
+}  // namespace
+
+void ResultsFolded::BuildIndividual(const ResultsData& data) {
+    Session& session = CurrentSession(sessionManager);
+    const SharedList<Session::RiderResults> list = overall
+        ? session.data.results.overallResults.riderResultsList
+        : session.GetCurrentStageResults().riderResultsList;
+    const std::vector<int> gaps = Gaps(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Session::RiderResults& record = list[i];
+        QWidget* row = data.ui_Row(data.contentRows);
+        row->findChild<UIRiderRow*>()->Set(session.riderIdToRiderDic.at(record.riderId));
+        UITimeRow::Of(row)->Set(record.rank, record.rank, record.time, gaps[i]);
+    }
+}
+
+void ResultsFolded::BuildTeams(const ResultsData& data) {
+    Session& session = CurrentSession(sessionManager);
+    const SharedList<Session::TeamResults> list = overall || previousTeamOverallScore
+        ? session.data.results.overallResults.teamResultsList
+        : session.GetCurrentStageResults().teamResultsList;
+    const std::vector<int> gaps = Gaps(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Session::TeamResults& record = list[i];
+        QWidget* row = data.ui_Row(data.contentRows);
+        UITeamRow::Of(row)->Set(record.sRank, record.eRank, session.teamIdToTeamDic.at(record.teamId), record.time,
+                                gaps[i]);
+    }
+}
+
+void ResultsFolded::BuildBonus(const ResultsData& data) {
+    Session& session = CurrentSession(sessionManager);
+    const Session::OverallResults& general = session.data.results.overallResults;
+    SharedList<Session::RiderBonusResults> list;
+    if (overall)
+        list = data.type == Type::M ? general.mRiderResultsList : general.sRiderResultsList;
+    else {
+        const Session::StageResults stage = session.GetCurrentStageResults();
+        list = data.type == Type::M ? stage.mRiderResultsList : stage.sRiderResultsList;
+    }
+    // The stored list takes the shown order and single places (a later save or report carries
+    // them).
+    SortPoints(list, general.riderResultsList);
+    for (const Session::RiderBonusResults& record : list) {
+        if (std::find(general.disabledRiders.begin(), general.disabledRiders.end(), std::stoi(record.riderId)) !=
+            general.disabledRiders.end())
+            continue;
+        QWidget* row = data.ui_Row(data.contentRows);
+        row->findChild<UIRiderRow*>()->Set(session.riderIdToRiderDic.at(record.riderId));
+        UIBonusRow::Of(row)->Set(record.sRank, record.eRank, record.score);
+    }
+}
+
+void ResultsFolded::Export() {
+    if (!exported) {
+        try {
+            csvResultsExporter->Export();
+        } catch (const std::exception& e) {
+            // Nothing to share: the player is told, and the next press tries again.
+            Log::Error(std::string("Cannot write the results report: ") + e.what());
+            if (NotificationHandler::Instance)
+                NotificationHandler::Instance->DisplayNotification("The results report could not be written.\n" +
+                                                                   std::string(e.what()));
+            return;
+        }
+        exported = true;
+    }
+    CallShareDialog();
+}
+
+void ResultsFolded::CallShareDialog() {
+    // One sequence per press: two presses in one frame open the dialog twice.
+    auto* share = new TimedSequence(this);
+    share->WaitEndOfFrame().Then([this] {
+        const std::string path = csvResultsExporter->GetFilePath();
+        QPointer<ResultsFolded> self(this);
+        ShareDialog::Instance().Share(path, SHARE_SUBJECT,
+                                      [self](ShareDialog::Result result, const std::string& shareTarget) {
+                                          if (self) self->RecieveShareResult(result, shareTarget);
+                                      });
+    });
+    connect(share, &TimedSequence::Finished, share, &QObject::deleteLater);
+    share->Start();
+}
+
+void ResultsFolded::RecieveShareResult(ShareDialog::Result result, const std::string& shareTarget) {
+    Log::Info(std::string("Share: ") + ShareDialog::ResultName(result) + ", shareTarget: " + shareTarget);
+}

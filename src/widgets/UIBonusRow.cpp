@@ -1,0 +1,22 @@
+#include "widgets/UIBonusRow.h"
+
+#include <QLabel>
+
+#include "widgets/UITeamRow.h"
+
+UIBonusRow::UIBonusRow(QWidget* row) : QObject(row) {
+    setObjectName(QStringLiteral("UIBonusRow"));
+    rank = new QLabel(row);
+    rank->setObjectName(QStringLiteral("rank"));
+    bonus = new QLabel(row);
+    bonus->setObjectName(QStringLiteral("bonus"));
+}
+
+void UIBonusRow::Set(int startRank, int endRank, int bonusScore) {
+    UITeamRow::SetText(rank, UITeamRow::GetRankText(startRank, endRank));
+    UITeamRow::SetText(bonus, std::to_string(bonusScore));
+}
+
+UIBonusRow* UIBonusRow::Of(const QWidget* row) {
+    return row ? row->findChild<UIBonusRow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}

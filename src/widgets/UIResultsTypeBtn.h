@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include "ui/FrameLoop.h"
+#include "widgets/UIResultsTab.h"
+
+class QPushButton;
+
+// One of the results panel's two mode buttons (current stage / general classification): a
+// component on the button. Every frame the button takes `normal` when the panel's mode equals
+// the mode it stands for, `disabled` otherwise. What pressing it does is the panel's wiring.
+class UIResultsTypeBtn : public QObject {
+    Q_OBJECT
+public:
+    UIResultsTypeBtn(QPushButton* image, ResultsTabOwner* results, bool overall);
+    ~UIResultsTypeBtn() override;
+
+    QPointer<QPushButton> image;
+    ResultsTabOwner* results = nullptr;
+    QColor normal = ResultsButtonLook::Normal();
+    QColor disabled = ResultsButtonLook::Disabled();
+    bool overall = false;
+
+    // The per-frame check (also callable at once).
+    void UpdateColor();
+
+    static UIResultsTypeBtn* Of(const QPushButton* button);
+
+private:
+    FrameLoop::Id m_frameId = 0;
+};
