@@ -89,7 +89,22 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void DataHandler::SetDataFolder(const std::string& dataFolder) { path = dataFolder + "/saves/"; }
+namespace {
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void DataHandler::SetDataFolder(const std::string& dataFolder) {
+    Folder() = dataFolder;
+    path = dataFolder + "/saves/";
+}
+
+std::string DataHandler::DataFolder() {
+    if (Folder().empty()) throw StoreError("No data folder has been set");
+    return Folder();
+}
 
 DataHandler::FaultHook DataHandler::SetFaultHook(FaultHook hook) {
     FaultHook previous = std::move(Hook());

@@ -23,7 +23,9 @@ public:
     static inline std::string path;
     static inline const std::string filenameExtension = ".json";
 
+    // Sets the data folder (and so `path`); the results report goes to the folder itself.
     static void SetDataFolder(const std::string& dataFolder);
+    static std::string DataFolder();
 
     // Writes the record's compact JSON under the key. The file is replaced atomically: the text
     // goes to a temporary file in the same folder, is flushed to the disk, and only then renamed

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/StoreJson.h"
+
+// Typed reading of outside JSON with a readable place in every error ("teams[1].color[2]:
+// expected a number, found a string"). Shared by the store's reader and the replay script
+// reader; not part of the store's interface.
+namespace JsonRead {
+
+using Json = nlohmann::ordered_json;
+using StoreJson::FormatError;
+
+inline const char* KindName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::boolean: return "true/false";
+        case Json::value_t::number_float: return "a fraction";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        default: return "something else";
+    }
+}
+
+[[noreturn]] inline void Fail(const std::string& where, const std::string& what) {
+    throw FormatError(where.empty() ? what : where + ": " + what);
+}
+
+[[noreturn]] inline void Expected(const Json& j, const std::string& where, const char* kind) {
+    Fail(where, std::string("expected ") + kind + ", found " + KindName(j));
+}
+
+inline std::string Child(const std::string& where, const char* key) {
+    return where.empty() ? std::string(key) : where + "." + key;
+}
+inline std::string Index(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
+
+// Parses the whole text; the error names line and column the way the parser found them.
+inline Json Parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        std::string message = e.what();
+        const size_t bracket = message.find("] ");
+        if (bracket != std::string::npos) message = message.substr(bracket + 2);
+        throw FormatError("not valid JSON (" + message + ")");
+    }
+}
+
+inline const Json& Object(const Json& j, const std::string& where) {
+    if (!j.is_object()) Expected(j, where, "an object");
+    return j;
+}
+
+// The value under `key` of the object `j` (which must be an object), matched by name.
+inline const Json& Field(const Json& j, const std::string& where, const char* key) {
+    Object(j, where);
+    auto it = j.find(key);
+    if (it == j.end()) Fail(where, std::string("missing key \"") + key + "\"");
+    return *it;
+}
+
+inline int32_t Int(const Json& j, const std::string& where) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                Fail(where, "integer out of range");
+        } else {
+            const int64_t v = j.get<int64_t>();
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+                Fail(where, "integer out of range");
+        }
+        return static_cast<int32_t>(j.get<int64_t>());
+    }
+    Expected(j, where, "an integer");
+}
+
+inline bool Bool(const Json& j, const std::string& where) {
+    if (!j.is_boolean()) Expected(j, where, "true or false");
+    return j.get<bool>();
+}
+
+inline std::string String(const Json& j, const std::string& where) {
+    if (!j.is_string()) Expected(j, where, "a string");
+    return j.get<std::string>();
+}
+
+inline float Float(const Json& j, const std::string& where) {
+    if (!j.is_number()) Expected(j, where, "a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(where, "number out of range");
+    return static_cast<float>(d);
+}
+
+inline const Json& Array(const Json& j, const std::string& where) {
+    if (!j.is_array()) Expected(j, where, "an array");
+    return j;
+}
+
+// Calls each(element, place) for every element of the array `j`.
+template <typename Each>
+void ForEach(const Json& j, const std::string& where, Each each) {
+    Array(j, where);
+    for (size_t i = 0; i < j.size(); ++i) each(j[i], Index(where, i));
+}
+
+// A float as the JSON number with the shortest digits that read back as the same 32-bit value
+// (0.86f is written 0.86, not 0.8600000143...). Falls back to the float's exact double when the
+// short digits would round differently through a double.
+inline Json Float(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    std::from_chars(buffer, result.ptr, shortest);
+    if (static_cast<float>(shortest) == value) return Json(shortest);
+    return Json(static_cast<double>(value));
+}
+
+}  // namespace JsonRead

@@ -1,0 +1,157 @@
+#include "core/RaceActions.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/SessionManager.h"
+
+namespace RaceActions {
+namespace {
+
+bool Contains(const SharedList<int32_t>& numbers, int32_t number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+bool PlacedInStage(const Session::StageResults& stage, const std::string& riderId) {
+    for (const auto& r : stage.riderResultsList)
+        if (r.riderId == riderId) return true;
+    return false;
+}
+
+const Rider* FindRider(const std::vector<Rider>& riders, const std::string& riderId) {
+    for (const Rider& rider : riders)
+        if (rider.GetNumber() == riderId) return &rider;
+    return nullptr;
+}
+
+bool InRace(const Session& session, const std::string& riderId) {
+    for (const Rider& rider : session.data.riders)
+        if (rider.GetNumber() == riderId) return true;
+    return false;
+}
+
+// Why a rider the panels would not offer is refused, in the player's words.
+std::string NotOffered(const Session& session, const std::string& riderId) {
+    if (!InRace(session, riderId)) return "rider " + riderId + " is not in the race";
+    return "rider " + riderId + " is out of the race";
+}
+
+const SharedList<Session::BonusResults>& BonusList(const Session::StageResults& stage, BonusType type) {
+    return type == BonusType::M ? stage.mountainResultsList : stage.sprintResultsList;
+}
+
+}  // namespace
+
+std::vector<Rider> RidersOfStage(const Session& session) {
+    const auto& disabled = session.data.results.overallResults.disabledRiders;
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    std::vector<Rider> riders;
+    for (const Rider& rider : session.data.riders) {
+        // A rider who abandoned in this stage is in disabledRiders and among the stage's results.
+        if (!Contains(disabled, rider.number) || PlacedInStage(stage, rider.GetNumber())) riders.push_back(rider);
+    }
+    return riders;
+}
+
+std::vector<Rider> RidersToPlace(const Session& session) {
+    const auto& disabled = session.data.results.overallResults.disabledRiders;
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    std::vector<Rider> riders;
+    for (const Rider& rider : session.data.riders)
+        if (!Contains(disabled, rider.number) && !PlacedInStage(stage, rider.GetNumber())) riders.push_back(rider);
+    return riders;
+}
+
+int CurrentStageNumber(const Session& session) {
+    const StageChain& chain = *session.data.stageChain;
+    return static_cast<int>(chain.stages.size()) - static_cast<int>(chain.stageRun.size()) + 1;
+}
+
+std::string CheckFinishGroup(const Session& session, int seconds, const std::vector<std::string>& riderIds) {
+    if (riderIds.empty()) return "a finish group needs at least one rider";
+    if (seconds != ABANDON && (seconds < 0 || seconds > 59))
+        return "seconds must be -1 (abandon) or 0 to 59, not " + std::to_string(seconds);
+    const std::vector<Rider> offered = RidersToPlace(session);
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    std::set<std::string> seen;
+    for (const std::string& id : riderIds) {
+        if (!seen.insert(id).second) return "rider " + id + " is twice in the group";
+        if (FindRider(offered, id)) continue;
+        if (InRace(session, id) && PlacedInStage(stage, id)) return "rider " + id + " is already placed in this stage";
+        return NotOffered(session, id);
+    }
+    return "";
+}
+
+std::vector<Session::RiderResults> FinishBatch(const Session& session, int seconds,
+                                               const std::vector<std::string>& riderIds) {
+    const bool abandon = seconds == ABANDON;
+    const int already = static_cast<int>(session.GetCurrentStageResults().riderResultsList.size());
+    const int clock = session.GetTime() * 60 + seconds;
+    std::vector<Session::RiderResults> batch;
+    for (size_t i = 0; i < riderIds.size(); ++i) {
+        Session::RiderResults r;
+        r.rank = abandon ? 0 : already + static_cast<int>(i) + 1;
+        r.riderId = riderIds[i];
+        r.time = abandon ? -1 : clock;
+        r.finishedStages = 0;
+        r.disabled = abandon;
+        batch.push_back(r);
+    }
+    return batch;
+}
+
+bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::string>& riderIds) {
+    const std::vector<Session::RiderResults> batch = FinishBatch(session, seconds, riderIds);
+    if (seconds == ABANDON) {
+        auto& disabled = session.data.results.overallResults.disabledRiders;
+        for (const std::string& id : riderIds) disabled.push_back(std::stoi(id));
+    }
+    SharedList<Session::RiderResults> rList(batch);
+    session.AddResults(rList);
+    return RidersToPlace(session).empty();
+}
+
+std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
+                            const std::vector<std::string>& riderIds) {
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    const auto& bonuses = BonusList(stage, type);
+    const char* kind = type == BonusType::M ? "mountain" : "sprint";
+    if (bonusId < 0 || bonusId >= static_cast<int>(bonuses.size()))
+        return std::string("this stage has no ") + kind + " bonus " + std::to_string(bonusId) + " (it has " +
+               std::to_string(bonuses.size()) + ")";
+    const Session::BonusResults bonus = bonuses[bonusId];
+    const std::vector<Rider> offered = RidersOfStage(session);
+    std::set<std::string> seen(bonus.riderIds.begin(), bonus.riderIds.end());
+    for (const std::string& id : riderIds) {
+        if (!FindRider(offered, id)) return NotOffered(session, id);
+        if (!seen.insert(id).second) return "rider " + id + " is already in this bonus";
+    }
+    if (bonus.riderIds.size() + riderIds.size() > 4)
+        return "a bonus takes at most four riders, this entry would make " +
+               std::to_string(bonus.riderIds.size() + riderIds.size());
+    return "";
+}
+
+void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector<std::string>& riderIds) {
+    Session::StageResults stage = session.GetCurrentStageResults();
+    Session::BonusResults bResults = BonusList(stage, type)[bonusId];
+    SharedList<std::string> ids(riderIds);
+    session.AddResults(bResults, ids, type);
+}
+
+bool FinishStage(SessionManager& manager) {
+    Session& session = *manager.session;
+    const bool saved = manager.SaveSession(std::to_string(CurrentStageNumber(session)));
+    session.StageFinished();
+    return saved;
+}
+
+bool HasNextStage(const Session& session) { return session.data.stageChain->stageRun.size() > 1; }
+
+void StartNextStage(Session& session) {
+    session.NextStage();
+    session.CreateStageResults(session.GetCurrentStageId());
+}
+
+}  // namespace RaceActions

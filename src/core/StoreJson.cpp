@@ -1,0 +1,353 @@
+#include "core/StoreJson.h"
+
+#include <set>
+
+#include "core/JsonRead.h"
+
+namespace StoreJson {
+
+using namespace JsonRead;
+
+namespace {
+
+template <typename T, typename Each>
+Json ArrayOf(const SharedList<T>& list, Each each) {
+    Json array = Json::array();
+    for (const T& item : list) array.push_back(each(item));
+    return array;
+}
+
+template <typename T>
+Json Records(const SharedList<T>& list) {
+    return ArrayOf(list, [](const T& item) { return ToJson(item); });
+}
+
+template <typename T>
+SharedList<T> ReadRecords(const Json& j, const std::string& where) {
+    SharedList<T> list;
+    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(FromJson<T>(item, at)); });
+    return list;
+}
+
+SharedList<int32_t> ReadInts(const Json& j, const std::string& where) {
+    SharedList<int32_t> list;
+    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(Int(item, at)); });
+    return list;
+}
+
+SharedList<std::string> ReadStrings(const Json& j, const std::string& where) {
+    SharedList<std::string> list;
+    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(String(item, at)); });
+    return list;
+}
+
+Json Ints(const SharedList<int32_t>& list) {
+    return ArrayOf(list, [](int32_t v) { return Json(v); });
+}
+Json Strings(const SharedList<std::string>& list) {
+    return ArrayOf(list, [](const std::string& v) { return Json(v); });
+}
+
+// Replacement characters for broken UTF-8 rather than a failed save: a garbled letter in a
+// name loses nothing else of the game.
+std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// The checks across records that the engine relies on after a load: every stage's results
+// name a stage of the chain, and no stage has two results records.
+void CheckStageResults(const Session::Data& data) {
+    std::set<int32_t> chain;
+    for (const Stage& stage : data.stageChain->stages) chain.insert(stage.stageId);
+    std::set<int32_t> seen;
+    const auto& list = data.results.stageResults;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = "results.stageResults[" + std::to_string(i) + "]";
+        const int32_t id = list[i].stageId;
+        if (!chain.count(id))
+            Fail(where, "results for stage " + std::to_string(id) + ", which is not in the stage chain");
+        if (!seen.insert(id).second) Fail(where, "a second results record for stage " + std::to_string(id));
+    }
+}
+
+}  // namespace
+
+// --- Writing: one object per record, keys in declaration order ---
+
+Json ToJson(const Rider& rider) {
+    return Json{{"teamId", rider.teamId}, {"name", rider.name}, {"number", rider.number}};
+}
+
+Json ToJson(const Team& team) {
+    Json color = Json::array();
+    for (float c : team.color) color.push_back(JsonRead::Float(c));
+    return Json{{"teamId", team.teamId}, {"name", team.name}, {"riders", Records(team.riders)}, {"color", color}};
+}
+
+Json ToJson(const Stage& stage) {
+    return Json{{"name", stage.name},
+                {"stageId", stage.stageId},
+                {"officialNum", stage.officialNum},
+                {"minutes", stage.minutes},
+                {"length", stage.length},
+                {"mountainBonuses", stage.mountainBonuses},
+                {"sprintBonuses", stage.sprintBonuses}};
+}
+
+Json ToJson(const StageChain& chain) {
+    return Json{{"stages", Records(chain.stages)}, {"stageRun", Records(chain.stageRun)}};
+}
+
+Json ToJson(const Session::BonusResults& b) {
+    return Json{{"stageId", b.stageId}, {"bonusId", b.bonusId}, {"riderIds", Strings(b.riderIds)}};
+}
+
+Json ToJson(const Session::RiderResults& r) {
+    return Json{{"rank", r.rank},
+                {"riderId", r.riderId},
+                {"time", r.time},
+                {"finishedStages", r.finishedStages},
+                {"disabled", r.disabled}};
+}
+
+Json ToJson(const Session::TeamResults& t) {
+    return Json{{"sRank", t.sRank}, {"eRank", t.eRank}, {"time", t.time}, {"teamId", t.teamId}, {"disabled", t.disabled}};
+}
+
+Json ToJson(const Session::RiderBonusResults& b) {
+    return Json{{"sRank", b.sRank}, {"eRank", b.eRank}, {"riderId", b.riderId}, {"score", b.score}};
+}
+
+Json ToJson(const Session::StageResults& s) {
+    return Json{{"stageId", s.stageId},
+                {"time", s.time},
+                {"mountainResultsList", Records(s.mountainResultsList)},
+                {"mRiderResultsList", Records(s.mRiderResultsList)},
+                {"sprintResultsList", Records(s.sprintResultsList)},
+                {"sRiderResultsList", Records(s.sRiderResultsList)},
+                {"riderResultsList", Records(s.riderResultsList)},
+                {"teamResultsList", Records(s.teamResultsList)}};
+}
+
+Json ToJson(const Session::OverallResults& o) {
+    return Json{{"initialized", o.initialized},
+                {"mRiderResultsList", Records(o.mRiderResultsList)},
+                {"sRiderResultsList", Records(o.sRiderResultsList)},
+                {"riderResultsList", Records(o.riderResultsList)},
+                {"teamResultsList", Records(o.teamResultsList)},
+                {"disabledRiders", Ints(o.disabledRiders)},
+                {"disabledTeams", Strings(o.disabledTeams)}};
+}
+
+Json ToJson(const Session::Results& r) {
+    return Json{{"stageResults", Records(r.stageResults)}, {"overallResults", ToJson(r.overallResults)}};
+}
+
+Json ToJson(const Session::Data& d) {
+    // A session without a chain yet still writes the chain's two empty lists.
+    const Json chain = d.stageChain ? ToJson(*d.stageChain) : ToJson(StageChain());
+    return Json{{"key", d.key},
+                {"stageChain", chain},
+                {"saveOnStageFinished", d.saveOnStageFinished},
+                {"teams", Records(d.teams)},
+                {"riders", Records(d.riders)},
+                {"results", ToJson(d.results)}};
+}
+
+Json ToJson(const StageRace& race) { return Json{{"name", race.name}, {"stageIds", Ints(race.stageIds)}}; }
+
+Json ToJson(const StageData& data) {
+    return Json{{"raceStages", Records(data.raceStages)}, {"allStages", Records(data.allStages)}};
+}
+
+Json ToJson(const TeamsData& data) { return Json{{"teams", Records(data.teams)}}; }
+
+// --- Reading: keys by name, every key required ---
+
+template <>
+Rider FromJson<Rider>(const Json& j, const std::string& w) {
+    Rider rider;
+    rider.teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
+    rider.name = String(Field(j, w, "name"), Child(w, "name"));
+    rider.number = Int(Field(j, w, "number"), Child(w, "number"));
+    return rider;
+}
+
+template <>
+Team FromJson<Team>(const Json& j, const std::string& w) {
+    const std::string teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
+    const std::string name = String(Field(j, w, "name"), Child(w, "name"));
+    SharedList<Rider> riders = ReadRecords<Rider>(Field(j, w, "riders"), Child(w, "riders"));
+    const std::string colorAt = Child(w, "color");
+    const Json& colorJson = JsonRead::Array(Field(j, w, "color"), colorAt);
+    if (colorJson.size() != 4)
+        Fail(colorAt, "a colour needs 4 numbers (red, green, blue, alpha), found " + std::to_string(colorJson.size()));
+    SharedList<float> color;
+    ForEach(colorJson, colorAt, [&](const Json& c, const std::string& at) { color.push_back(JsonRead::Float(c, at)); });
+    // Built field by field, not through the constructor: the file's riders keep their own
+    // team ids, as they were saved.
+    Team team;
+    team.teamId = teamId;
+    team.name = name;
+    team.riders = riders;
+    team.color = color;
+    return team;
+}
+
+template <>
+Stage FromJson<Stage>(const Json& j, const std::string& w) {
+    Stage stage;
+    stage.name = String(Field(j, w, "name"), Child(w, "name"));
+    stage.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
+    stage.officialNum = Int(Field(j, w, "officialNum"), Child(w, "officialNum"));
+    stage.minutes = Int(Field(j, w, "minutes"), Child(w, "minutes"));
+    stage.length = Int(Field(j, w, "length"), Child(w, "length"));
+    stage.mountainBonuses = Int(Field(j, w, "mountainBonuses"), Child(w, "mountainBonuses"));
+    stage.sprintBonuses = Int(Field(j, w, "sprintBonuses"), Child(w, "sprintBonuses"));
+    return stage;
+}
+
+template <>
+Session::BonusResults FromJson<Session::BonusResults>(const Json& j, const std::string& w) {
+    Session::BonusResults b;
+    b.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
+    b.bonusId = Int(Field(j, w, "bonusId"), Child(w, "bonusId"));
+    b.riderIds = ReadStrings(Field(j, w, "riderIds"), Child(w, "riderIds"));
+    return b;
+}
+
+template <>
+Session::RiderResults FromJson<Session::RiderResults>(const Json& j, const std::string& w) {
+    Session::RiderResults r;
+    r.rank = Int(Field(j, w, "rank"), Child(w, "rank"));
+    r.riderId = String(Field(j, w, "riderId"), Child(w, "riderId"));
+    r.time = Int(Field(j, w, "time"), Child(w, "time"));
+    r.finishedStages = Int(Field(j, w, "finishedStages"), Child(w, "finishedStages"));
+    r.disabled = Bool(Field(j, w, "disabled"), Child(w, "disabled"));
+    return r;
+}
+
+template <>
+Session::TeamResults FromJson<Session::TeamResults>(const Json& j, const std::string& w) {
+    Session::TeamResults t;
+    t.sRank = Int(Field(j, w, "sRank"), Child(w, "sRank"));
+    t.eRank = Int(Field(j, w, "eRank"), Child(w, "eRank"));
+    t.time = Int(Field(j, w, "time"), Child(w, "time"));
+    t.teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
+    t.disabled = Bool(Field(j, w, "disabled"), Child(w, "disabled"));
+    return t;
+}
+
+template <>
+Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json& j, const std::string& w) {
+    Session::RiderBonusResults b;
+    b.sRank = Int(Field(j, w, "sRank"), Child(w, "sRank"));
+    b.eRank = Int(Field(j, w, "eRank"), Child(w, "eRank"));
+    b.riderId = String(Field(j, w, "riderId"), Child(w, "riderId"));
+    b.score = Int(Field(j, w, "score"), Child(w, "score"));
+    return b;
+}
+
+template <>
+Session::StageResults FromJson<Session::StageResults>(const Json& j, const std::string& w) {
+    Session::StageResults s;
+    s.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
+    s.time = Int(Field(j, w, "time"), Child(w, "time"));
+    s.mountainResultsList =
+        ReadRecords<Session::BonusResults>(Field(j, w, "mountainResultsList"), Child(w, "mountainResultsList"));
+    s.mRiderResultsList =
+        ReadRecords<Session::RiderBonusResults>(Field(j, w, "mRiderResultsList"), Child(w, "mRiderResultsList"));
+    s.sprintResultsList =
+        ReadRecords<Session::BonusResults>(Field(j, w, "sprintResultsList"), Child(w, "sprintResultsList"));
+    s.sRiderResultsList =
+        ReadRecords<Session::RiderBonusResults>(Field(j, w, "sRiderResultsList"), Child(w, "sRiderResultsList"));
+    s.riderResultsList =
+        ReadRecords<Session::RiderResults>(Field(j, w, "riderResultsList"), Child(w, "riderResultsList"));
+    s.teamResultsList = ReadRecords<Session::TeamResults>(Field(j, w, "teamResultsList"), Child(w, "teamResultsList"));
+    return s;
+}
+
+template <>
+Session::OverallResults FromJson<Session::OverallResults>(const Json& j, const std::string& w) {
+    Session::OverallResults o;
+    o.initialized = Bool(Field(j, w, "initialized"), Child(w, "initialized"));
+    o.mRiderResultsList =
+        ReadRecords<Session::RiderBonusResults>(Field(j, w, "mRiderResultsList"), Child(w, "mRiderResultsList"));
+    o.sRiderResultsList =
+        ReadRecords<Session::RiderBonusResults>(Field(j, w, "sRiderResultsList"), Child(w, "sRiderResultsList"));
+    o.riderResultsList =
+        ReadRecords<Session::RiderResults>(Field(j, w, "riderResultsList"), Child(w, "riderResultsList"));
+    o.teamResultsList = ReadRecords<Session::TeamResults>(Field(j, w, "teamResultsList"), Child(w, "teamResultsList"));
+    o.disabledRiders = ReadInts(Field(j, w, "disabledRiders"), Child(w, "disabledRiders"));
+    o.disabledTeams = ReadStrings(Field(j, w, "disabledTeams"), Child(w, "disabledTeams"));
+    return o;
+}
+
+template <>
+Session::Results FromJson<Session::Results>(const Json& j, const std::string& w) {
+    Session::Results r;
+    r.stageResults = ReadRecords<Session::StageResults>(Field(j, w, "stageResults"), Child(w, "stageResults"));
+    r.overallResults = FromJson<Session::OverallResults>(Field(j, w, "overallResults"), Child(w, "overallResults"));
+    return r;
+}
+
+template <>
+std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j, const std::string& w) {
+    auto chain = std::make_shared<StageChain>();
+    // Filled directly: a saved chain is taken as it was saved, stageRun included.
+    chain->stages = ReadRecords<Stage>(Field(j, w, "stages"), Child(w, "stages"));
+    chain->stageRun = ReadRecords<Stage>(Field(j, w, "stageRun"), Child(w, "stageRun"));
+    return chain;
+}
+
+template <>
+Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
+    Session::Data d;
+    d.key = String(Field(j, w, "key"), Child(w, "key"));
+    d.stageChain = FromJson<std::shared_ptr<StageChain>>(Field(j, w, "stageChain"), Child(w, "stageChain"));
+    d.saveOnStageFinished = Bool(Field(j, w, "saveOnStageFinished"), Child(w, "saveOnStageFinished"));
+    d.teams = ReadRecords<Team>(Field(j, w, "teams"), Child(w, "teams"));
+    d.riders = ReadRecords<Rider>(Field(j, w, "riders"), Child(w, "riders"));
+    d.results = FromJson<Session::Results>(Field(j, w, "results"), Child(w, "results"));
+    CheckStageResults(d);
+    return d;
+}
+
+template <>
+StageRace FromJson<StageRace>(const Json& j, const std::string& w) {
+    StageRace race;
+    race.name = String(Field(j, w, "name"), Child(w, "name"));
+    race.stageIds = ReadInts(Field(j, w, "stageIds"), Child(w, "stageIds"));
+    return race;
+}
+
+template <>
+StageData FromJson<StageData>(const Json& j, const std::string& w) {
+    StageData data;
+    data.raceStages = ReadRecords<StageRace>(Field(j, w, "raceStages"), Child(w, "raceStages"));
+    data.allStages = ReadRecords<Stage>(Field(j, w, "allStages"), Child(w, "allStages"));
+    return data;
+}
+
+template <>
+TeamsData FromJson<TeamsData>(const Json& j, const std::string& w) {
+    TeamsData data;
+    data.teams = ReadRecords<Team>(Field(j, w, "teams"), Child(w, "teams"));
+    return data;
+}
+
+// --- Whole files ---
+
+template <>
+std::string Write<Session::Data>(const Session::Data& record) { return Dump(ToJson(record)); }
+template <>
+std::string Write<TeamsData>(const TeamsData& record) { return Dump(ToJson(record)); }
+template <>
+std::string Write<StageData>(const StageData& record) { return Dump(ToJson(record)); }
+
+template <>
+Session::Data Read<Session::Data>(std::string_view text) { return FromJson<Session::Data>(Parse(text), ""); }
+template <>
+TeamsData Read<TeamsData>(std::string_view text) { return FromJson<TeamsData>(Parse(text), ""); }
+template <>
+StageData Read<StageData>(std::string_view text) { return FromJson<StageData>(Parse(text), ""); }
+
+}  // namespace StoreJson

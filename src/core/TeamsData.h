@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/SharedList.h"
+#include "core/Team.h"
+
+// The team list as stored under "teams_data": the record the team selection screen keeps
+// (its screen class refers to it as TeamsScene::TeamsData).
+struct TeamsData {
+    SharedList<Team> teams;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/Session.h"
+
+class SessionManager;
+
+// Writes the results report of the current session: the general classifications, then those of
+// every stage started, in a fixed line-by-line layout. Reads the session, changes nothing in it.
+// Names typed by the players are quoted when they hold a comma, a quote or a line break, so
+// they never shift the columns; every other cell is written as it stands.
+class CSVResultsExporter {
+public:
+    // Set to the store's shared instance at the start of every Export.
+    SessionManager* sessionManager = nullptr;
+    // The report's full file name inside the data folder, extension included (configuration).
+    std::string fileName;
+
+    explicit CSVResultsExporter(std::string fileName = "results.csv");
+
+    // The data folder + "/" + fileName.
+    std::string GetFilePath() const;
+
+    // Writes the whole report to GetFilePath(), replacing any earlier file; when it returns the
+    // file is complete and closed. Before the first stage's results exist the general part is
+    // written with its headers and empty blocks. Throws std::runtime_error naming the file when
+    // it cannot be written.
+    void Export();
+
+    // The report's whole text, as Export writes it, into `writer` (the replay tool writes it to
+    // a file of its choice).
+    void WriteReport(std::ostream& writer);
+
+    // One part of the report; stageResults.stageId -1 marks the general part.
+    void WritePart(std::ostream& writer, const SharedList<Session::RiderResults>& riderResultsList,
+                   const SharedList<Session::TeamResults>& teamResultsList,
+                   const SharedList<Session::RiderBonusResults>& mRiderResultsList,
+                   const SharedList<Session::RiderBonusResults>& sRiderResultsList,
+                   const Session::StageResults& stageResults);
+};
