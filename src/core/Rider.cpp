@@ -1,0 +1,3 @@
+#include "core/Rider.h"
+
+std::string Rider::GetNumber() const { return std::to_string(number); }

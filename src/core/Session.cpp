@@ -1,0 +1,390 @@
+#include "core/Session.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using RiderResults = Session::RiderResults;
+using TeamResults = Session::TeamResults;
+using RiderBonusResults = Session::RiderBonusResults;
+
+constexpr int32_t NO_TIME = -1;
+// A rider or team without a time sorts after every time in the time classifications.
+constexpr int32_t LAST = std::numeric_limits<int32_t>::max();
+
+// Rider ids and team ids are decimal integers held as text; the orders compare them as numbers.
+int64_t AsNumber(const std::string& text, const char* what) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument(std::string(what) + " \"" + text + "\" is not a decimal integer");
+    return value;
+}
+
+int32_t TimeKey(int32_t time) { return time < 0 ? LAST : time; }
+
+// Stage order: times first (none last), then the provisional place; riders without a time by
+// race number.
+bool StageBefore(const RiderResults& a, const RiderResults& b) {
+    if (a.time < 0 && b.time < 0) return AsNumber(a.riderId, "rider id") < AsNumber(b.riderId, "rider id");
+    if (TimeKey(a.time) != TimeKey(b.time)) return TimeKey(a.time) < TimeKey(b.time);
+    return a.rank < b.rank;
+}
+
+// Riders already across the line stand ahead of those still racing: more finished stages sort
+// first.
+bool GeneralBefore(const RiderResults& a, const RiderResults& b) {
+    if (a.finishedStages != b.finishedStages) return a.finishedStages > b.finishedStages;
+    return StageBefore(a, b);
+}
+
+// Teams with equal times compare equal; the stable sort keeps their previous order.
+bool TeamBefore(const TeamResults& a, const TeamResults& b) {
+    if (a.time < 0 && b.time < 0) return AsNumber(a.teamId, "team id") < AsNumber(b.teamId, "team id");
+    return TimeKey(a.time) < TimeKey(b.time);
+}
+
+void Renumber(SharedList<RiderResults>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        RiderResults r = list[i];
+        r.rank = static_cast<int32_t>(i) + 1;
+        list[i] = r;
+    }
+}
+
+template <typename T, typename Less>
+void SortList(SharedList<T>& list, Less less) {
+    std::stable_sort(list.begin(), list.end(), less);
+}
+
+// One pass over a sorted list: each run of equal keys is one group of shared places.
+template <typename T, typename Key, typename Insert>
+void GiveRankGroups(SharedList<T>& list, Key key, Insert insert) {
+    if (list.empty()) return;
+    int32_t start = 1;
+    int32_t duplicates = 0;
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (key(list[i]) == key(list[static_cast<size_t>(start) - 1])) {
+            ++duplicates;
+        } else {
+            insert(list, start, duplicates);
+            start = static_cast<int32_t>(i) + 1;
+            duplicates = 0;
+        }
+    }
+    insert(list, start, duplicates);
+}
+
+template <typename T>
+void InsertRank(SharedList<T>& list, int32_t startPos, int32_t duplicates) {
+    const int64_t last = int64_t{startPos} + duplicates;
+    for (int64_t place = startPos; place <= last && place <= static_cast<int64_t>(list.size()); ++place) {
+        T entry = list.at(static_cast<size_t>(place - 1));
+        entry.sRank = startPos;
+        entry.eRank = static_cast<int32_t>(last);
+        list.at(static_cast<size_t>(place - 1)) = entry;
+    }
+}
+
+// The general time of a rider for the points tie-breaks; a rider not found has time 0 and no
+// finished stage.
+struct GeneralStanding {
+    int32_t time = 0;
+    int32_t finishedStages = 0;
+};
+
+GeneralStanding StandingOf(const SharedList<RiderResults>& general, const std::string& riderId) {
+    for (const RiderResults& r : general)
+        if (r.riderId == riderId) return {r.time, r.finishedStages};
+    return {};
+}
+
+void SortPoints(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general) {
+    SortList(list, [&general](const RiderBonusResults& a, const RiderBonusResults& b) {
+        if (a.score != b.score) return a.score > b.score;
+        const GeneralStanding sa = StandingOf(general, a.riderId);
+        const GeneralStanding sb = StandingOf(general, b.riderId);
+        if (sa.finishedStages != sb.finishedStages) return sa.finishedStages > sb.finishedStages;
+        // As stored: no time (-1) counts as the best here.
+        if (sa.time != sb.time) return sa.time < sb.time;
+        return AsNumber(a.riderId, "rider id") < AsNumber(b.riderId, "rider id");
+    });
+    GiveRankGroups(list, [](const RiderBonusResults& e) { return e.score; }, &Session::InsertBonusRank);
+}
+
+void SortTeams(SharedList<TeamResults>& list) {
+    SortList(list, TeamBefore);
+    GiveRankGroups(list, [](const TeamResults& e) { return e.time; }, &Session::InsertTeamRank);
+}
+
+template <typename T>
+T* FirstWith(SharedList<T>& list, const std::string& id, std::string T::*field) {
+    for (T& entry : list)
+        if (entry.*field == id) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+// --- Accessors ---
+
+StageChain& Session::Chain() {
+    if (!data.stageChain) throw std::logic_error("the session has no stage chain yet");
+    return *data.stageChain;
+}
+
+const StageChain& Session::Chain() const {
+    if (!data.stageChain) throw std::logic_error("the session has no stage chain yet");
+    return *data.stageChain;
+}
+
+int32_t Session::GetCurrentStageId() const { return Chain().Current().stageId; }
+
+Stage Session::GetCurrentStage() const { return stageIdToStage.at(GetCurrentStageId()); }
+
+Session::StageResults Session::GetCurrentStageResults() const {
+    return stageIdToStageResultsDic.at(GetCurrentStageId());
+}
+
+int32_t Session::GetTurn() const {
+    const auto& list = data.results.stageResults;
+    if (list.empty()) throw std::out_of_range("no stage has been started");
+    return list.back().time;
+}
+
+int32_t Session::GetTime() const { return GetCurrentStage().minutes + GetTurn(); }
+
+// --- Stage life ---
+
+void Session::BuildDictionaries() {
+    teamIdToTeamDic = {};
+    stageIdToStage = {};
+    stageIdToStageResultsDic = {};
+    riderIdToRiderDic = {};
+    // Setting replaces: a later team, rider or stage with the same key wins.
+    for (const Team& team : data.teams) {
+        teamIdToTeamDic[team.teamId] = team;
+        for (const Rider& rider : team.riders) riderIdToRiderDic[rider.GetNumber()] = rider;
+    }
+    for (const Stage& stage : Chain().stages) stageIdToStage[stage.stageId] = stage;
+}
+
+void Session::OnLoadSession() {
+    stageIdToStageResultsDic = {};
+    for (const StageResults& stage : data.results.stageResults) {
+        if (!stageIdToStageResultsDic.emplace(stage.stageId, stage).second)
+            throw DuplicateKeyError("stage " + std::to_string(stage.stageId) + " has two results records");
+    }
+}
+
+void Session::CreateStageResults(int32_t stageId) {
+    OverallResults& overall = data.results.overallResults;
+    if (!overall.initialized) {
+        overall.riderResultsList = {};
+        overall.mRiderResultsList = {};
+        overall.sRiderResultsList = {};
+        overall.teamResultsList = {};
+        overall.initialized = true;
+        overall.disabledRiders = {};
+        overall.disabledTeams = {};
+    }
+    const Stage stage = stageIdToStage.at(stageId);
+
+    StageResults results;
+    results.stageId = stageId;
+    results.time = 0;
+    for (int32_t bonusId = 0; bonusId < stage.mountainBonuses; ++bonusId)
+        results.mountainResultsList.push_back(BonusResults{stageId, bonusId, {}});
+    for (int32_t bonusId = 0; bonusId < stage.sprintBonuses; ++bonusId)
+        results.sprintResultsList.push_back(BonusResults{stageId, bonusId, {}});
+
+    data.results.stageResults.push_back(results);
+    // The record is already appended when the id turns out to be taken.
+    if (!stageIdToStageResultsDic.emplace(stageId, results).second)
+        throw DuplicateKeyError("stage " + std::to_string(stageId) + " already has a results record");
+}
+
+void Session::NextTurn() {
+    auto& list = data.results.stageResults;
+    if (list.empty()) throw std::out_of_range("no stage has been started");
+    StageResults last = list.back();
+    last.time += 1;
+    list.back() = last;
+}
+
+void Session::NextStage() {
+    SharedList<Stage>& run = Chain().stageRun;
+    if (run.empty()) throw std::out_of_range("the stage chain has no stage left to run");
+    run.erase(run.begin());
+}
+
+// --- Finish results ---
+
+void Session::AddResults(const SharedList<RiderResults>& rList) {
+    const StageResults stage = GetCurrentStageResults();  // fails before anything changes
+    // A copy: the batch may share its list with one of the classifications.
+    const std::vector<RiderResults> batch = rList.Vec();
+    SharedList<RiderResults> stageList = stage.riderResultsList;
+    SharedList<RiderResults> general = data.results.overallResults.riderResultsList;
+
+    for (const RiderResults& r : batch) {
+        if (RiderResults* entry = FirstWith(general, r.riderId, &RiderResults::riderId)) {
+            RiderResults updated = *entry;
+            // Once without a time, always without: a time added to -1 would read as a real one.
+            if (r.time == NO_TIME || updated.time == NO_TIME) updated.time = NO_TIME;
+            else updated.time += r.time;
+            updated.finishedStages += 1;
+            *entry = updated;
+        } else {
+            general.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
+        }
+    }
+    SortList(general, GeneralBefore);
+
+    for (const RiderResults& r : batch) stageList.push_back(r);
+    SortList(stageList, StageBefore);
+    Renumber(stageList);
+    Renumber(general);
+}
+
+int32_t Session::GetTimeReduction(int32_t rank) {
+    switch (rank) {
+        case 1: return 10;
+        case 2: return 6;
+        case 3: return 4;
+        default: return 0;
+    }
+}
+
+void Session::InsertTeamRank(SharedList<TeamResults>& tResults, int32_t startPos, int32_t duplicates) {
+    InsertRank(tResults, startPos, duplicates);
+}
+
+void Session::InsertBonusRank(SharedList<RiderBonusResults>& bResults, int32_t startPos, int32_t duplicates) {
+    InsertRank(bResults, startPos, duplicates);
+}
+
+// --- Sprint and mountain points ---
+
+int32_t Session::GetBonusScore(int32_t rank) {
+    switch (rank) {
+        case 1: return 5;
+        case 2: return 3;
+        case 3: return 2;
+        default: return 1;
+    }
+}
+
+void Session::AddResults(BonusResults bResults, const SharedList<std::string>& riderIds, BonusType type) {
+    // A copy: the riders may be handed over in the bonus's own list.
+    const std::vector<std::string> added = riderIds.Vec();
+    for (const std::string& id : added) bResults.riderIds.push_back(id);
+
+    const StageResults stage = GetCurrentStageResults();
+    const bool known = type == BonusType::M || type == BonusType::S;
+    const SharedList<BonusResults> bonuses = type == BonusType::M   ? stage.mountainResultsList
+                                             : type == BonusType::S ? stage.sprintResultsList
+                                                                    : SharedList<BonusResults>();
+    const SharedList<RiderResults>& generalTimes = data.results.overallResults.riderResultsList;
+
+    // Stage points are recomputed from every bonus of the kind, whatever the order of the calls.
+    SharedList<RiderBonusResults> totals;
+    for (const BonusResults& bonus : bonuses) {
+        for (size_t i = 0; i < bonus.riderIds.size(); ++i) {
+            const int32_t points = GetBonusScore(static_cast<int32_t>(i) + 1);
+            if (RiderBonusResults* entry = FirstWith(totals, bonus.riderIds[i], &RiderBonusResults::riderId))
+                entry->score += points;
+            else
+                totals.push_back(RiderBonusResults{0, 0, bonus.riderIds[i], points});
+        }
+    }
+    SortPoints(totals, generalTimes);
+    if (known) {
+        SharedList<RiderBonusResults> stageList =
+            type == BonusType::M ? stage.mRiderResultsList : stage.sRiderResultsList;
+        stageList.clear();  // the same list object, refilled
+        for (const RiderBonusResults& entry : totals) stageList.push_back(entry);
+    }
+
+    // The general points grow by the riders of this call only, at their final place in the bonus.
+    OverallResults& overall = data.results.overallResults;
+    SharedList<RiderBonusResults> general = type == BonusType::M   ? overall.mRiderResultsList
+                                            : type == BonusType::S ? overall.sRiderResultsList
+                                                                   : SharedList<RiderBonusResults>();
+    for (const std::string& id : added) {
+        const auto& order = bResults.riderIds.Vec();
+        const auto first = std::find(order.begin(), order.end(), id);
+        const int32_t points = GetBonusScore(static_cast<int32_t>(first - order.begin()) + 1);
+        if (RiderBonusResults* entry = FirstWith(general, id, &RiderBonusResults::riderId)) {
+            RiderBonusResults updated = *entry;
+            updated.score += points;
+            *entry = updated;
+        } else {
+            general.push_back(RiderBonusResults{0, 0, id, points});
+        }
+    }
+    SortPoints(general, generalTimes);
+}
+
+// --- Stage completion ---
+
+void Session::StageFinished() {
+    const StageResults stage = GetCurrentStageResults();
+    SharedList<RiderResults> stageList = stage.riderResultsList;
+    OverallResults& overall = data.results.overallResults;
+    SharedList<RiderResults> general = overall.riderResultsList;
+
+    // Time bonuses for the first three places that have a time; the bonus shrinks from place
+    // to place, so the stage list stays in order.
+    for (size_t k = 1; k <= 3 && k <= stageList.size(); ++k) {
+        RiderResults placed = stageList[k - 1];
+        if (placed.time == NO_TIME) continue;
+        const int32_t c = GetTimeReduction(static_cast<int32_t>(k));
+        placed.time -= c;
+        stageList[k - 1] = placed;
+        if (RiderResults* entry = FirstWith(general, placed.riderId, &RiderResults::riderId)) {
+            RiderResults updated = *entry;
+            if (updated.time != NO_TIME) updated.time -= c;
+            *entry = updated;
+        }
+    }
+    SortList(general, GeneralBefore);
+    Renumber(general);
+
+    // A team's stage time: its three best-placed riders with a time.
+    SharedList<TeamResults> stageTeams = stage.teamResultsList;
+    for (const Team& team : data.teams) {
+        int32_t sum = 0;
+        int32_t needed = 3;
+        for (const RiderResults& r : stageList) {
+            if (r.time == NO_TIME) continue;
+            if (riderIdToRiderDic.at(r.riderId).teamId != team.teamId) continue;
+            sum += r.time;
+            if (--needed == 0) break;
+        }
+        // With no rider placed at all, no entry was examined and the team stays in.
+        const bool out = needed > 0 && !stageList.empty();
+        if (out && !overall.disabledTeams.Contains(team.teamId)) overall.disabledTeams.push_back(team.teamId);
+        stageTeams.push_back(TeamResults{0, 0, out ? NO_TIME : sum, team.teamId, out});
+    }
+    SortTeams(stageTeams);
+
+    SharedList<TeamResults> generalTeams = overall.teamResultsList;
+    for (const TeamResults& t : stageTeams) {
+        if (TeamResults* entry = FirstWith(generalTeams, t.teamId, &TeamResults::teamId)) {
+            TeamResults updated = *entry;
+            // A team out once stays out: adding a stage time to -1 would read as a real time.
+            const bool wasOut = updated.time == NO_TIME;
+            updated.disabled = t.disabled || wasOut;
+            updated.time = (t.disabled || wasOut) ? NO_TIME : updated.time + t.time;
+            *entry = updated;
+        } else {
+            generalTeams.push_back(t);
+        }
+    }
+    SortTeams(generalTeams);
+}
