@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -122,6 +124,16 @@ TEST_F(AppWindowTest, TheOverlayStaysAboveAScreenStartedWhileItIsUp) {
     QWidget* root = window->sceneRoot();
     for (const QPoint at : {QPoint(5, 5), root->rect().center(), QPoint(root->width() - 5, root->height() - 5)})
         EXPECT_TRUE(window->notificationHandler()->isAncestorOf(root->childAt(at))) << at.x() << "," << at.y();
+}
+
+TEST_F(AppWindowTest, TheStoresMessagesAppearOnTheOverlay) {
+    Click("MenuScene", "newGameBtn");
+    NotificationHandler* overlay = window->notificationHandler();
+    ASSERT_FALSE(overlay->isVisible());
+    ASSERT_TRUE(window->sessionManager().SaveSession(""));
+    EXPECT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_EQ(overlay->notificationsText->text(), QStringLiteral("Game saved!"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "saves" / (Key() + ".json")));
 }
 
 TEST_F(AppWindowTest, OverlayScreenshots) {
