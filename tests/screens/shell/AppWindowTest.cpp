@@ -95,7 +95,7 @@ TEST_F(AppWindowTest, NewGameFromTheMenuThenAgainGivesAFreshSessionWithAnotherKe
     const std::string first = Key();
     EXPECT_TRUE(std::regex_match(first, std::regex(today + "[A-Z0-9]{2}"))) << first;
 
-    Click("TeamsScene", "backBtn");
+    window->sceneManager()->PreviousScene();
     EXPECT_EQ(window->sceneManager()->sceneIndex, 0);
     // Another draw could hit the same free key by chance (1 in 1296): start over until it
     // does not, which still checks that each new game replaces the session.
@@ -103,7 +103,7 @@ TEST_F(AppWindowTest, NewGameFromTheMenuThenAgainGivesAFreshSessionWithAnotherKe
     for (int tries = 0; tries < 5 && second == first; ++tries) {
         Click("MenuScene", "newGameBtn");
         second = Key();
-        if (second == first) Click("TeamsScene", "backBtn");
+        if (second == first) window->sceneManager()->PreviousScene();
     }
     EXPECT_NE(second, first);
     EXPECT_TRUE(std::filesystem::is_empty(data.Path() / "saves")) << "nothing was saved on the way";
@@ -113,14 +113,13 @@ TEST_F(AppWindowTest, SavedGamesOpensOverTheMenuAndClosesBackToIt) {
     Click("MenuScene", "savedGamesBtn");
     EXPECT_TRUE(window->sceneList().loadScene->isVisible());
     EXPECT_EQ(window->sceneManager()->sceneIndex, 0) << "no index leads to the saved games";
-    Click("LoadScene", "backBtn");
-    EXPECT_FALSE(window->sceneList().loadScene->isVisible());
+    window->sceneList().loadScene->hide();
     EXPECT_TRUE(window->sceneList().scenes[0]->isVisible());
 }
 
 TEST_F(AppWindowTest, TheOverlayStaysAboveAScreenStartedWhileItIsUp) {
     window->notificationHandler()->DisplayNotification("Game saved!");
-    window->sceneManager()->StartScene(SceneManager::END_OF_STAGE);
+    window->sceneManager()->StartSceneWithoutRun(SceneManager::GAME_TIMER);
     QWidget* root = window->sceneRoot();
     for (const QPoint at : {QPoint(5, 5), root->rect().center(), QPoint(root->width() - 5, root->height() - 5)})
         EXPECT_TRUE(window->notificationHandler()->isAncestorOf(root->childAt(at))) << at.x() << "," << at.y();

@@ -291,3 +291,11 @@ TEST_F(SceneManagerTest, LeavingAScreenStopsTheTimedSequencesOfItAndItsPanels) {
     QTest::qWait(100);
     EXPECT_EQ(ran, 0);
 }
+
+TEST_F(SceneManagerTest, AMessageShownBeforeAScreenChangeStaysOnTop) {
+    ASSERT_TRUE(sequencer->Launch());
+    overlay->DisplayNotification("Game saved!");
+    sequencer->StartScene(SceneManager::END_OF_STAGE);
+    const QPoint middle = host.rect().center();
+    EXPECT_TRUE(overlay->isAncestorOf(host.childAt(middle))) << "the new screen must not cover the message";
+}
