@@ -299,3 +299,12 @@ TEST_F(SceneManagerTest, AMessageShownBeforeAScreenChangeStaysOnTop) {
     const QPoint middle = host.rect().center();
     EXPECT_TRUE(overlay->isAncestorOf(host.childAt(middle))) << "the new screen must not cover the message";
 }
+
+TEST_F(SceneManagerTest, ANewGameRunsForwardToTheTimerCompletingEachScreenBeforeTheNextRuns) {
+    ASSERT_TRUE(sequencer->Launch());
+    for (int i = 0; i < 4; ++i) sequencer->NextScene();
+    EXPECT_EQ(journal, "R0 C0 R1 C1 R2 C2 R3 C3 R4 ");
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_EQ(sequencer->current, scenes[4]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(scenes[i]->isVisible(), i == 4) << i;
+}
