@@ -5,6 +5,7 @@
 #include "ui/RichText.h"
 #include "ui/Theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,6 +29,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
 };
+
+bool IsKeyEvent(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+           type == QEvent::Shortcut;
+}
 
 QLabel* MessageLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -128,6 +134,7 @@ NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
 }
 
 NotificationHandler::~NotificationHandler() {
+    if (m_blockingKeys) qApp->removeEventFilter(this);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -153,6 +160,11 @@ void NotificationHandler::Display() {
     FitToParent();
     show();
     raise();
+    // The fade stops touches; keys aimed at the screen beneath are stopped here.
+    if (!m_blockingKeys) {
+        qApp->installEventFilter(this);
+        m_blockingKeys = true;
+    }
 }
 
 void NotificationHandler::Confirm(bool confirmValue) {
@@ -165,10 +177,18 @@ void NotificationHandler::Hide() {
     notificationBox->hide();
     confirmationBox->hide();
     QWidget::hide();
+    if (m_blockingKeys) {
+        qApp->removeEventFilter(this);
+        m_blockingKeys = false;
+    }
 }
 
 bool NotificationHandler::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
+    if (m_blockingKeys && IsKeyEvent(event->type())) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target && target != this && !isAncestorOf(target) && target->window() == window()) return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -53,4 +53,6 @@ private:
     void Display();
     void FitToParent();
     void FitContents();
+
+    bool m_blockingKeys = false;
 };

@@ -135,3 +135,17 @@ TEST_F(NotificationHandlerTest, FollowsTheWindowSize) {
     EXPECT_EQ(overlay->geometry(), window.rect());
     EXPECT_EQ(overlay->interactionFade->geometry(), overlay->rect());
 }
+
+TEST_F(NotificationHandlerTest, KeysDoNotReachTheScreenBeneathWhileABoxIsUp) {
+    int beneath = 0;
+    QObject::connect(under, &QPushButton::clicked, [&beneath] { ++beneath; });
+    under->setFocus();
+    overlay->DisplayNotification("Game saved!");
+    QTest::keyClick(under, Qt::Key_Space);
+    EXPECT_EQ(beneath, 0);
+
+    QTest::keyClick(overlay->closeBtn, Qt::Key_Space);
+    EXPECT_FALSE(overlay->isVisible()) << "the overlay's own controls still take keys";
+    QTest::keyClick(under, Qt::Key_Space);
+    EXPECT_EQ(beneath, 1) << "and once it is closed the screen takes them again";
+}
