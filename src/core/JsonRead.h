@@ -49,7 +49,7 @@ inline std::string Index(const std::string& where, size_t i) { return where + "[
 inline Json Parse(std::string_view text) {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         std::string message = e.what();
         const size_t bracket = message.find("] ");
         if (bracket != std::string::npos) message = message.substr(bracket + 2);
