@@ -2,6 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
 .PHONY: run test deps configure build bench sanitize fuzz clean
 
@@ -27,6 +28,14 @@ sanitize: deps
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer (clang) over save files and the built-in content: both targets at once for
+# FUZZ_SECONDS; a crash, leak or undefined behaviour fails it and leaves the input in
+# build-fuzz/artifacts/.
+fuzz: deps
+	@CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@fuzz/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) build-*
