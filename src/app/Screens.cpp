@@ -1,8 +1,12 @@
 #include "app/Screens.h"
 
+#include "screens/InitNames.h"
 #include "screens/MenuScene.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "screens/StageScene.h"
+#include "screens/StartingListScene.h"
+#include "screens/TeamsScene.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
 
@@ -18,9 +22,9 @@ SceneList CreateScenes(QWidget* host) {
     SceneList list;
     list.scenes = {
         new MenuScene(host),                                                              // 0 main menu
-        CreatePlaceholderScene("TeamsScene", "Team selection", host),                     // 1 teams
-        CreatePlaceholderScene("StageScene", "Stage selection", host),                    // 2 stages
-        CreatePlaceholderScene("StartingListScene", "Starting list", host),               // 3 starting list
+        new TeamsScene(host),                                                             // 1 teams
+        new StageScene(host),                                                             // 2 stages
+        new StartingListScene(host),                                                      // 3 starting list
         CreatePlaceholderScene("TimerScene", "Game timer", host),                         // 4 game timer
         CreatePlaceholderScene("EndScene", "End of stage", host, false, false),           // 5 end of stage
     };
@@ -29,8 +33,10 @@ SceneList CreateScenes(QWidget* host) {
 }
 
 // Runs after CreateScenes, before the sequencer starts.
-void PrepareContent(const SceneList& /*list*/) {
-    // Names for the built-in riders: plugged in with the team selection screen.
+void PrepareContent(const SceneList& list) {
+    // Names for the built-in riders, before the team selection first builds its list.
+    for (Scene* scene : list.scenes)
+        if (auto* teams = qobject_cast<TeamsScene*>(scene)) InitNames(teams).Start();
 }
 // -------------------------------------------------------------------------------------------
 

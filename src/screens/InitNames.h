@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/NameDatabase.h"
+
+class TeamsScene;
+
+// Gives every rider of the team selection's built-in list a random name, male or female with
+// even odds, once per run of the app, before the screen first builds its list. Team ids,
+// numbers and everything else of the list stay as they are.
+class InitNames {
+public:
+    // The built-in male and female name lists; `teamsScene` is borrowed and must outlive the call.
+    explicit InitNames(TeamsScene* teamsScene);
+
+    NameDatabase maleNames;
+    NameDatabase femaleNames;
+    TeamsScene* teamsScene = nullptr;
+
+    // Renames the riders; the draws come from NameDatabase's shared draw.
+    void Start();
+};

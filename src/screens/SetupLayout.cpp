@@ -1,0 +1,132 @@
+#include "screens/SetupLayout.h"
+
+#include "ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace SetupLayout {
+
+QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column) {
+    auto* panel = new QWidget(screen);
+    panel->setObjectName(QString::fromLatin1(name));
+    auto* outer = new QHBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* inner = new QWidget(panel);
+    inner->setMaximumWidth(COLUMN_MAX_WIDTH);
+    inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The column takes the width up to its maximum; the two stretches share what is left.
+    outer->addStretch(0);
+    outer->addWidget(inner, 1);
+    outer->addStretch(0);
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(20, 16, 20, 20);
+    layout->setSpacing(12);
+    *column = layout;
+    return panel;
+}
+
+QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const QString& title,
+               const char* backName, QPushButton** back, QWidget* trailing) {
+    auto* row = new QHBoxLayout();
+    row->setSpacing(8);
+    if (backName) {
+        auto* button = new QPushButton(QStringLiteral("‹"), panel);
+        button->setObjectName(QString::fromLatin1(backName));
+        button->setAccessibleName(QStringLiteral("Back"));
+        button->setFixedSize(52, 52);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+        row->addWidget(button, 0, Qt::AlignVCenter);
+        if (back) *back = button;
+    }
+    auto* label = new QLabel(title, panel);
+    label->setObjectName(QString::fromLatin1(titleName));
+    label->setProperty("role", QStringLiteral("title"));
+    label->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    label->setWordWrap(true);
+    label->setMinimumHeight(52);
+    row->addWidget(label, 1, Qt::AlignVCenter);
+    if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
+    column->addLayout(row);
+    return label;
+}
+
+QLabel* Caption(QWidget* panel, const QString& text, const char* name) {
+    auto* label = new QLabel(text, panel);
+    if (name) label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("role", QStringLiteral("caption"));
+    label->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, QScrollArea** area) {
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QString::fromLatin1(contentName) + QStringLiteral("Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Touch screens drag the list with a finger.
+    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QString::fromLatin1(contentName));
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 6, 0);
+    rows->setSpacing(8);
+    rows->setAlignment(Qt::AlignTop);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+    if (area) *area = scroll;
+    return content;
+}
+
+QBoxLayout* ButtonBar(QVBoxLayout* column) {
+    auto* bar = new QHBoxLayout();
+    bar->setSpacing(12);
+    bar->setContentsMargins(0, 4, 0, 0);
+    column->addLayout(bar);
+    return bar;
+}
+
+QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const QString& text, bool accent) {
+    auto* button = new QPushButton(text, panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(BAR_BUTTON_HEIGHT);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    if (accent) Theme::SetAccent(button);
+    bar->addWidget(button, 1);
+    return button;
+}
+
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption) {
+    auto* button = new QPushButton(panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(96);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(title);
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(4);
+    auto* heading = new QLabel(title, button);
+    heading->setObjectName(QStringLiteral("choiceTitle"));
+    heading->setStyleSheet(QStringLiteral("font-size: 21px; font-weight: bold;"));
+    heading->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* text = new QLabel(caption, button);
+    text->setObjectName(QStringLiteral("choiceCaption"));
+    text->setProperty("role", QStringLiteral("caption"));
+    text->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    text->setWordWrap(true);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(heading);
+    layout->addWidget(text);
+    return button;
+}
+
+}  // namespace SetupLayout

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+// The building blocks the set-up screens share, so their panels line up: a header with a back
+// control and a title, a scrolling list whose content container holds the rows, and a bar of
+// large buttons at the bottom. Widgets get the object names they are given.
+namespace SetupLayout {
+
+// The widest a panel's column grows on a tablet; wider screens centre it.
+constexpr int COLUMN_MAX_WIDTH = 760;
+constexpr int BAR_BUTTON_HEIGHT = 60;
+
+// A panel filling its screen: a column of the given maximum width, centred.
+// Returns the panel; `column` receives the layout its parts go into.
+QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column);
+
+// A header line: an optional back control on the left (nullptr name: none), the title, and
+// room on the right for extra controls (`trailing`, may be null).
+QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const QString& title,
+               const char* backName = nullptr, QPushButton** back = nullptr, QWidget* trailing = nullptr);
+
+QLabel* Caption(QWidget* panel, const QString& text, const char* name = nullptr);
+
+// A scrolling list filling the remaining height; its content container (named
+// `contentName`) has a top-aligned vertical layout: the layout order is the row order.
+QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName,
+                    QScrollArea** area = nullptr);
+
+// A bar of buttons at the bottom of a panel.
+QBoxLayout* ButtonBar(QVBoxLayout* column);
+QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const QString& text,
+                       bool accent = false);
+
+// A large choice button with a title and a caption (race type, figurines count).
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption);
+
+}  // namespace SetupLayout

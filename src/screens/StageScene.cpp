@@ -1,0 +1,262 @@
+#include "screens/StageScene.h"
+
+#include "content/Content.h"
+#include "core/DataHandler.h"
+#include "core/Log.h"
+#include "core/SessionManager.h"
+#include "core/StoreJson.h"
+#include "screens/SceneManager.h"
+#include "screens/SetupLayout.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/RichText.h"
+#include "widgets/UIRaceStage.h"
+#include "widgets/UIStage.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+void Back(QPushButton* button, QObject* context, std::function<void()> action) {
+    Guard::Connect(button, &QPushButton::clicked, context, std::move(action), "a stage screen back button");
+}
+
+}  // namespace
+
+StageScene::StageScene(QWidget* parent) : Scene(QStringLiteral("StageScene"), parent) {
+    stageData = BuiltInStages();
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    BuildRaceTypePanel();
+    BuildStageRacesPanel();
+    BuildChainBuilderPanel();
+    BuildStagePanel();
+    for (QWidget* panel : {raceTypePanel, stageRacesPanel, stageChainBuilderPanel, stagePanel})
+        stack->addWidget(panel, 0, 0);
+    stageRacesPanel->hide();
+    stageChainBuilderPanel->hide();
+    stagePanel->hide();
+
+    // When the screen is created: the add-stage button, the stage map, the stage-race rows.
+    Guard::Connect(addStageBtn, &QPushButton::clicked, this, [this] { StartAddingStage(); }, "the add stage button");
+    for (const Stage& stage : stageData.allStages) stageDic[stage.stageId] = stage;
+    for (const StageRace& race : stageData.raceStages) {
+        auto* row = new UIRaceStage(contentRaceStages);
+        contentRaceStages->layout()->addWidget(row);
+        row->Set(race, [this](const StageRace& r) { SetStageRaces(r); });
+    }
+}
+
+StageScene::~StageScene() = default;
+
+StageScene::StageData StageScene::BuiltInStages() { return StoreJson::Read<StageData>(Content::StagesJson()); }
+
+void StageScene::BuildRaceTypePanel() {
+    QVBoxLayout* column = nullptr;
+    raceTypePanel = SetupLayout::Panel(this, "raceTypePanel", &column);
+    SetupLayout::Header(raceTypePanel, column, "raceTypeTitle", QStringLiteral("RACE TYPE"), "backBtn", &backBtn);
+    column->addWidget(SetupLayout::Caption(raceTypePanel, QStringLiteral("What do you race today?")));
+    column->addSpacing(8);
+    stageRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRaceBtn", QStringLiteral("Stage race"),
+        QStringLiteral("Several stages with a general classification. Pick them in the order you ride them."));
+    singleRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "singleRaceBtn", QStringLiteral("Single race"),
+        QStringLiteral("One stage, one day: pick the stage and go."));
+    stageRacesBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRacesBtn", QStringLiteral("Built-in stage race"),
+        QStringLiteral("Start from a prepared tour: its stages only, in any order you like."));
+    for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) {
+        button->setMinimumHeight(112);
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+
+    Guard::Connect(stageRaceBtn, &QPushButton::clicked, this, [this] { SetTypeToStageRace(); }, "the stage race button");
+    Guard::Connect(singleRaceBtn, &QPushButton::clicked, this, [this] { SetTypeToSingleDay(); }, "the single race button");
+    // A built-in stage race is a stage race: the kind and the header are set first, then the
+    // list of races takes the place of the chain builder.
+    Guard::Connect(stageRacesBtn, &QPushButton::clicked, this, [this] {
+        SetTypeToStageRace();
+        stageChainBuilderPanel->hide();
+        stageRacesPanel->show();
+    }, "the built-in stage races button");
+    Back(backBtn, this, [] {
+        if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
+    });
+}
+
+void StageScene::BuildStageRacesPanel() {
+    QVBoxLayout* column = nullptr;
+    stageRacesPanel = SetupLayout::Panel(this, "stageRacesPanel", &column);
+    SetupLayout::Header(stageRacesPanel, column, "stageRacesTitle", QStringLiteral("STAGE RACES"),
+                        "stageRacesBackBtn", &stageRacesBackBtn);
+    column->addWidget(SetupLayout::Caption(stageRacesPanel, QStringLiteral("Choose a tour, then pick its stages.")));
+    contentRaceStages = SetupLayout::ScrollList(stageRacesPanel, column, "contentRaceStages");
+    Back(stageRacesBackBtn, this, [this] {
+        stageRacesPanel->hide();
+        raceTypePanel->show();
+    });
+}
+
+void StageScene::BuildChainBuilderPanel() {
+    QVBoxLayout* column = nullptr;
+    stageChainBuilderPanel = SetupLayout::Panel(this, "stageChainBuilderPanel", &column);
+    header_StagesInGame = SetupLayout::Header(stageChainBuilderPanel, column, "header_StagesInGame", QString(),
+                                              "chainBackBtn", &chainBackBtn);
+    header_StagesInGame->setStyleSheet(QStringLiteral("font-size: 22px;"));
+    chainSummary = SetupLayout::Caption(stageChainBuilderPanel, QString(), "chainSummary");
+    column->addWidget(chainSummary);
+    contentStageChain = SetupLayout::ScrollList(stageChainBuilderPanel, column, "contentStageChain");
+
+    addStageBtn = new QPushButton(QStringLiteral("+  Add stage"), contentStageChain);
+    addStageBtn->setObjectName(QStringLiteral("addStageBtn"));
+    addStageBtn->setMinimumHeight(64);
+    addStageBtn->setCursor(Qt::PointingHandCursor);
+    addStageBtn->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 2px dashed #FFD400; color: #FFD400; background-color: transparent; border-radius: 14px; }"
+        "QPushButton:pressed { background-color: #2A2F38; }"));
+    DestroyChildObjects::SetTag(addStageBtn, DestroyChildObjects::IGNORE_DESTROY);
+    contentStageChain->layout()->addWidget(addStageBtn);
+
+    QBoxLayout* bar = SetupLayout::ButtonBar(column);
+    nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", QStringLiteral("Next"), true);
+    Guard::Connect(nextBtn, &QPushButton::clicked, this, [] {
+        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    }, "the stage screen's forward button");
+    Back(chainBackBtn, this, [this] {
+        stageChainBuilderPanel->hide();
+        raceTypePanel->show();
+        nextBtn->setEnabled(false);
+    });
+}
+
+void StageScene::BuildStagePanel() {
+    QVBoxLayout* column = nullptr;
+    stagePanel = SetupLayout::Panel(this, "stagePanel", &column);
+    SetupLayout::Header(stagePanel, column, "stagesTitle", QStringLiteral("AVAILABLE STAGES"), "stagesBackBtn",
+                        &stagesBackBtn);
+    column->addWidget(SetupLayout::Caption(stagePanel, QStringLiteral("Tap a stage to add it to the race.")));
+    contentStages = SetupLayout::ScrollList(stagePanel, column, "contentStages");
+    Back(stagesBackBtn, this, [this] {
+        RunBuildStageChain();
+        stagePanel->hide();
+    });
+}
+
+void StageScene::RunScene() {
+    Scene::RunScene();
+    addStageBtn->show();
+    addStageBtn->setEnabled(true);
+    raceTypePanel->show();
+    stageRacesPanel->hide();
+    stageChainBuilderPanel->hide();
+    stagePanel->hide();
+    nextBtn->setEnabled(false);
+}
+
+void StageScene::SetTypeToStageRace() {
+    stageType = StageType::STAGE_RACE;
+    stagesList = std::vector<Stage>(stageData.allStages.begin(), stageData.allStages.end());
+    StageBuilderInit();
+    RichText::SetText(header_StagesInGame, std::string(STAGE_RACE_HEADER));
+    raceTypePanel->hide();
+    stageChainBuilderPanel->show();
+    Log::Info("Stage Race");
+}
+
+void StageScene::SetTypeToSingleDay() {
+    stageType = StageType::SINGLE_DAY;
+    stagesList = std::vector<Stage>(stageData.allStages.begin(), stageData.allStages.end());
+    StageBuilderInit();
+    RichText::SetText(header_StagesInGame, std::string(SINGLE_RACE_HEADER));
+    raceTypePanel->hide();
+    stageChainBuilderPanel->show();
+    Log::Info("Single Race");
+}
+
+void StageScene::SetStageRaces(const StageRace& stageRace) {
+    stagesList.clear();
+    for (int id : stageRace.stageIds) stagesList.push_back(stageDic.at(id));
+    StageBuilderInit();
+    stageRacesPanel->hide();
+    stageChainBuilderPanel->show();
+}
+
+void StageScene::StageBuilderInit() {
+    stageChain = std::make_shared<StageChain>();
+    DestroyChildObjects::Destroy(contentStageChain);
+    DestroyChildObjects::Destroy(contentStages);
+    m_offered.clear();
+    for (const Stage& stage : stagesList) {
+        auto* row = new UIStage(contentStages);
+        contentStages->layout()->addWidget(row);
+        row->Set(stage, [this](const Stage& s, UIStage* picked) { AddStage(s, picked); });
+        m_offered.push_back(row);
+    }
+    // The add-stage button has already been the container's last child; a fresh chain starts
+    // with it alone and active again.
+    addStageBtn->show();
+    addStageBtn->setEnabled(true);
+    UpdateChainSummary();
+}
+
+void StageScene::StartAddingStage() {
+    stageChainBuilderPanel->hide();
+    stagePanel->show();
+}
+
+void StageScene::AddStage(const Stage& stage, UIStage* button) {
+    button->deleteLater();
+    stageChain->AddStage(stage);
+
+    auto* row = new UIStage(contentStageChain);
+    contentStageChain->layout()->addWidget(row);
+    row->UpdateUI(stage);
+    row->button->setEnabled(false);
+
+    // The picked row still counts: it goes at the end of the frame. Rows cleared by an earlier
+    // StageBuilderInit in the same frame do not, though they are children until then too.
+    const auto offered = std::count_if(m_offered.begin(), m_offered.end(), [](const QPointer<UIStage>& row) { return !row.isNull(); });
+    std::erase_if(m_offered, [button](const QPointer<UIStage>& row) { return row.isNull() || row == button; });
+    if (stageType == StageType::SINGLE_DAY || offered <= 1) {
+        addStageBtn->hide();
+        addStageBtn->setEnabled(false);
+    }
+    auto* chainLayout = static_cast<QBoxLayout*>(contentStageChain->layout());
+    chainLayout->removeWidget(addStageBtn);
+    chainLayout->addWidget(addStageBtn);
+
+    stageChainBuilderPanel->show();
+    stagePanel->hide();
+    nextBtn->setEnabled(true);
+    UpdateChainSummary();
+}
+
+void StageScene::RunBuildStageChain() { stageChainBuilderPanel->show(); }
+
+void StageScene::CompleteScene() {
+    SessionManager::Instance->session->data.stageChain = stageChain;
+    Scene::CompleteScene();
+}
+
+void StageScene::SaveStages() { DataHandler::Save(stageData, KEY); }
+
+void StageScene::LoadStages() {
+    const StageData loaded = DataHandler::Load<StageData>(KEY);
+    stageData.raceStages = loaded.raceStages;
+    stageData.allStages = loaded.allStages;
+}
+
+void StageScene::UpdateChainSummary() {
+    const auto count = stageChain->stages.size();
+    int km = 0;
+    for (const Stage& stage : stageChain->stages) km += stage.length;
+    if (count == 0)
+        chainSummary->setText(stageType == StageType::SINGLE_DAY ? QStringLiteral("Add the stage of the day.")
+                                                                 : QStringLiteral("Add stages in the order you ride them."));
+    else
+        chainSummary->setText(QStringLiteral("%1 %2 · %3 km").arg(count).arg(count == 1 ? "stage" : "stages").arg(km));
+}

@@ -1,0 +1,152 @@
+#include "screens/StartingListScene.h"
+
+#include "core/SessionManager.h"
+#include "screens/SceneManager.h"
+#include "screens/SetupLayout.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/TimedSequence.h"
+#include "widgets/UIRiderRow.h"
+#include "widgets/UITeamOrderRow.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <random>
+
+namespace {
+
+int AppRandomIndex(int n) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+}
+
+void ToPreviousScene() {
+    if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
+}
+
+}  // namespace
+
+StartingListScene::StartingListScene(QWidget* parent)
+    : Scene(QStringLiteral("StartingListScene"), parent), randomIndex(AppRandomIndex) {
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    QVBoxLayout* column = nullptr;
+    startingListPanel = SetupLayout::Panel(this, "startingListPanel", &column);
+    SetupLayout::Header(startingListPanel, column, "startingListTitle", QStringLiteral("STARTING LIST"), "backBtn",
+                        &backBtn);
+    column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
+    contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows");
+    QBoxLayout* bar = SetupLayout::ButtonBar(column);
+    teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
+
+    teamOrderPanel = SetupLayout::Panel(this, "teamOrderPanel", &column);
+    SetupLayout::Header(teamOrderPanel, column, "teamOrderTitle", QStringLiteral("TEAM ORDER"), "teamOrderBackBtn",
+                        &teamOrderBackBtn);
+    column->addWidget(SetupLayout::Caption(teamOrderPanel,
+        QStringLiteral("Roll the dice to draw the order in which the teams line up on the board.")));
+    contentTeamOrder = SetupLayout::ScrollList(teamOrderPanel, column, "contentTeamOrder");
+    bar = SetupLayout::ButtonBar(column);
+    diceBtn = SetupLayout::BarButton(teamOrderPanel, bar, "diceBtn", QStringLiteral("Roll the dice"), true);
+    nextBtn = SetupLayout::BarButton(teamOrderPanel, bar, "nextBtn", QStringLiteral("Start the race"), true);
+
+    for (QWidget* panel : {startingListPanel, teamOrderPanel}) stack->addWidget(panel, 0, 0);
+    teamOrderPanel->hide();
+    nextBtn->hide();
+
+    Guard::Connect(teamOrderBtn, &QPushButton::clicked, this, [this] { StartTeamOrder(); }, "the team order button");
+    Guard::Connect(diceBtn, &QPushButton::clicked, this, [this] { Dice(); }, "the dice button");
+    Guard::Connect(nextBtn, &QPushButton::clicked, this, [] {
+        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    }, "the starting list's forward button");
+    Guard::Connect(backBtn, &QPushButton::clicked, this, [] { ToPreviousScene(); }, "the starting list's back button");
+    Guard::Connect(teamOrderBackBtn, &QPushButton::clicked, this, [] { ToPreviousScene(); },
+                   "the team order's back button");
+}
+
+StartingListScene::~StartingListScene() = default;
+
+void StartingListScene::RunScene() {
+    if (!sessionManager) sessionManager = SessionManager::Instance;
+    Session& session = *sessionManager->session;
+    session.BuildDictionaries();
+
+    teams.clear();
+    DestroyChildObjects::Destroy(contentStartingRows);
+    for (const Rider& rider : session.data.riders) {
+        auto* row = new UIRiderRow(contentStartingRows);
+        contentStartingRows->layout()->addWidget(row);
+        row->Set(rider);
+    }
+
+    DestroyChildObjects::Destroy(contentTeamOrder);
+    // The rows of an earlier visit are gone from the order at once, though deleted only at the
+    // end of the frame: the positions count this visit's rows alone.
+    for (UITeamOrderRow* old : contentTeamOrder->findChildren<UITeamOrderRow*>(Qt::FindDirectChildrenOnly))
+        contentTeamOrder->layout()->removeWidget(old);
+    for (const Team& team : session.data.teams) {
+        auto* row = new UITeamOrderRow(contentTeamOrder);
+        contentTeamOrder->layout()->addWidget(row);
+        row->Set(team);
+        row->UpdatePosition();
+        teams.push_back(row);
+    }
+
+    startingListPanel->show();
+    teamOrderPanel->hide();
+    diceBtn->show();
+    diceBtn->setEnabled(true);
+    nextBtn->hide();
+    Scene::RunScene();
+}
+
+void StartingListScene::StartTeamOrder() {
+    startingListPanel->hide();
+    teamOrderPanel->show();
+}
+
+void StartingListScene::Dice() { ShuffleTeams(); }
+
+void StartingListScene::ShuffleTeams() {
+    if (!m_draw) m_draw = NewSequence();
+    m_draw->Stop();
+    m_draw->Clear();
+
+    const int n = static_cast<int>(teams.size());
+    diceBtn->setEnabled(false);
+
+    // Rolling phase: each step brings the current bottom row to the top.
+    int index = n - 1;
+    for (int step = 0; step < shuffleLength && n > 0; ++step) {
+        UITeamOrderRow* row = teams[static_cast<std::size_t>(index)];
+        m_draw->Then([this, row] { MoveToTop(row); }).Wait(waitBetweenShuffle);
+        index = index - 1 < 0 ? n - 1 : index - 1;
+    }
+    // Random phase, all in one step.
+    m_draw->Then([this, n] {
+        for (int j = 0; static_cast<double>(j) < static_cast<double>(teamMultiplier) * n; ++j)
+            MoveToTop(teams[static_cast<std::size_t>(randomIndex(n))]);
+        diceBtn->hide();
+        nextBtn->show();
+    });
+    m_draw->Start();
+}
+
+void StartingListScene::CompleteScene() { Scene::CompleteScene(); }
+
+std::vector<UITeamOrderRow*> StartingListScene::CurrentOrder() const {
+    std::vector<UITeamOrderRow*> order;
+    QLayout* layout = contentTeamOrder->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto* row = qobject_cast<UITeamOrderRow*>(layout->itemAt(i)->widget())) order.push_back(row);
+    return order;
+}
+
+void StartingListScene::MoveToTop(UITeamOrderRow* row) {
+    auto* layout = static_cast<QBoxLayout*>(contentTeamOrder->layout());
+    layout->removeWidget(row);
+    layout->insertWidget(0, row);
+}

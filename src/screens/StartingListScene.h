@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "screens/Scene.h"
+
+class QPushButton;
+class SessionManager;
+class TimedSequence;
+class UITeamOrderRow;
+
+// The last screen before the race: the starting list (every rider in number order with the
+// team), then the draw of the order in which the teams line up: the team rows roll through
+// the list, then a burst of random moves. The drawn order is only shown, never stored.
+class StartingListScene : public Scene {
+    Q_OBJECT
+public:
+    explicit StartingListScene(QWidget* parent = nullptr);
+    ~StartingListScene() override;
+
+    // Borrowed: SessionManager::Instance unless set otherwise; it outlives the screen.
+    SessionManager* sessionManager = nullptr;
+    QWidget* startingListPanel = nullptr;
+    QWidget* teamOrderPanel = nullptr;
+    QWidget* contentStartingRows = nullptr;
+    QWidget* contentTeamOrder = nullptr;
+    std::vector<UITeamOrderRow*> teams;
+    QPushButton* diceBtn = nullptr;
+    QPushButton* nextBtn = nullptr;
+
+    // The draw's numbers (layout data).
+    int shuffleLength = 12;
+    float teamMultiplier = 2.5f;
+    float waitBetweenShuffle = 0.12f;
+
+    // A uniformly distributed integer in [0, n); the app's generator unless a test sets one.
+    std::function<int(int n)> randomIndex;
+
+    // Layout bindings: the button that opens the draw and the back controls.
+    QPushButton* teamOrderBtn = nullptr;
+    QPushButton* backBtn = nullptr;
+    QPushButton* teamOrderBackBtn = nullptr;
+
+    void RunScene() override;
+    void StartTeamOrder();
+    void Dice();
+    void ShuffleTeams();
+    void CompleteScene() override;
+
+    // The teams' order in the container now, top first.
+    std::vector<UITeamOrderRow*> CurrentOrder() const;
+
+private:
+    void MoveToTop(UITeamOrderRow* row);
+    TimedSequence* m_draw = nullptr;
+};

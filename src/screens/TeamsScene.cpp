@@ -1,0 +1,218 @@
+#include "screens/TeamsScene.h"
+
+#include "content/Content.h"
+#include "core/DataHandler.h"
+#include "core/Log.h"
+#include "core/SessionManager.h"
+#include "core/StoreJson.h"
+#include "screens/SceneManager.h"
+#include "screens/SetupLayout.h"
+#include "screens/TeamEditFolded.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "widgets/UISelectEditTeam.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TeamsScene::TeamsScene(QWidget* parent) : Scene(QStringLiteral("TeamsScene"), parent) {
+    teamsData = BuiltInTeams();
+    // The panels share the screen's area; one is shown at a time.
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    BuildCountPanel();
+    BuildTeamsPanel();
+    BuildEditPanel();
+    for (QWidget* panel : {figurinesCountPanel, teamsPanel, teamEditPanel}) stack->addWidget(panel, 0, 0);
+    teamsPanel->hide();
+    teamEditPanel->hide();
+}
+
+TeamsScene::~TeamsScene() = default;
+
+TeamsScene::TeamsData TeamsScene::BuiltInTeams() {
+    return StoreJson::Read<TeamsData>(Content::TeamsJson());
+}
+
+void TeamsScene::BuildCountPanel() {
+    QVBoxLayout* column = nullptr;
+    figurinesCountPanel = SetupLayout::Panel(this, "figurinesCountPanel", &column);
+    SetupLayout::Header(figurinesCountPanel, column, "countTitle", QStringLiteral("FIGURINES"), "backBtn", &backBtn);
+    column->addWidget(SetupLayout::Caption(figurinesCountPanel,
+        QStringLiteral("How many riders does each team put on the board?")));
+    column->addSpacing(12);
+
+    auto* grid = new QGridLayout();
+    grid->setSpacing(14);
+    for (int count = MIN_FIGURINES; count <= MAX_FIGURINES; ++count) {
+        const QByteArray name = "countBtn" + QByteArray::number(count);
+        auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), QString::number(count),
+                                                 QStringLiteral("riders per team"));
+        button->setMinimumHeight(132);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setStyleSheet(QStringLiteral("QLabel#choiceTitle { font-size: 44px; }"));
+        const int index = count - MIN_FIGURINES;
+        grid->addWidget(button, index / 2, index % 2);
+        countBtns.push_back(button);
+        Guard::Connect(button, &QPushButton::clicked, this, [this, count] { SetFigurinesCount(count); },
+                       "a figurines count button");
+    }
+    column->addLayout(grid);
+    column->addStretch(1);
+    column->addWidget(SetupLayout::Caption(figurinesCountPanel,
+        QStringLiteral("Every team fields the same number of figurines. The next step picks the teams.")));
+
+    Guard::Connect(backBtn, &QPushButton::clicked, this, [] {
+        if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
+    }, "the team screen's back button");
+}
+
+void TeamsScene::BuildTeamsPanel() {
+    QVBoxLayout* column = nullptr;
+    teamsPanel = SetupLayout::Panel(this, "teamsPanel", &column);
+    SetupLayout::Header(teamsPanel, column, "teamsTitle", QStringLiteral("TEAMS"), "teamsBackBtn", &teamsBackBtn);
+    selectionText = SetupLayout::Caption(teamsPanel, QString(), "selectionText");
+    column->addWidget(selectionText);
+    contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams");
+    QBoxLayout* bar = SetupLayout::ButtonBar(column);
+    saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", QStringLiteral("Next"), true);
+
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [] {
+        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    }, "the team screen's forward button");
+    // Back to the count: the screen starts over, so no choice saved for one count is kept
+    // under another.
+    Guard::Connect(teamsBackBtn, &QPushButton::clicked, this, [this] { RunScene(); },
+                   "the team list's back button");
+}
+
+void TeamsScene::BuildEditPanel() {
+    QVBoxLayout* column = nullptr;
+    teamEditPanel = SetupLayout::Panel(this, "teamEditPanel", &column);
+    teamEdit = new TeamEditFolded(this, teamEditPanel);
+    column->addWidget(teamEdit, 1);
+    // The editor's save and cancel close it; save has already handed the team over by then.
+    auto close = [this] {
+        teamEditPanel->hide();
+        teamsPanel->show();
+    };
+    Guard::Connect(teamEdit->saveBtn, &QPushButton::clicked, this, close, "the team editor's save button");
+    Guard::Connect(teamEdit->cancelBtn, &QPushButton::clicked, this, close, "the team editor's cancel button");
+}
+
+void TeamsScene::RunScene() {
+    Scene::RunScene();
+    teamIdToTeamDic.clear();
+    teamIdToSelRidersDic.clear();
+    uISelectEditTeamsDic.clear();
+    editedTeams.clear();
+    saveBtn->setEnabled(false);
+    figurinesCountPanel->show();
+    teamsPanel->hide();
+    teamEditPanel->hide();
+    DestroyChildObjects::Destroy(contentEditTeams);
+    for (const Team& team : teamsData.teams) {
+        auto* row = new UISelectEditTeam(contentEditTeams);
+        contentEditTeams->layout()->addWidget(row);
+        row->Set(team, [this](const Team& t) { EditTeam(t); }, [this](const Team& t, bool on) { TeamToggled(t, on); });
+        uISelectEditTeamsDic[team.teamId] = row;
+        teamIdToTeamDic[team.teamId] = team;
+    }
+    selectedTeams.clear();
+    for (QPushButton* button : countBtns)
+        button->setChecked(button->objectName() == QStringLiteral("countBtn%1").arg(figurinesCount));
+    UpdateSelectionText();
+}
+
+void TeamsScene::SetFigurinesCount(int count) {
+    figurinesCount = count;
+    DisplayTeamsPanel();
+}
+
+void TeamsScene::DisplayTeamsPanel() {
+    if (figurinesCount < MIN_FIGURINES || figurinesCount > MAX_FIGURINES) return;
+    teamsPanel->show();
+    figurinesCountPanel->hide();
+    UpdateSelectionText();
+}
+
+void TeamsScene::TeamToggled(const Team& team, bool toggle) {
+    Log::Info(team.name + ":" + (toggle ? "True" : "False"));
+    if (toggle) {
+        selectedTeams.push_back(team.teamId);
+    } else {
+        const auto found = std::find(selectedTeams.begin(), selectedTeams.end(), team.teamId);
+        if (found != selectedTeams.end()) selectedTeams.erase(found);
+    }
+    saveBtn->setEnabled(selectedTeams.size() > 1);
+    UpdateSelectionText();
+}
+
+void TeamsScene::EditTeam(const Team& team) {
+    Log::Info(team.name);
+    if (std::find(editedTeams.begin(), editedTeams.end(), team) != editedTeams.end())
+        teamEdit->Load(team, teamIdToSelRidersDic.at(team.teamId));
+    else
+        teamEdit->Set(team);
+    teamEditPanel->show();
+    teamsPanel->hide();
+}
+
+void TeamsScene::SaveEditedTeam(const Team& team, const std::vector<Rider>& selected) {
+    teamIdToSelRidersDic[team.teamId] = selected;
+    teamIdToTeamDic[team.teamId] = team;
+    Log::Info(teamIdToTeamDic.at(team.teamId).name);
+    uISelectEditTeamsDic.at(team.teamId)
+        ->OverrideTeam(team, [this](const Team& t) { EditTeam(t); }, [this](const Team& t, bool on) { TeamToggled(t, on); });
+    if (std::find(editedTeams.begin(), editedTeams.end(), team) == editedTeams.end()) editedTeams.push_back(team);
+    teamsPanel->show();
+}
+
+void TeamsScene::CompleteScene() {
+    std::vector<Team> teams;
+    std::vector<Rider> riders;
+    for (const std::string& teamId : selectedTeams) {
+        const Team& team = uISelectEditTeamsDic.at(teamId)->team;
+        teams.push_back(team);
+        const auto saved = teamIdToSelRidersDic.find(teamId);
+        if (saved != teamIdToSelRidersDic.end()) {
+            riders.insert(riders.end(), saved->second.begin(), saved->second.end());
+        } else {
+            const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(figurinesCount, 0)), team.riders.size());
+            riders.insert(riders.end(), team.riders.begin(), team.riders.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+    }
+    // Stable, so equal numbers keep the selection order.
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const Team& a, const Team& b) { return a.riders.at(0).number < b.riders.at(0).number; });
+    std::stable_sort(riders.begin(), riders.end(), [](const Rider& a, const Rider& b) { return a.number < b.number; });
+
+    Session& session = *SessionManager::Instance->session;
+    session.data.teams = SharedList<Team>(std::move(teams));
+    session.data.riders = SharedList<Rider>(std::move(riders));
+    Scene::CompleteScene();
+}
+
+void TeamsScene::CorrectTeamIds() {
+    for (Team team : teamsData.teams) team.UpdateRidersTeamId();
+}
+
+void TeamsScene::SaveTeams() { DataHandler::Save(teamsData, KEY); }
+
+void TeamsScene::LoadTeams() { teamsData.teams = DataHandler::Load<TeamsData>(KEY).teams; }
+
+void TeamsScene::UpdateSelectionText() {
+    const auto ticked = selectedTeams.size();
+    QString text = QStringLiteral("%1 riders per team · ").arg(figurinesCount);
+    if (ticked == 0)
+        text += QStringLiteral("tick at least two teams");
+    else if (ticked == 1)
+        text += QStringLiteral("1 team ticked, tick one more");
+    else
+        text += QStringLiteral("%1 teams ticked").arg(ticked);
+    selectionText->setText(text);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Rider.h"
+#include "core/TeamsData.h"
+#include "core/Team.h"
+#include "screens/Scene.h"
+
+class QLabel;
+class QPushButton;
+class TeamEditFolded;
+class UISelectEditTeam;
+
+// Team selection, the first screen of a new game: how many figurines each team fields (3 to
+// 6), which teams take part (two or more), and edits of the ticked teams. Moving forward
+// writes the chosen teams and riders into the current session, sorted by race number.
+class TeamsScene : public Scene {
+    Q_OBJECT
+public:
+    static constexpr const char* KEY = "teams_data";
+    using TeamsData = ::TeamsData;
+
+    static constexpr int MIN_FIGURINES = 3;
+    static constexpr int MAX_FIGURINES = 6;
+
+    // The built-in team list is read from the app's content.
+    explicit TeamsScene(QWidget* parent = nullptr);
+    ~TeamsScene() override;
+
+    TeamsData teamsData;
+    int figurinesCount = 0;
+    std::vector<std::string> selectedTeams;
+    std::vector<Team> editedTeams;
+    std::map<std::string, std::vector<Rider>> teamIdToSelRidersDic;
+    std::map<std::string, Team> teamIdToTeamDic;
+    std::map<std::string, UISelectEditTeam*> uISelectEditTeamsDic;
+
+    QWidget* figurinesCountPanel = nullptr;
+    QWidget* teamsPanel = nullptr;
+    QWidget* teamEditPanel = nullptr;
+    TeamEditFolded* teamEdit = nullptr;
+    QPushButton* saveBtn = nullptr;
+    QWidget* contentEditTeams = nullptr;
+
+    // Layout bindings: the count buttons (countBtn3 … countBtn6), the back controls and the
+    // line that says how many teams are ticked.
+    std::vector<QPushButton*> countBtns;
+    QPushButton* backBtn = nullptr;
+    QPushButton* teamsBackBtn = nullptr;
+    QLabel* selectionText = nullptr;
+
+    void RunScene() override;
+    void SetFigurinesCount(int count);
+    void DisplayTeamsPanel();
+    void TeamToggled(const Team& team, bool toggle);
+    void EditTeam(const Team& team);
+    void SaveEditedTeam(const Team& team, const std::vector<Rider>& selected);
+    void CompleteScene() override;
+
+    void CorrectTeamIds();
+    void SaveTeams();
+    void LoadTeams();
+
+    // The built-in team list of the app's content.
+    static TeamsData BuiltInTeams();
+
+private:
+    void BuildCountPanel();
+    void BuildTeamsPanel();
+    void BuildEditPanel();
+    void UpdateSelectionText();
+};

@@ -1,0 +1,32 @@
+#include "widgets/ColorImage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ColorImage::ColorImage(QWidget* parent, int radius) : QWidget(parent), m_radius(radius) {
+    setAttribute(Qt::WA_TranslucentBackground, true);
+}
+
+void ColorImage::SetColor(const QColor& color) {
+    if (m_color == color) return;
+    m_color = color;
+    update();
+}
+
+QColor ColorImage::ContrastText() const { return ContrastText(m_color); }
+
+QColor ColorImage::ContrastText(const QColor& background) {
+    // Relative luminance with the usual channel weights; yellow and cyan teams get dark text.
+    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return luminance > 0.55 ? QColor(0x12, 0x14, 0x18) : QColor(0xF2, 0xF3, 0xF5);
+}
+
+void ColorImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min<qreal>(m_radius, std::min(area.width(), area.height()) / 2);
+    path.addRoundedRect(area, radius, radius);
+    painter.fillPath(path, m_color);
+}

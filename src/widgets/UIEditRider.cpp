@@ -1,0 +1,93 @@
+#include "widgets/UIEditRider.h"
+
+#include "ui/Guard.h"
+#include "widgets/ColorImage.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("UIEditRider"));
+    setMinimumHeight(68);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("UIEditRider { background-color: #1E2229; border-radius: 14px; }"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 12, 8);
+    row->setSpacing(12);
+
+    selected = new QWidget(this);
+    selected->setObjectName(QStringLiteral("selected"));
+    selected->setFixedWidth(6);
+    selected->setAttribute(Qt::WA_StyledBackground, true);
+    selected->setStyleSheet(QStringLiteral("background-color: #FFD400; border-radius: 3px;"));
+    QSizePolicy keepPlace = selected->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    selected->setSizePolicy(keepPlace);
+    row->addWidget(selected);
+
+    backgroundImage = new ColorImage(this, 10);
+    backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
+    backgroundImage->setFixedSize(56, 48);
+    auto* badge = new QHBoxLayout(backgroundImage);
+    badge->setContentsMargins(0, 0, 0, 0);
+    riderNumber = new QLabel(backgroundImage);
+    riderNumber->setObjectName(QStringLiteral("riderNumber"));
+    riderNumber->setAlignment(Qt::AlignCenter);
+    badge->addWidget(riderNumber);
+    row->addWidget(backgroundImage, 0, Qt::AlignVCenter);
+
+    riderName = new QLineEdit(this);
+    riderName->setObjectName(QStringLiteral("riderName"));
+    riderName->setAccessibleName(QStringLiteral("Rider name"));
+    riderName->setMinimumHeight(48);
+    riderName->setMaxLength(40);
+    row->addWidget(riderName, 1);
+
+    toggle = new QCheckBox(this);
+    toggle->setObjectName(QStringLiteral("toggle"));
+    toggle->setAccessibleName(QStringLiteral("Rides"));
+    toggle->setMinimumSize(48, 48);
+    toggle->setCursor(Qt::PointingHandCursor);
+    row->addWidget(toggle, 0, Qt::AlignVCenter);
+
+    UpdateColor();
+}
+
+void UIEditRider::Set(const Rider& shown, OnToggle onToggle, bool toggleValue, const QColor& color) {
+    rider = shown;
+    teamColor = color;
+    toggle->setChecked(toggleValue);
+    Guard::Connect(toggle, &QCheckBox::toggled, this, [this, onToggle](bool ticked) {
+        if (onToggle) onToggle(rider, ticked);
+        UpdateColor();
+    }, "a rider's tick");
+    UpdateUI(shown);
+}
+
+void UIEditRider::UpdateUI(const Rider& shown) {
+    riderName->setText(QString::fromStdString(shown.name));
+    riderNumber->setText(QString::fromStdString(shown.GetNumber()));
+    UpdateColor();
+}
+
+void UIEditRider::UpdateColor() {
+    backgroundImage->SetColor(teamColor);
+    riderNumber->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
+                                   .arg(ColorImage::ContrastText(teamColor).name()));
+    selected->setVisible(toggle->isChecked());
+}
+
+std::string UIEditRider::GetRiderName() const { return riderName->text().toStdString(); }
+
+void UIEditRider::ToggleSwitch() { toggle->setChecked(!toggle->isChecked()); }
+
+void UIEditRider::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Guard::Run("a rider row", [this] { ToggleSwitch(); });
+    QFrame::mouseReleaseEvent(event);
+}

@@ -1,0 +1,76 @@
+#include "widgets/UIRiderRow.h"
+
+#include "core/ColorTranslator.h"
+#include "core/SessionManager.h"
+#include "ui/Colors.h"
+#include "widgets/ColorImage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("UIRiderRow"));
+    setMinimumHeight(60);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("UIRiderRow { background-color: #1E2229; border-radius: 12px; }"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 6, 12, 6);
+    row->setSpacing(12);
+
+    startingPos = new QLabel(this);
+    startingPos->setObjectName(QStringLiteral("startingPos"));
+    startingPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    startingPos->setFixedWidth(34);
+    startingPos->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: #9AA3B0;"));
+    startingPos->hide();
+    row->addWidget(startingPos);
+
+    teamColor = new ColorImage(this, 9);
+    teamColor->setObjectName(QStringLiteral("teamColor"));
+    teamColor->setFixedSize(52, 44);
+    auto* badge = new QHBoxLayout(teamColor);
+    badge->setContentsMargins(0, 0, 0, 0);
+    riderNO = new QLabel(teamColor);
+    riderNO->setObjectName(QStringLiteral("riderNO"));
+    riderNO->setAlignment(Qt::AlignCenter);
+    badge->addWidget(riderNO);
+    row->addWidget(teamColor, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(0);
+    riderName = new QLabel(this);
+    riderName->setObjectName(QStringLiteral("riderName"));
+    riderName->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
+    teamName = new QLabel(this);
+    teamName->setObjectName(QStringLiteral("teamName"));
+    teamName->setStyleSheet(QStringLiteral("font-size: 14px; color: #9AA3B0;"));
+    for (QLabel* label : {riderName, teamName}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        texts->addWidget(label);
+    }
+    row->addLayout(texts, 1);
+}
+
+void UIRiderRow::Set(const Rider& rider) {
+    const Session& session = *SessionManager::Instance->session;
+    UpdateUI(rider, session.teamIdToTeamDic.at(rider.teamId));
+}
+
+void UIRiderRow::UpdateUI(const Rider& rider, const Team& team) {
+    riderNO->setText(QString::fromStdString(rider.GetNumber()));
+    riderName->setText(QString::fromStdString(rider.name));
+    teamName->setText(QString::fromStdString(team.name));
+    const QColor color = Colors::ToQColor(ColorTranslator::GetColor(team.color));
+    teamColor->SetColor(color);
+    riderNO->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
+                               .arg(ColorImage::ContrastText(color).name()));
+}
+
+void UIRiderRow::InsertRank(int rank) {
+    startingPos->setText(QString::number(rank));
+    startingPos->show();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFrame>
+
+#include "core/Rider.h"
+#include "core/Team.h"
+
+class ColorImage;
+class QLabel;
+
+// A rider as one line of a list: the race number on the team's colour, the rider's name and,
+// under it, the team's name; in starting lists also the starting position in front. Used by
+// the starting list and by the results and end-of-stage lists; other row widgets (times,
+// points) sit beside it.
+//
+//   auto* row = new UIRiderRow(content);
+//   row->Set(rider);          // team looked up in the current session
+//   row->InsertRank(12);      // starting lists only: shows "12" in front
+class UIRiderRow : public QFrame {
+    Q_OBJECT
+public:
+    explicit UIRiderRow(QWidget* parent = nullptr);
+
+    QLabel* riderNO = nullptr;
+    QLabel* riderName = nullptr;
+    QLabel* teamName = nullptr;
+    // Empty and hidden until InsertRank: rows without a rank keep it so.
+    QLabel* startingPos = nullptr;
+    ColorImage* teamColor = nullptr;
+
+    // Looks up the rider's team by its teamId in the current session's teamIdToTeamDic
+    // (SessionManager::Instance) and calls UpdateUI. Throws std::out_of_range for a team the
+    // session does not know.
+    void Set(const Rider& rider);
+    void UpdateUI(const Rider& rider, const Team& team);
+    void InsertRank(int rank);
+};

@@ -1,0 +1,103 @@
+#include "widgets/UISelectEditTeam.h"
+
+#include "core/ColorTranslator.h"
+#include "ui/Colors.h"
+#include "ui/Guard.h"
+#include "widgets/ColorImage.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("UISelectEditTeam"));
+    setMinimumHeight(76);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 12, 0);
+    row->setSpacing(14);
+
+    selectionHighlight = new QWidget(this);
+    selectionHighlight->setObjectName(QStringLiteral("selectionHighlight"));
+    selectionHighlight->setFixedWidth(6);
+    selectionHighlight->setAttribute(Qt::WA_StyledBackground, true);
+    selectionHighlight->setStyleSheet(QStringLiteral(
+        "background-color: #FFD400; border-top-left-radius: 14px; border-bottom-left-radius: 14px;"));
+    QSizePolicy keepPlace = selectionHighlight->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // the colour and name do not jump when ticked
+    selectionHighlight->setSizePolicy(keepPlace);
+    row->addWidget(selectionHighlight);
+
+    teamColor = new ColorImage(this, 10);
+    teamColor->setObjectName(QStringLiteral("teamColor"));
+    teamColor->setFixedSize(40, 40);
+    row->addWidget(teamColor, 0, Qt::AlignVCenter);
+
+    teamName = new QLabel(this);
+    teamName->setObjectName(QStringLiteral("teamName"));
+    teamName->setTextFormat(Qt::PlainText);
+    teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold;"));
+    teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(teamName, 1);
+
+    button = new QPushButton(QStringLiteral("Edit"), this);
+    button->setObjectName(QStringLiteral("button"));
+    button->setMinimumSize(84, 48);
+    button->setCursor(Qt::PointingHandCursor);
+    row->addWidget(button, 0, Qt::AlignVCenter);
+
+    toggle = new QCheckBox(this);
+    toggle->setObjectName(QStringLiteral("toggle"));
+    toggle->setAccessibleName(QStringLiteral("Takes part"));
+    toggle->setMinimumSize(48, 48);
+    toggle->setCursor(Qt::PointingHandCursor);
+    row->addWidget(toggle, 0, Qt::AlignVCenter);
+
+    UpdateColor();
+}
+
+void UISelectEditTeam::Set(const Team& shown, OnTeamEdit onTeamEdit, OnTeamToggle onTeamToggle) {
+    team = shown;
+    UpdateUI();
+    m_editConnection = Guard::Connect(button, &QPushButton::clicked, this,
+        [this, onTeamEdit] { if (onTeamEdit) onTeamEdit(team); }, "a team's edit button");
+    m_toggleConnection = Guard::Connect(toggle, &QCheckBox::toggled, this, [this, onTeamToggle](bool ticked) {
+        if (onTeamToggle) onTeamToggle(team, ticked);
+        UpdateColor();
+    }, "a team's tick");
+}
+
+void UISelectEditTeam::OverrideTeam(const Team& shown, OnTeamEdit onTeamEdit, OnTeamToggle onTeamToggle) {
+    disconnect(m_editConnection);
+    disconnect(m_toggleConnection);
+    Set(shown, std::move(onTeamEdit), std::move(onTeamToggle));
+}
+
+void UISelectEditTeam::UpdateUI() {
+    teamName->setText(QString::fromStdString(team.name));
+    teamName->setToolTip(teamName->text());
+    teamColor->SetColor(Colors::ToQColor(ColorTranslator::GetColor(team.color)));
+    UpdateColor();
+}
+
+void UISelectEditTeam::UpdateColor() {
+    const bool ticked = toggle->isChecked();
+    setStyleSheet(QStringLiteral("UISelectEditTeam { background-color: %1; border-radius: 14px; border: 1px solid %2; }")
+                      .arg(Colors::ToCss(ticked ? normal : disabled), ticked ? QStringLiteral("#4A5260") : QStringLiteral("#262B33")));
+    teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
+                                .arg(ticked ? QStringLiteral("#F2F3F5") : QStringLiteral("#9AA3B0")));
+    button->setVisible(ticked);
+    selectionHighlight->setVisible(ticked);
+}
+
+void UISelectEditTeam::ToggleSwitch() { toggle->setChecked(!toggle->isChecked()); }
+
+void UISelectEditTeam::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Guard::Run("a team row", [this] { ToggleSwitch(); });
+    QFrame::mouseReleaseEvent(event);
+}

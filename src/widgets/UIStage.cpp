@@ -1,0 +1,98 @@
+#include "widgets/UIStage.h"
+
+#include "ui/Guard.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+UIStage::UIStage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("UIStage"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("button"));
+    button->setMinimumHeight(72);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    // A card rather than a raised button: a row that only shows a stage stays fully legible.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px;"
+        " padding: 0; text-align: left; }"
+        "QPushButton:hover { background-color: #252A32; }"
+        "QPushButton:pressed { border: 2px solid #FFD400; }"
+        "QPushButton:disabled { background-color: #1E2229; border: 1px solid #2E343E; }"));
+    outer->addWidget(button);
+
+    auto* row = new QHBoxLayout(button);
+    row->setContentsMargins(16, 10, 14, 10);
+    row->setSpacing(12);
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    stageName = new QLabel(button);
+    stageName->setObjectName(QStringLiteral("stageName"));
+    stageName->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    description = new QLabel(button);
+    description->setObjectName(QStringLiteral("description"));
+    description->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
+    for (QLabel* label : {stageName, description}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(0);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        texts->addWidget(label);
+    }
+    row->addLayout(texts, 1);
+
+    m_pickHint = new QLabel(QStringLiteral("+"), button);
+    m_pickHint->setObjectName(QStringLiteral("pickHint"));
+    m_pickHint->setAlignment(Qt::AlignCenter);
+    m_pickHint->setFixedSize(44, 44);
+    m_pickHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pickHint->setStyleSheet(QStringLiteral(
+        "font-size: 26px; font-weight: bold; color: #121418; background-color: #FFD400; border-radius: 22px;"));
+    m_pickHint->hide();
+    row->addWidget(m_pickHint, 0, Qt::AlignVCenter);
+
+    button->installEventFilter(this);
+    Guard::Connect(button, &QPushButton::clicked, this, [this] {
+        if (m_addStage) m_addStage(stage, this);
+    }, "a stage row");
+}
+
+void UIStage::Set(const Stage& stage, AddStageFunction addStage) {
+    UpdateUI(stage);
+    m_addStage = std::move(addStage);
+    UpdatePickHint();
+}
+
+void UIStage::UpdateUI(const Stage& shown) {
+    stage = shown;
+    stageName->setText(QString::fromStdString(StageNameText(shown)));
+    description->setText(QString::fromStdString(DescriptionText(shown)));
+    stageName->setToolTip(stageName->text());
+}
+
+std::string UIStage::StageNameText(const Stage& stage) {
+    return std::to_string(stage.officialNum) + ". " + stage.name;
+}
+
+std::string UIStage::DescriptionText(const Stage& stage) {
+    return std::to_string(stage.minutes / 60) + " h | " + std::to_string(stage.length) + " km | " +
+           std::to_string(stage.mountainBonuses) + "m : " + std::to_string(stage.sprintBonuses) + " s";
+}
+
+bool UIStage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == button && event->type() == QEvent::EnabledChange) UpdatePickHint();
+    return QWidget::eventFilter(watched, event);
+}
+
+void UIStage::UpdatePickHint() {
+    // The "+" says the row can be picked: only rows with a pick callback and an enabled button.
+    const bool pickable = m_addStage && button->isEnabled();
+    m_pickHint->setVisible(pickable);
+    button->setCursor(pickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}

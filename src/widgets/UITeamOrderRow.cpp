@@ -1,0 +1,56 @@
+#include "widgets/UITeamOrderRow.h"
+
+#include "core/ColorTranslator.h"
+#include "ui/Colors.h"
+#include "ui/FrameLoop.h"
+#include "widgets/ColorImage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+
+UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("UITeamOrderRow"));
+    setMinimumHeight(68);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("UITeamOrderRow { background-color: #1E2229; border-radius: 14px; }"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 16, 8);
+    row->setSpacing(14);
+
+    position = new QLabel(this);
+    position->setObjectName(QStringLiteral("position"));
+    position->setAlignment(Qt::AlignCenter);
+    position->setFixedSize(48, 48);
+    position->setStyleSheet(QStringLiteral(
+        "font-size: 22px; font-weight: bold; color: #121418; background-color: #FFD400; border-radius: 24px;"));
+    row->addWidget(position, 0, Qt::AlignVCenter);
+
+    teamColor = new ColorImage(this, 6);
+    teamColor->setObjectName(QStringLiteral("teamColor"));
+    teamColor->setFixedSize(12, 44);
+    row->addWidget(teamColor, 0, Qt::AlignVCenter);
+
+    teamName = new QLabel(this);
+    teamName->setObjectName(QStringLiteral("teamName"));
+    teamName->setTextFormat(Qt::PlainText);
+    teamName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(teamName, 1);
+
+    FrameLoop::Instance().OnFrame(this, [this] { UpdatePosition(); });
+}
+
+void UITeamOrderRow::Set(const Team& shown) {
+    team = shown;
+    teamName->setText(QString::fromStdString(shown.name));
+    teamColor->SetColor(Colors::ToQColor(ColorTranslator::GetColor(shown.color)));
+}
+
+void UITeamOrderRow::UpdatePosition() {
+    QWidget* container = parentWidget();
+    const int index = container && container->layout() ? container->layout()->indexOf(this) : -1;
+    if (index >= 0) position->setText(QString::number(index + 1));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+
+#include "core/Team.h"
+
+class ColorImage;
+class QLabel;
+
+// One team in the team order draw: its position in the list, its colour and its name. The
+// position label follows the row's place in its container every frame, also while the draw
+// moves the rows.
+class UITeamOrderRow : public QFrame {
+    Q_OBJECT
+public:
+    explicit UITeamOrderRow(QWidget* parent = nullptr);
+
+    QLabel* position = nullptr;
+    QLabel* teamName = nullptr;
+    ColorImage* teamColor = nullptr;
+
+    Team team;
+
+    void Set(const Team& team);
+    // The per-frame update: position ← place in the container's layout + 1.
+    void UpdatePosition();
+};

@@ -1,0 +1,181 @@
+#include "TempDir.h"
+#include "core/DataHandler.h"
+#include "core/SessionManager.h"
+#include "screens/StageScene.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/RichText.h"
+#include "widgets/UIRaceStage.h"
+#include "widgets/UIStage.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> StageIds(const SharedList<Stage>& stages) {
+    std::vector<int> ids;
+    for (const Stage& stage : stages) ids.push_back(stage.stageId);
+    return ids;
+}
+
+class StageSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sessions.CreateSession("test");
+        scene.resize(430, 900);
+        scene.RunScene();
+    }
+
+    // The rows offered now; the rows picked or cleared are gone once deletions ran.
+    std::vector<UIStage*> Offered() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<UIStage*> rows;
+        QLayout* layout = scene.contentStages->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            if (auto* row = qobject_cast<UIStage*>(layout->itemAt(i)->widget())) rows.push_back(row);
+        return rows;
+    }
+    std::vector<int> OfferedIds() {
+        std::vector<int> ids;
+        for (UIStage* row : Offered()) ids.push_back(row->stage.stageId);
+        return ids;
+    }
+    void Pick(int stageId) {
+        QTest::mouseClick(scene.addStageBtn, Qt::LeftButton);
+        ASSERT_TRUE(scene.stagePanel->isVisible());
+        for (UIStage* row : Offered())
+            if (row->stage.stageId == stageId) return QTest::mouseClick(row->button, Qt::LeftButton);
+        FAIL() << "stage " << stageId << " not offered";
+    }
+    // The chain container's children in layout order: stage ids, and 0 for the add-stage button.
+    std::vector<int> ChainRows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<int> rows;
+        QLayout* layout = scene.contentStageChain->layout();
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* widget = layout->itemAt(i)->widget();
+            if (widget == scene.addStageBtn) rows.push_back(0);
+            else if (auto* row = qobject_cast<UIStage*>(widget)) rows.push_back(row->stage.stageId);
+        }
+        return rows;
+    }
+    const StageScene::StageRace& Race(const std::string& name) {
+        for (const StageScene::StageRace& race : scene.stageData.raceStages)
+            if (race.name == name) return race;
+        throw std::out_of_range(name);
+    }
+
+    SessionManager sessions;
+    StageScene scene;
+};
+
+}  // namespace
+
+TEST_F(StageSceneTest, CreationListsTheBuiltInStageRaces) {
+    const auto rows = scene.contentRaceStages->findChildren<UIRaceStage*>();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(scene.stageData.raceStages.size()));
+    EXPECT_EQ(rows[0]->raceStageName->text().toStdString(), scene.stageData.raceStages[0].name);
+    EXPECT_EQ(rows[0]->stagesCount->text(), QStringLiteral("21 stages"));
+    EXPECT_EQ(scene.stageDic.size(), scene.stageData.allStages.size());
+    EXPECT_TRUE(DestroyChildObjects::HasTag(scene.addStageBtn, DestroyChildObjects::IGNORE_DESTROY));
+    EXPECT_EQ(scene.addStageBtn->parentWidget(), scene.contentStageChain);
+}
+
+TEST_F(StageSceneTest, SingleRaceTakesOneStageAndHidesTheAddButton) {
+    QTest::mouseClick(scene.singleRaceBtn, Qt::LeftButton);
+    EXPECT_EQ(scene.stageType, StageScene::StageType::SINGLE_DAY);
+    EXPECT_EQ(scene.header_StagesInGame->text(), RichText::ToHtml(QStringLiteral("STAGES IN GAME <color=#FFFF00>[SINGLE RACE]")));
+    EXPECT_TRUE(scene.stageChainBuilderPanel->isVisible());
+    EXPECT_FALSE(scene.raceTypePanel->isVisible());
+    EXPECT_EQ(Offered().size(), scene.stageData.allStages.size());
+
+    Pick(105);
+    EXPECT_EQ(StageIds(scene.stageChain->stages), std::vector<int>{105});
+    EXPECT_FALSE(scene.addStageBtn->isVisible());
+    EXPECT_FALSE(scene.addStageBtn->isEnabled());
+    EXPECT_TRUE(scene.nextBtn->isEnabled());
+    EXPECT_EQ(ChainRows(), (std::vector<int>{105, 0})) << "the add-stage button stays last";
+}
+
+TEST_F(StageSceneTest, StageRaceFromAllStagesRunsUntilTheLastIsPicked) {
+    QTest::mouseClick(scene.stageRaceBtn, Qt::LeftButton);
+    EXPECT_EQ(scene.header_StagesInGame->text(), RichText::ToHtml(QStringLiteral("STAGES IN GAME <color=#FFFF00>[STAGE RACE]")));
+    EXPECT_FALSE(scene.nextBtn->isEnabled());
+    std::vector<int> all;
+    for (const Stage& stage : scene.stageData.allStages) all.push_back(stage.stageId);
+    // Picked from the end, so the order differs from the list's.
+    std::vector<int> picked;
+    for (auto id = all.rbegin(); id != all.rend(); ++id) {
+        ASSERT_TRUE(scene.addStageBtn->isVisible()) << "stages are left before " << *id;
+        Pick(*id);
+        picked.push_back(*id);
+        ASSERT_TRUE(scene.nextBtn->isEnabled());
+        ASSERT_FALSE(scene.stagePanel->isVisible());
+    }
+    EXPECT_FALSE(scene.addStageBtn->isVisible());
+    EXPECT_EQ(StageIds(scene.stageChain->stages), picked);
+    std::vector<int> rows = picked;
+    rows.push_back(0);
+    EXPECT_EQ(ChainRows(), rows);
+}
+
+TEST_F(StageSceneTest, ABuiltInStageRaceOffersItsStagesInRaceOrderAndTheChainKeepsThePickingOrder) {
+    scene.SetTypeToStageRace();
+    scene.SetStageRaces(Race("Coastal Week"));
+    EXPECT_EQ(OfferedIds(), (std::vector<int>{201, 202, 203, 204, 205, 206, 207}));
+    EXPECT_TRUE(scene.stageChainBuilderPanel->isVisible());
+    EXPECT_FALSE(scene.stageRacesPanel->isVisible());
+    for (int id : {204, 201, 207}) Pick(id);
+    EXPECT_EQ(OfferedIds(), (std::vector<int>{202, 203, 205, 206}));
+    EXPECT_TRUE(scene.addStageBtn->isVisible());
+
+    scene.CompleteScene();
+    ASSERT_TRUE(sessions.session->data.stageChain);
+    EXPECT_EQ(StageIds(sessions.session->data.stageChain->stages), (std::vector<int>{204, 201, 207}));
+    EXPECT_EQ(StageIds(sessions.session->data.stageChain->stageRun), (std::vector<int>{204, 201, 207}));
+    EXPECT_FALSE(scene.isVisible());
+}
+
+TEST_F(StageSceneTest, ChoosingAgainStartsAnEmptyChainWithTheWholeListOffered) {
+    scene.SetTypeToSingleDay();
+    Pick(401);
+    const auto firstChain = scene.stageChain;
+    scene.RunScene();
+    EXPECT_TRUE(scene.raceTypePanel->isVisible());
+    EXPECT_FALSE(scene.nextBtn->isEnabled());
+    EXPECT_TRUE(scene.addStageBtn->isEnabled());
+
+    scene.SetStageRaces(Race("Three Days of Zilverberg"));
+    EXPECT_NE(scene.stageChain, firstChain);
+    EXPECT_TRUE(scene.stageChain->stages.empty());
+    EXPECT_EQ(ChainRows(), std::vector<int>{0});
+    EXPECT_EQ(OfferedIds(), (std::vector<int>{301, 302, 303}));
+    EXPECT_EQ(StageIds(firstChain->stages), std::vector<int>{401}) << "the old chain object is left alone";
+}
+
+TEST_F(StageSceneTest, BackFromTheAvailableStagesPicksNothing) {
+    scene.SetTypeToStageRace();
+    QTest::mouseClick(scene.addStageBtn, Qt::LeftButton);
+    QTest::mouseClick(scene.stagesBackBtn, Qt::LeftButton);
+    EXPECT_TRUE(scene.stageChainBuilderPanel->isVisible());
+    EXPECT_FALSE(scene.stagePanel->isVisible());
+    EXPECT_TRUE(scene.stageChain->stages.empty());
+    EXPECT_FALSE(scene.nextBtn->isEnabled());
+}
+
+TEST_F(StageSceneTest, MaintenanceStoresAndReadsTheStageListsUnderTheirKey) {
+    TempDir folder;
+    DataHandler::SetDataFolder(folder.Str());
+    scene.SaveStages();
+    ASSERT_TRUE(DataHandler::SaveExists("stages_data"));
+    const auto races = scene.stageData.raceStages.size();
+    const SharedList<Stage> stages = scene.stageData.allStages.Copy();
+    scene.stageData = {};
+    scene.LoadStages();
+    EXPECT_EQ(scene.stageData.raceStages.size(), races);
+    EXPECT_EQ(scene.stageData.allStages, stages);
+    EXPECT_EQ(scene.stageData.raceStages[0].stageIds.size(), 21u);
+}

@@ -1,0 +1,286 @@
+#include "TempDir.h"
+#include "core/ColorTranslator.h"
+#include "core/DataHandler.h"
+#include "core/NameDatabase.h"
+#include "core/SessionManager.h"
+#include "ui/Colors.h"
+#include "screens/InitNames.h"
+#include "screens/TeamEditFolded.h"
+#include "screens/TeamsScene.h"
+#include "widgets/ColorImage.h"
+#include "widgets/UIEditRider.h"
+#include "widgets/UISelectEditTeam.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+Team MakeTeam(const std::string& id, const std::string& name, std::vector<int> numbers, SharedList<float> color) {
+    SharedList<Rider> riders;
+    for (int number : numbers) riders.push_back(Rider{"", name + " rider " + std::to_string(number), number});
+    return Team(name, color, riders, id);
+}
+
+std::vector<int> Numbers(const std::vector<Rider>& riders) {
+    std::vector<int> numbers;
+    for (const Rider& rider : riders) numbers.push_back(rider.number);
+    return numbers;
+}
+
+std::vector<int> Numbers(const SharedList<Rider>& riders) { return Numbers(riders.Vec()); }
+
+// The team screen on its own, with a session to write into and a small team list:
+// A (first rider 30, then 1 to 7), B (20 to 27), C (40 to 47).
+class TeamsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sessions.CreateSession("test");
+        scene.teamsData.teams = SharedList<Team>{
+            MakeTeam("1", "Alpha", {30, 1, 2, 3, 4, 5, 6, 7}, {0.9f, 0.1f, 0.1f, 1.0f}),
+            MakeTeam("2", "Bravo", {20, 21, 22, 23, 24, 25, 26, 27}, {0.1f, 0.4f, 0.9f, 1.0f}),
+            MakeTeam("3", "Charlie", {40, 41, 42, 43, 44, 45, 46, 47}, {0.2f, 0.8f, 0.3f, 1.0f}),
+        };
+        scene.resize(430, 900);
+        scene.RunScene();
+    }
+
+    UISelectEditTeam* Row(const char* id) { return scene.uISelectEditTeamsDic.at(id); }
+    UIEditRider* EditRow(int number) {
+        for (UIEditRider* row : scene.teamEdit->uiEditRiders)
+            if (row->rider.number == number) return row;
+        ADD_FAILURE() << "no row for rider " << number;
+        return nullptr;
+    }
+    void Edit(const char* id) {
+        ASSERT_TRUE(Row(id)->button->isVisible()) << "only ticked teams can be edited";
+        QTest::mouseClick(Row(id)->button, Qt::LeftButton);
+        ASSERT_TRUE(scene.teamEditPanel->isVisible());
+    }
+    void Save() {
+        ASSERT_TRUE(scene.teamEdit->saveBtn->isEnabled());
+        QTest::mouseClick(scene.teamEdit->saveBtn, Qt::LeftButton);
+    }
+    std::vector<int> Chosen() { return Numbers(scene.teamEdit->riders); }
+    const Session::Data& Data() { return sessions.session->data; }
+
+    SessionManager sessions;
+    TeamsScene scene;
+};
+
+}  // namespace
+
+TEST_F(TeamsSceneTest, CountPanelAcceptsOnlyThreeToSix) {
+    for (int count : {2, 7, 0}) {
+        scene.SetFigurinesCount(count);
+        EXPECT_FALSE(scene.figurinesCountPanel->isHidden()) << count;
+        EXPECT_TRUE(scene.teamsPanel->isHidden()) << count;
+        EXPECT_EQ(scene.figurinesCount, count) << "stored even when refused";
+    }
+    scene.SetFigurinesCount(6);
+    EXPECT_TRUE(scene.figurinesCountPanel->isHidden());
+    EXPECT_FALSE(scene.teamsPanel->isHidden());
+
+    scene.RunScene();
+    EXPECT_EQ(scene.figurinesCount, 6) << "the count outlives a new visit";
+    EXPECT_FALSE(scene.figurinesCountPanel->isHidden()) << "but is asked again";
+}
+
+TEST_F(TeamsSceneTest, TicksFollowTheTogglesAndEnableForwardFromTwoTeams) {
+    scene.SetFigurinesCount(3);
+    EXPECT_FALSE(Row("1")->button->isVisible()) << "edit is offered only for ticked teams";
+    Row("3")->ToggleSwitch();
+    EXPECT_FALSE(scene.saveBtn->isEnabled());
+    EXPECT_TRUE(Row("3")->button->isVisible());
+    EXPECT_TRUE(Row("3")->selectionHighlight->isVisible());
+    Row("1")->ToggleSwitch();
+    EXPECT_TRUE(scene.saveBtn->isEnabled());
+    Row("3")->ToggleSwitch();
+    Row("3")->ToggleSwitch();
+    EXPECT_EQ(scene.selectedTeams, (std::vector<std::string>{"1", "3"})) << "ticked again goes to the end";
+    Row("1")->ToggleSwitch();
+    EXPECT_FALSE(scene.saveBtn->isEnabled());
+    EXPECT_FALSE(Row("1")->button->isVisible());
+}
+
+TEST_F(TeamsSceneTest, EditorTicksTheFirstCountRidersAndSavesOnlyAnExactChoice) {
+    scene.SetFigurinesCount(4);
+    Row("2")->ToggleSwitch();
+    Edit("2");
+    EXPECT_EQ(Chosen(), (std::vector<int>{20, 21, 22, 23}));
+    EXPECT_TRUE(scene.teamEdit->saveBtn->isEnabled());
+    for (int number : {20, 23}) EXPECT_TRUE(EditRow(number)->selected->isVisible()) << number;
+    EXPECT_FALSE(EditRow(24)->selected->isVisible());
+
+    EditRow(25)->ToggleSwitch();
+    EXPECT_FALSE(scene.teamEdit->saveBtn->isEnabled()) << "5 of 4";
+    EditRow(20)->ToggleSwitch();
+    EXPECT_TRUE(scene.teamEdit->saveBtn->isEnabled());
+    EditRow(24)->ToggleSwitch();
+    EditRow(22)->ToggleSwitch();
+    EXPECT_EQ(Chosen(), (std::vector<int>{21, 23, 25, 24})) << "in the order of ticking";
+    EXPECT_TRUE(scene.teamEdit->saveBtn->isEnabled());
+
+    // Cancel leaves the team as it was.
+    QTest::mouseClick(scene.teamEdit->cancelBtn, Qt::LeftButton);
+    EXPECT_FALSE(scene.teamEditPanel->isVisible());
+    EXPECT_TRUE(scene.teamsPanel->isVisible());
+    EXPECT_TRUE(scene.editedTeams.empty());
+}
+
+TEST_F(TeamsSceneTest, SavedNamesReachTheChosenRidersAndTheRosterOnly) {
+    scene.SetFigurinesCount(3);
+    Row("2")->ToggleSwitch();
+    Row("3")->ToggleSwitch();
+    Edit("2");
+    EditRow(21)->riderName->setText(QStringLiteral("Ticked Renamed"));
+    EditRow(25)->riderName->setText(QStringLiteral("Unticked Renamed"));
+    scene.teamEdit->teamNameEditInput->setText(QStringLiteral("Bravo Edited"));
+    Save();
+    EXPECT_FALSE(scene.teamEditPanel->isVisible());
+
+    const Team& edited = Row("2")->team;
+    EXPECT_EQ(edited.name, "Bravo Edited");
+    EXPECT_EQ(edited.riders[1].name, "Ticked Renamed");
+    EXPECT_EQ(edited.riders[5].name, "Bravo rider 25") << "a rider who does not ride keeps the old name";
+    EXPECT_EQ(scene.teamIdToSelRidersDic.at("2")[1].name, "Ticked Renamed");
+    EXPECT_EQ(scene.teamsData.teams[1].name, "Bravo") << "the built-in list is never changed";
+    EXPECT_EQ(scene.teamsData.teams[1].riders[1].name, "Bravo rider 21");
+
+    // Reopened: the saved names and ticks, not the first riders afresh.
+    Edit("2");
+    EXPECT_EQ(EditRow(21)->riderName->text(), QStringLiteral("Ticked Renamed"));
+    EXPECT_EQ(EditRow(25)->riderName->text(), QStringLiteral("Bravo rider 25"));
+    EXPECT_EQ(scene.teamEdit->teamNameEditInput->text(), QStringLiteral("Bravo Edited"));
+    EXPECT_EQ(Chosen(), (std::vector<int>{20, 21, 22}));
+}
+
+TEST_F(TeamsSceneTest, ReopeningASavedTeamAfterAnotherEditShowsItsOwnColourAndCanBeSaved) {
+    scene.SetFigurinesCount(3);
+    Row("2")->ToggleSwitch();
+    Row("3")->ToggleSwitch();
+    Edit("2");
+    Save();
+    // Another team's edit left incomplete and cancelled.
+    Edit("3");
+    EditRow(40)->ToggleSwitch();
+    ASSERT_FALSE(scene.teamEdit->saveBtn->isEnabled());
+    QTest::mouseClick(scene.teamEdit->cancelBtn, Qt::LeftButton);
+
+    Edit("2");
+    const QColor bravo = Colors::ToQColor(ColorTranslator::GetColor(scene.teamsData.teams[1].color));
+    for (ColorImage* image : scene.teamEdit->teamColorize) EXPECT_EQ(image->Color(), bravo);
+    EXPECT_TRUE(scene.teamEdit->saveBtn->isEnabled()) << "its saved choice is complete";
+}
+
+TEST_F(TeamsSceneTest, CompleteSceneSortsTeamsByFirstRiderAndRidersByNumber) {
+    scene.SetFigurinesCount(3);
+    for (const char* id : {"3", "1", "2"}) Row(id)->ToggleSwitch();
+    // Alpha rides 1, 2, 3 without its first listed rider, 30.
+    Edit("1");
+    EditRow(30)->ToggleSwitch();
+    EditRow(3)->ToggleSwitch();
+    Save();
+    // Edited, then unticked and ticked again: the edit stays.
+    Row("1")->ToggleSwitch();
+    Row("1")->ToggleSwitch();
+    scene.CompleteScene();
+
+    ASSERT_EQ(Data().teams.size(), 3u);
+    EXPECT_EQ(Data().teams[0].teamId, "2") << "20 < 30 < 40";
+    EXPECT_EQ(Data().teams[1].teamId, "1");
+    EXPECT_EQ(Data().teams[2].teamId, "3");
+    EXPECT_EQ(Numbers(Data().riders), (std::vector<int>{1, 2, 3, 20, 21, 22, 40, 41, 42}));
+    EXPECT_FALSE(scene.isVisible());
+}
+
+TEST_F(TeamsSceneTest, ANewVisitForgetsTicksAndEdits) {
+    scene.SetFigurinesCount(3);
+    Row("1")->ToggleSwitch();
+    Edit("1");
+    scene.teamEdit->teamNameEditInput->setText(QStringLiteral("Renamed"));
+    Save();
+    scene.RunScene();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(scene.selectedTeams.empty());
+    EXPECT_TRUE(scene.editedTeams.empty());
+    EXPECT_TRUE(scene.teamIdToSelRidersDic.empty());
+    EXPECT_EQ(Row("1")->team.name, "Alpha");
+    EXPECT_FALSE(Row("1")->toggle->isChecked());
+    EXPECT_EQ(scene.contentEditTeams->findChildren<UISelectEditTeam*>(Qt::FindDirectChildrenOnly).size(), 3);
+}
+
+TEST_F(TeamsSceneTest, MaintenanceCorrectsTeamIdsAndStoresTheListUnderItsKey) {
+    TempDir folder;
+    DataHandler::SetDataFolder(folder.Str());
+    Team alpha = scene.teamsData.teams[0];
+    alpha.riders[2].teamId = "99";
+    scene.CorrectTeamIds();
+    EXPECT_EQ(scene.teamsData.teams[0].riders[2].teamId, "1");
+
+    scene.SaveTeams();
+    EXPECT_TRUE(DataHandler::SaveExists("teams_data"));
+    const SharedList<Team> saved = scene.teamsData.teams;
+    scene.teamsData.teams = SharedList<Team>{};
+    scene.LoadTeams();
+    ASSERT_EQ(scene.teamsData.teams.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(scene.teamsData.teams[i].name, saved[i].name);
+        EXPECT_EQ(scene.teamsData.teams[i].riders, saved[i].riders);
+        EXPECT_EQ(scene.teamsData.teams[i].color, saved[i].color);
+    }
+}
+
+TEST(BuiltInTeamScreen, ReadsTheContentTeamList) {
+    SessionManager sessions;
+    TeamsScene scene;
+    ASSERT_GE(scene.teamsData.teams.size(), 8u);
+    for (const Team& team : scene.teamsData.teams) {
+        EXPECT_EQ(team.riders.size(), 8u);
+        EXPECT_EQ(team.color.size(), 4u);
+    }
+}
+
+TEST(InitNames, RenamesEveryBuiltInRiderFromTheListOfTheDrawnGender) {
+    SessionManager sessions;
+    TeamsScene scene;
+    InitNames names(&scene);
+    names.maleNames.nameDatabaseSerializable.names = {{"Male Name", "male", ""}};
+    names.femaleNames.nameDatabaseSerializable.names = {{"Female Name", "female", ""}};
+    std::vector<std::pair<std::string, int>> before;
+    for (const Team& team : scene.teamsData.teams)
+        for (const Rider& rider : team.riders) before.push_back({rider.teamId, rider.number});
+
+    // Two draws per rider, the gender and then the name; the genders alternate: above one half
+    // picks a male name, one half itself a female name.
+    int call = 0;
+    const NameDatabase::Draw previous = NameDatabase::SetDraw([&call] {
+        const int c = call++;
+        return c % 2 == 1 ? 0.0 : (c % 4 == 0 ? 0.9 : 0.5);
+    });
+    names.Start();
+    NameDatabase::SetDraw(previous);
+
+    std::size_t i = 0;
+    for (const Team& team : scene.teamsData.teams) {
+        for (const Rider& rider : team.riders) {
+            EXPECT_EQ(rider.name, i % 2 == 0 ? "Male Name" : "Female Name") << rider.number;
+            EXPECT_EQ(std::make_pair(rider.teamId, rider.number), before[i]);
+            ++i;
+        }
+    }
+}
+
+TEST(InitNames, BuiltInListsGiveVariedNames) {
+    SessionManager sessions;
+    TeamsScene scene;
+    InitNames(&scene).Start();
+    std::set<std::string> names;
+    for (const Team& team : scene.teamsData.teams)
+        for (const Rider& rider : team.riders) names.insert(rider.name);
+    EXPECT_GT(names.size(), 40u) << "80 riders drawn from two lists of 150 names";
+}
