@@ -112,11 +112,14 @@ DataHandler::FaultHook DataHandler::SetFaultHook(FaultHook hook) {
     return previous;
 }
 
+bool DataHandler::IsValidKey(const std::string& key) {
+    return !key.empty() && key != "." && key != ".." &&
+           key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 std::string DataHandler::FilePath(const std::string& key) {
     if (path.empty()) throw StoreError("No data folder has been set for the saves");
-    if (key.empty() || key == "." || key == ".." ||
-        key.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
-        throw StoreError("\"" + key + "\" is not a valid save name");
+    if (!IsValidKey(key)) throw StoreError("\"" + key + "\" is not a valid save name");
     return path + key + filenameExtension;
 }
 

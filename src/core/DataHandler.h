@@ -55,6 +55,7 @@ public:
     // path + key + filenameExtension. Throws StoreError for a key that is not a plain file
     // stem (empty, holding a path separator, "." or ".."), so no key can reach outside `path`.
     static std::string FilePath(const std::string& key);
+    static bool IsValidKey(const std::string& key);
 
     static void SaveText(const std::string& text, const std::string& key);
     static std::string LoadText(const std::string& key);

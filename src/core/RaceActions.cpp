@@ -122,10 +122,12 @@ std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
                std::to_string(bonuses.size()) + ")";
     const Session::BonusResults bonus = bonuses[bonusId];
     const std::vector<Rider> offered = RidersOfStage(session);
-    std::set<std::string> seen(bonus.riderIds.begin(), bonus.riderIds.end());
+    const std::set<std::string> recorded(bonus.riderIds.begin(), bonus.riderIds.end());
+    std::set<std::string> seen;
     for (const std::string& id : riderIds) {
         if (!FindRider(offered, id)) return NotOffered(session, id);
-        if (!seen.insert(id).second) return "rider " + id + " is already in this bonus";
+        if (recorded.count(id)) return "rider " + id + " is already in this bonus";
+        if (!seen.insert(id).second) return "rider " + id + " is twice in the entry";
     }
     if (bonus.riderIds.size() + riderIds.size() > 4)
         return "a bonus takes at most four riders, this entry would make " +

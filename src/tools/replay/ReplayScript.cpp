@@ -1,0 +1,170 @@
+#include "ReplayScript.h"
+
+#include <functional>
+#include <set>
+
+#include "core/DataHandler.h"
+#include "core/JsonRead.h"
+#include "core/RaceActions.h"
+#include "core/SessionManager.h"
+
+using namespace JsonRead;
+
+const char* ReplayScript::Action::Name() const {
+    switch (kind) {
+        case Kind::Turns: return "turns";
+        case Kind::Bonus: return "bonus";
+        case Kind::Finish: return "finish";
+        case Kind::Save: return "save";
+    }
+    return "?";
+}
+
+namespace {
+
+std::vector<std::string> RiderIds(const Json& j, const std::string& where) {
+    std::vector<std::string> ids;
+    ForEach(j, where, [&](const Json& id, const std::string& at) { ids.push_back(String(id, at)); });
+    return ids;
+}
+
+ReplayScript::Action ReadAction(const Json& j, const std::string& w) {
+    using Kind = ReplayScript::Action::Kind;
+    ReplayScript::Action action;
+    const std::string kind = String(Field(j, w, "do"), Child(w, "do"));
+    if (kind == "turns") {
+        action.kind = Kind::Turns;
+        action.count = Int(Field(j, w, "count"), Child(w, "count"));
+        if (action.count < 0) Fail(Child(w, "count"), "a turn count cannot be negative");
+    } else if (kind == "bonus") {
+        action.kind = Kind::Bonus;
+        const std::string type = String(Field(j, w, "type"), Child(w, "type"));
+        if (type == "M") action.type = BonusType::M;
+        else if (type == "S") action.type = BonusType::S;
+        else Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
+        action.bonusId = Int(Field(j, w, "bonusId"), Child(w, "bonusId"));
+        action.riders = RiderIds(Field(j, w, "riders"), Child(w, "riders"));
+    } else if (kind == "finish") {
+        action.kind = Kind::Finish;
+        action.seconds = Int(Field(j, w, "seconds"), Child(w, "seconds"));
+        action.riders = RiderIds(Field(j, w, "riders"), Child(w, "riders"));
+    } else if (kind == "save") {
+        action.kind = Kind::Save;
+    } else {
+        Fail(Child(w, "do"), "unknown action \"" + kind + "\" (turns, bonus, finish or save)");
+    }
+    return action;
+}
+
+}  // namespace
+
+ReplayScript ReplayScript::Parse(std::string_view text) {
+    const Json j = JsonRead::Parse(text);
+    Object(j, "script");
+    ReplayScript script;
+    script.key = String(Field(j, "", "key"), "key");
+    if (!DataHandler::IsValidKey(script.key)) Fail("key", "\"" + script.key + "\" cannot name a save file");
+    ForEach(Field(j, "", "teams"), "teams", [&](const Json& t, const std::string& at) {
+        script.teams.push_back(StoreJson::FromJson<Team>(t, at));
+    });
+    ForEach(Field(j, "", "riders"), "riders", [&](const Json& r, const std::string& at) {
+        script.riders.push_back(StoreJson::FromJson<Rider>(r, at));
+    });
+    ForEach(Field(j, "", "stages"), "stages", [&](const Json& s, const std::string& at) {
+        script.stages.push_back(StoreJson::FromJson<Stage>(s, at));
+    });
+    if (script.stages.empty()) Fail("stages", "a race needs at least one stage");
+
+    // The report and the classifications look every rider up in the teams' rosters.
+    std::set<std::string> rostered;
+    for (const Team& team : script.teams)
+        for (const Rider& rider : team.riders) rostered.insert(rider.GetNumber());
+    std::set<int> numbers;
+    for (size_t i = 0; i < script.riders.size(); ++i) {
+        const Rider& rider = script.riders[i];
+        const std::string at = "riders[" + std::to_string(i) + "]";
+        if (!numbers.insert(rider.number).second) Fail(at, "race number " + rider.GetNumber() + " is given twice");
+        if (!rostered.count(rider.GetNumber())) Fail(at, "rider " + rider.GetNumber() + " is in no team");
+    }
+
+    ForEach(Field(j, "", "actions"), "actions", [&](const Json& a, const std::string& at) {
+        script.actions.push_back(ReadAction(a, at));
+    });
+    return script;
+}
+
+namespace {
+
+using Refuse = std::function<void(const std::string&)>;
+
+// One action, as the screens would take it; returns true when it ended the race.
+bool Play(const ReplayScript::Action& action, SessionManager& manager, const Refuse& refuse) {
+    Session& session = *manager.session;
+    switch (action.kind) {
+        case ReplayScript::Action::Kind::Turns:
+            for (int t = 0; t < action.count; ++t) session.NextTurn();
+            return false;
+        case ReplayScript::Action::Kind::Bonus: {
+            const std::string reason = RaceActions::CheckBonusEntry(session, action.type, action.bonusId, action.riders);
+            if (!reason.empty()) refuse(reason);
+            RaceActions::EnterBonus(session, action.type, action.bonusId, action.riders);
+            return false;
+        }
+        case ReplayScript::Action::Kind::Finish: {
+            const std::string reason = RaceActions::CheckFinishGroup(session, action.seconds, action.riders);
+            if (!reason.empty()) refuse(reason);
+            if (!RaceActions::EnterFinishGroup(session, action.seconds, action.riders)) return false;
+            const bool last = !RaceActions::HasNextStage(session);
+            if (!RaceActions::FinishStage(manager)) throw SaveFailed("the end-of-stage save failed");
+            if (last) return true;
+            RaceActions::StartNextStage(session);
+            return false;
+        }
+        case ReplayScript::Action::Kind::Save:
+            if (!manager.SaveSession("")) throw SaveFailed("the save failed");
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PlayScript(const ReplayScript& script, SessionManager& manager) {
+    manager.CreateSession(script.key);
+    Session& session = *manager.session;
+    session.data.teams = script.teams;
+    session.data.riders = script.riders;
+    auto chain = std::make_shared<StageChain>();
+    for (size_t i = 0; i < script.stages.size(); ++i) {
+        try {
+            chain->AddStage(script.stages[i]);
+        } catch (const std::exception&) {
+            throw ReplayError("stages[" + std::to_string(i) + "]: the same stage is in the race twice");
+        }
+    }
+    session.data.stageChain = chain;
+    try {
+        session.BuildDictionaries();
+        session.CreateStageResults(session.GetCurrentStageId());
+    } catch (const std::exception& e) {
+        throw ReplayError(std::string("the race cannot start: ") + e.what());
+    }
+
+    bool raceOver = false;
+    for (size_t i = 0; i < script.actions.size(); ++i) {
+        const ReplayScript::Action& action = script.actions[i];
+        const std::string where = "actions[" + std::to_string(i) + "] (" + action.Name() + "): ";
+        const Refuse refuse = [&](const std::string& reason) { throw ReplayError(where + reason); };
+        if (raceOver) refuse("the race is over, no further action is accepted");
+        try {
+            raceOver = Play(action, manager, refuse);
+        } catch (const ReplayError&) {
+            throw;
+        } catch (const SaveFailed& e) {
+            throw SaveFailed(where + e.what());
+        } catch (const std::exception& e) {
+            // An engine precondition the checks did not foresee: still one line with the place.
+            refuse(e.what());
+        }
+    }
+}

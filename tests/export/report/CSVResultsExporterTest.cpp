@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "core/DataHandler.h"
+#include "core/Log.h"
+#include "core/RaceActions.h"
+#include "core/SessionManager.h"
+#include "export/CSVResultsExporter.h"
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::string>;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An RFC 4180 reader: quoted cells may hold the separator, doubled quotes and line breaks.
+std::vector<Row> ReadCsv(const std::string& text) {
+    std::vector<Row> rows;
+    Row row;
+    std::string cell;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') cell += '"', ++i;
+            else if (c == '"') quoted = false;
+            else cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row.push_back(cell), cell.clear();
+        } else if (c == '\n') {
+            row.push_back(cell), cell.clear();
+            rows.push_back(row), row.clear();
+        } else {
+            cell += c;
+        }
+        any = true;
+    }
+    if (any && (!cell.empty() || !row.empty())) row.push_back(cell), rows.push_back(row);
+    return rows;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink = Log::SetSink([](Log::Level, const std::string&) {});
+        DataHandler::SetDataFolder(dir.Str());
+        manager.CreateSession("22-12-26_EX");
+    }
+    void TearDown() override { Log::SetSink(previousSink); }
+    Session& S() { return *manager.session; }
+
+    // Four teams of three (Blu has four), two stages.
+    void SetUpRace() {
+        auto team = [](const std::string& id, const std::string& name, std::vector<std::pair<int, std::string>> riders) {
+            SharedList<Rider> list;
+            for (auto& [number, riderName] : riders) list.push_back(Rider{id, riderName, number});
+            return Team(name, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, list, id);
+        };
+        S().data.teams = SharedList<Team>{
+            team("1", "Rossa", {{1, "Ana"}, {2, "Bo, Jr."}, {3, "Cy"}}),
+            team("2", "Blu", {{11, "Di"}, {12, "Ed"}, {13, "Flo"}, {14, "Gil"}}),
+            team("3", "Verde", {{21, "Gus"}, {22, "Hal"}, {23, "Ivo"}}),
+            team("4", "Oro", {{31, "Jo"}, {32, "Kim"}, {33, "Lu"}}),
+        };
+        for (const Team& t : S().data.teams)
+            for (const Rider& r : t.riders) S().data.riders.push_back(r);
+        auto chain = std::make_shared<StageChain>();
+        chain->AddStage(Stage{"Alpha", 5, 1, 60, 100, 1, 1});
+        chain->AddStage(Stage{"Beta", 6, 2, 120, 110, 0, 1});
+        S().data.stageChain = chain;
+        S().BuildDictionaries();
+        S().CreateStageResults(S().GetCurrentStageId());
+    }
+
+    void Bonus(BonusType type, int id, const std::vector<std::string>& riders) {
+        ASSERT_EQ(RaceActions::CheckBonusEntry(S(), type, id, riders), "");
+        RaceActions::EnterBonus(S(), type, id, riders);
+    }
+    bool Finish(int seconds, const std::vector<std::string>& riders) {
+        EXPECT_EQ(RaceActions::CheckFinishGroup(S(), seconds, riders), "");
+        return RaceActions::EnterFinishGroup(S(), seconds, riders);
+    }
+
+    std::string Report() {
+        CSVResultsExporter exporter("report.csv");
+        exporter.Export();
+        EXPECT_EQ(exporter.GetFilePath(), dir.Str() + "/report.csv");
+        return ReadFile(dir.Path() / "report.csv");
+    }
+
+    TempDir dir;
+    SessionManager manager;
+    Log::Sink previousSink;
+};
+
+}  // namespace
+
+// The race behind the hand-checked file: rider 13 abandons stage 1 after taking the only
+// mountain points, Verde and Oro tie for 3rd in stage 1's team classification, rider 2's name
+// holds a comma.
+TEST_F(ReportTest, FinishedTwoStageRaceMatchesTheHandCheckedFile) {
+    SetUpRace();
+    S().NextTurn();
+    S().NextTurn();
+    Bonus(BonusType::M, 0, {"13", "1"});
+    Bonus(BonusType::S, 0, {"2", "21"});
+    EXPECT_FALSE(Finish(10, {"1", "11", "2"}));
+    EXPECT_FALSE(Finish(20, {"21", "31", "12", "22", "32"}));
+    EXPECT_FALSE(Finish(-1, {"13"}));
+    ASSERT_TRUE(Finish(30, {"3", "14", "23", "33"}));
+    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    RaceActions::StartNextStage(S());
+    Bonus(BonusType::S, 0, {"31", "1", "2"});
+    EXPECT_FALSE(Finish(5, {"21", "31"}));
+    EXPECT_FALSE(Finish(15, {"1", "2", "3"}));
+    EXPECT_FALSE(Finish(25, {"22", "32", "23", "33", "12"}));
+    ASSERT_TRUE(Finish(35, {"11", "14"}));
+    ASSERT_TRUE(RaceActions::FinishStage(manager));
+
+    const std::string report = Report();
+    const std::string expected =
+        ReadFile(fs::path(PELORAMA_SOURCE_DIR) / "tests/export/report/data/two_stage_report.csv");
+    EXPECT_EQ(report, expected);
+
+    // Read back by an RFC 4180 reader, the comma name is one cell and the row keeps six.
+    const std::vector<Row> rows = ReadCsv(report);
+    int commaRows = 0;
+    for (const Row& row : rows) {
+        if (row.size() > 2 && row[2] == "Bo, Jr.") {
+            ++commaRows;
+            EXPECT_TRUE(row.size() == 6 || row.size() == 5) << row.size();
+            EXPECT_EQ(row[1], "2");
+            EXPECT_EQ(row[3], "Rossa");
+        }
+    }
+    EXPECT_EQ(commaRows, 3 + 3) << "three time rows and three sprint rows";
+
+    // Exporting again replaces the file.
+    std::ofstream(dir.Path() / "report.csv", std::ios::app) << "left over\n";
+    EXPECT_EQ(Report(), expected);
+}
+
+TEST_F(ReportTest, BeforeAnyStageTheGeneralPartHasItsHeadersAndEmptyBlocks) {
+    EXPECT_EQ(Report(),
+              "GENERAL RANKING\nRANK,NO,RIDER,TEAM,TIMES,GAP\nRANK, , ,TEAM,TIMES,GAP\n"
+              "RANK,NO,RIDER,TEAM,MOUNTAIN\nRANK,NO,RIDER,TEAM,SPRINT\n");
+}
+
+TEST_F(ReportTest, OneStartedStageWithoutEntriesGivesTwelveLines) {
+    SetUpRace();
+    const std::vector<std::string> lines = Lines(Report());
+    EXPECT_EQ(lines, (std::vector<std::string>{"GENERAL RANKING", "RANK,NO,RIDER,TEAM,TIMES,GAP",
+                                               "RANK, , ,TEAM,TIMES,GAP", "RANK,NO,RIDER,TEAM,MOUNTAIN",
+                                               "RANK,NO,RIDER,TEAM,SPRINT", ",", "STAGE RANKING", "Alpha",
+                                               "RANK,NO,RIDER,TEAM,TIMES,GAP", "RANK, , ,TEAM,TIMES,GAP",
+                                               "RANK,NO,RIDER,TEAM,MOUNTAIN", "RANK,NO,RIDER,TEAM,SPRINT"}));
+}
+
+TEST_F(ReportTest, LongGapsStayInMinutes) {
+    SetUpRace();
+    Finish(0, {"1"});
+    for (int t = 0; t < 75; ++t) S().NextTurn();
+    Finish(0, {"2"});
+    const std::string report = Report();
+    EXPECT_NE(report.find("2,2,\"Bo, Jr.\",Rossa,02H15'00'',+75'00''\n"), std::string::npos) << report;
+}
+
+TEST_F(ReportTest, UnwritableReportFails) {
+    SetUpRace();
+    CSVResultsExporter exporter("no/such/folder/report.csv");
+    EXPECT_THROW(exporter.Export(), std::runtime_error);
+}
