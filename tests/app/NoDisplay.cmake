@@ -1,0 +1,8 @@
+execute_process(COMMAND ${APP} RESULT_VARIABLE code TIMEOUT 30 OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(code EQUAL 0)
+  message(FATAL_ERROR "pelorama started without a display")
+endif()
+string(STRIP "${err}" err)
+if(NOT err MATCHES "^No display[^\n]*xvfb-run -a make run[^\n]*$")
+  message(FATAL_ERROR "expected one line naming xvfb-run, got:\n${err}")
+endif()
