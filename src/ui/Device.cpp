@@ -105,7 +105,7 @@ void QtDevice::WatchScreen(QScreen* screen) {
 
 bool QtDevice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_hostWindow) {
-        if (event->type() == QEvent::Resize) emit Changed();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) emit Changed();
         if (event->type() == QEvent::ScreenChangeInternal) {
             WatchScreen(Screen());
             emit Changed();
@@ -121,8 +121,16 @@ QSize QtDevice::ScreenSize() const {
 }
 
 QRect QtDevice::SafeArea() const {
-    if (m_hostWindow) return QRect(QPoint(0, 0), m_hostWindow->size());
     QScreen* screen = Screen();
+    if (m_hostWindow) {
+        const QRect whole(QPoint(0, 0), m_hostWindow->size());
+        // A window that fills the screen (a phone) keeps out of the status bar and notches; a
+        // window placed on a desktop is safe everywhere.
+        if (!screen || !(m_hostWindow->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return whole;
+        const QRect global(m_hostWindow->mapToGlobal(QPoint(0, 0)), m_hostWindow->size());
+        const QRect safe = global.intersected(screen->availableGeometry()).translated(-global.topLeft());
+        return safe.isEmpty() ? whole : safe;
+    }
     if (!screen) return QRect();
     // Status bars and notches are outside the available geometry on the platforms that have them.
     return screen->availableGeometry().translated(-screen->geometry().topLeft());

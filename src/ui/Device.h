@@ -50,7 +50,8 @@ signals:
 // The real device: the screen from QScreen, the physical orientation from QOrientationSensor
 // where a real sensor exists. With a host window (a phone-sized window on a desktop), the window
 // stands for the screen: its size is the screen size, its shape the screen orientation, and all
-// of it is safe. Without a sensor, the physical orientation follows the screen orientation.
+// of it is safe unless it fills the screen (then the screen's status bar and notches are not).
+// Without a sensor, the physical orientation follows the screen orientation.
 class QtDevice : public Device {
     Q_OBJECT
 public:

@@ -14,7 +14,11 @@ FlexibleGridOrientation::FlexibleGridOrientation(QWidget* object, Device* device
 void FlexibleGridOrientation::OnShow() {
     if (!layout && m_object) layout = qobject_cast<FlexibleGridLayout*>(m_object->layout());
     fitTypeDic.clear();
-    for (const OrientationFit& fit : orientationFits) fitTypeDic[fit.orientation] = fit.type;
+    countDic.clear();
+    for (const OrientationFit& fit : orientationFits) {
+        fitTypeDic[fit.orientation] = fit.type;
+        if (fit.count > 0) countDic[fit.orientation] = fit.count;
+    }
     current = m_device.GetDeviceOrientation();
     SetFitType();
 }
@@ -24,6 +28,10 @@ bool FlexibleGridOrientation::SetFitType() {
     const auto entry = fitTypeDic.find(orientation);
     if (entry == fitTypeDic.end() || !layout) return false;
     layout->fitType = entry->second;
+    if (const auto count = countDic.find(orientation); count != countDic.end()) {
+        if (entry->second == FlexibleGridLayout::FitType::FIXED_ROWS) layout->rows = count->second;
+        if (entry->second == FlexibleGridLayout::FitType::FIXED_COLUMNS) layout->columns = count->second;
+    }
     // Refit now rather than at the next geometry change, and let the parents see the new hint.
     layout->CalculateLayoutInputHorizontal();
     layout->invalidate();

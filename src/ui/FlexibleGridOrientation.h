@@ -20,6 +20,10 @@ public:
     struct OrientationFit {
         FlexibleGridLayout::FitType type = FlexibleGridLayout::FitType::UNIFORM;
         DeviceOrientation orientation = DeviceOrientation::Unknown;
+        // The given count of a fixed mode in this orientation (rows for FIXED_ROWS, columns for
+        // FIXED_COLUMNS); 0 keeps the grid's own. Lets a grid of the same fixed mode change
+        // shape when turned, which the fit type alone cannot.
+        int count = 0;
     };
 
     // Works on `object`'s grid unless `layout` is set; `device` is borrowed (Device::Instance()
@@ -29,6 +33,7 @@ public:
     QPointer<FlexibleGridLayout> layout;
     std::vector<OrientationFit> orientationFits;  // each orientation at most once
     std::map<DeviceOrientation, FlexibleGridLayout::FitType> fitTypeDic;
+    std::map<DeviceOrientation, int> countDic;  // from the fits that give a count
     DeviceOrientation current = DeviceOrientation::Unknown;
 
     // Runs each time the object is shown: takes the grid, builds the table, fits.

@@ -129,6 +129,28 @@ TEST(FlexibleGridOrientation, HiddenGridWaitsUntilShownAgain) {
     EXPECT_EQ(g.orientation->current, DeviceOrientation::LandscapeRight);
 }
 
+TEST(FlexibleGridOrientation, FixedGridCanChangeItsCountWhenTurned) {
+    FakeDevice device({600, 1000});
+    QWidget container;
+    container.resize(600, 1000);
+    auto* grid = new FlexibleGridLayout(&container);
+    grid->fitType = FitType::FIXED_COLUMNS;
+    grid->fitX = true;
+    grid->fitY = true;
+    for (int i = 0; i < 30; ++i) grid->addWidget(new QWidget);
+    auto* orientation = new FlexibleGridOrientation(&container, &device);
+    orientation->orientationFits = {{FitType::FIXED_COLUMNS, DeviceOrientation::Portrait, 5},
+                                    {FitType::FIXED_COLUMNS, DeviceOrientation::LandscapeLeft, 10}};
+    container.show();
+    EXPECT_EQ(grid->columns, 5);
+    EXPECT_EQ(grid->rows, 6);
+    device.Turn(DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(grid->columns, 10);
+    EXPECT_EQ(grid->rows, 3);
+    device.Turn(DeviceOrientation::Portrait);
+    EXPECT_EQ(grid->columns, 5);
+}
+
 TEST(UISizeManager, StretchesElementsToTheScreenOncePerTurn) {
     FakeDevice device({400, 800});
     QWidget window;
