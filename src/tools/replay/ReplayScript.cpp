@@ -1,5 +1,6 @@
 #include "ReplayScript.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -97,11 +98,16 @@ namespace {
 
 using Refuse = std::function<void(const std::string&)>;
 
+// Finish times are the clock in seconds: beyond this they would not fit a 32-bit time.
+constexpr int64_t MAX_CLOCK_MINUTES = (INT32_MAX - 59) / 60;
+
 // One action, as the screens would take it; returns true when it ended the race.
 bool Play(const ReplayScript::Action& action, SessionManager& manager, const Refuse& refuse) {
     Session& session = *manager.session;
     switch (action.kind) {
         case ReplayScript::Action::Kind::Turns:
+            if (static_cast<int64_t>(session.GetTime()) + action.count > MAX_CLOCK_MINUTES)
+                refuse("the race clock would pass " + std::to_string(MAX_CLOCK_MINUTES) + " minutes");
             for (int t = 0; t < action.count; ++t) session.NextTurn();
             return false;
         case ReplayScript::Action::Kind::Bonus: {
@@ -113,6 +119,8 @@ bool Play(const ReplayScript::Action& action, SessionManager& manager, const Ref
         case ReplayScript::Action::Kind::Finish: {
             const std::string reason = RaceActions::CheckFinishGroup(session, action.seconds, action.riders);
             if (!reason.empty()) refuse(reason);
+            if (session.GetTime() > MAX_CLOCK_MINUTES)
+                refuse("the race clock is past " + std::to_string(MAX_CLOCK_MINUTES) + " minutes");
             if (!RaceActions::EnterFinishGroup(session, action.seconds, action.riders)) return false;
             const bool last = !RaceActions::HasNextStage(session);
             if (!RaceActions::FinishStage(manager)) throw SaveFailed("the end-of-stage save failed");

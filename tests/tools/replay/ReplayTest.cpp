@@ -11,6 +11,7 @@
 
 #include "TempDir.h"
 #include "core/DataHandler.h"
+#include "core/Log.h"
 #include "core/SessionManager.h"
 #include "export/CSVResultsExporter.h"
 
@@ -72,6 +73,7 @@ TEST(Replay, PlaysAThreeStageRaceAndPrintsTheFinalSession) {
         EXPECT_TRUE(fs::exists(saves / file)) << file;
 
     // Standard output is exactly what a save of the final session writes.
+    const Log::Sink previousSink = Log::SetSink([](Log::Level, const std::string&) {});
     DataHandler::SetDataFolder((dir.Path() / "data").string());
     SessionManager manager;
     std::ofstream(saves / "final.json", std::ios::binary) << run.out;
@@ -114,6 +116,7 @@ TEST(Replay, PlaysAThreeStageRaceAndPrintsTheFinalSession) {
     CSVResultsExporter().WriteReport(expected);
     EXPECT_EQ(ReadFile(report), expected.str());
     EXPECT_NE(expected.str().find("\"Bo, Jr.\""), std::string::npos);
+    Log::SetSink(previousSink);
 }
 
 // Every script the panels could not have produced stops the tool with exit status 2, one line on
@@ -162,6 +165,8 @@ TEST(Replay, BadScriptsExitWithOneLineAndNoOutput) {
          "actions[2] (finish): a finish group needs at least one rider"},
         {"action after the race", with([](Json& j) { j["actions"].push_back({{"do", "save"}}); }),
          "actions[20] (save): the race is over"},
+        {"clock past 32-bit seconds", with([](Json& j) { j["actions"][0]["count"] = 2147483647; }),
+         "actions[0] (turns): the race clock would pass"},
         {"no stage", with([](Json& j) { j["stages"] = Json::array(); }), "stages: a race needs at least one stage"},
         {"rider in no team", with([](Json& j) { j["riders"][0]["number"] = 7; }), "riders[0]: rider 7 is in no team"},
         {"key reaching outside the saves", with([](Json& j) { j["key"] = "../x"; }), "key:"},
