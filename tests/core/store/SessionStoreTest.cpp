@@ -210,6 +210,9 @@ TEST_F(SessionStoreTest, DamagedFilesFailClearlyAndKeepTheCurrentGame) {
          "results.stageResults[1]: a second results record for stage 101"},
         {"integer out of range", Replace(golden, "\"minutes\":225", "\"minutes\":4294967296"),
          "stageChain.stages[0].minutes: integer out of range"},
+        {"number beyond a double", Replace(golden, "\"length\":182", "\"length\":1e400"), "not valid JSON"},
+        {"fraction for an integer", Replace(golden, "\"length\":182", "\"length\":182.5"),
+         "stageChain.stages[0].length: expected an integer, found a fraction"},
         {"team list instead of a game", "{\"teams\":[]}", "missing key \"key\""},
     };
     PlayRace();
