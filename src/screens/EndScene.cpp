@@ -30,6 +30,8 @@ void ClearRows(QWidget* content) {
 
 void AddToList(QWidget* content, QWidget* row) {
     if (auto* list = qobject_cast<QVBoxLayout*>(content->layout())) list->addWidget(row);
+    // A row added to a list already on screen is not shown by its parent.
+    row->show();
 }
 
 QWidget* NewPanel(QWidget* screen, const char* name) {
@@ -126,7 +128,8 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
                                QStringLiteral("Next stages"));
     finalResultsPanel = resultsPage("finalResultsPanel", finalResults, menuBtn, "menuBtn",
                                     QStringLiteral("Back to the menu"));
-    // The export is the main action of the final results; leaving is the quieter one.
+    // One main action per page: moving on after a stage, the report after the last one.
+    Theme::SetAccent(stageResults->exportBtn, false);
     Theme::SetAccent(menuBtn, false);
 
     // Lists with a heading, a caption and the control that moves on.
@@ -168,16 +171,13 @@ void EndScene::RunScene() {
     nextStagePanel->hide();
     startingListPanel->hide();
     const Session& session = CurrentSession();
-    const Stage finished = session.GetCurrentStage();
     if (static_cast<int>(session.data.stageChain->stageRun.size()) - 1 <= 0) {
         resultsPanel->hide();
         finalResults->SetTitle(QStringLiteral("Final results"));
         finalResultsPanel->show();
     } else {
         finalResultsPanel->hide();
-        stageResults->SetTitle(QStringLiteral("Stage %1 results: %2")
-                                   .arg(StageNumber(session))
-                                   .arg(QString::fromStdString(finished.name)));
+        stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(StageNumber(session)));
         resultsPanel->show();
     }
     Scene::RunScene();

@@ -210,8 +210,19 @@ void ResultsFolded::BuildLayout() {
     auto* top = new QHBoxLayout();
     titleText = new QLabel(QStringLiteral("Results"), this);
     titleText->setObjectName(QStringLiteral("titleText"));
-    titleText->setProperty("role", QStringLiteral("subtitle"));
-    top->addWidget(titleText, 1);
+    titleText->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: #FFD400;"));
+    titleText->setMinimumWidth(0);
+    titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    modeText = new QLabel(this);
+    modeText->setObjectName(QStringLiteral("modeText"));
+    modeText->setProperty("role", QStringLiteral("caption"));
+    modeText->setMinimumWidth(0);
+    modeText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* heading = new QVBoxLayout();
+    heading->setSpacing(2);
+    heading->addWidget(titleText);
+    heading->addWidget(modeText);
+    top->addLayout(heading, 1);
     closeBtn = new QPushButton(QStringLiteral("Close"), this);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     top->addWidget(closeBtn);
@@ -238,7 +249,7 @@ void ResultsFolded::BuildLayout() {
 
     // The tabs and their pages, one per table.
     auto* tabRow = new QHBoxLayout();
-    tabRow->setSpacing(6);
+    tabRow->setSpacing(0);
     column->addLayout(tabRow);
     struct TableSpec {
         Type type;
@@ -256,7 +267,6 @@ void ResultsFolded::BuildLayout() {
     for (const TableSpec& spec : specs) {
         auto* tabButton = new QPushButton(spec.label, this);
         tabButton->setObjectName(QString::fromLatin1(spec.tabName));
-        tabButton->setStyleSheet(QStringLiteral("padding: 6px 4px;"));
         tabButton->setMinimumWidth(0);
         tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tabRow->addWidget(tabButton, 1);
@@ -366,6 +376,7 @@ void ResultsFolded::OnShown() {
 }
 
 void ResultsFolded::UpdateUI() {
+    UpdateModeText();
     for (const ResultsData& data : resultsData) {
         data.contentRows->hide();
         // The old rows go at the end of the frame; out of the layout at once.
@@ -391,6 +402,20 @@ Session& CurrentSession(SessionManager* manager) {
     return *store->session;
 }
 }  // namespace
+
+void ResultsFolded::UpdateModeText() {
+    const Session& session = CurrentSession(sessionManager);
+    QString text = overall ? QStringLiteral("General classification") : QStringLiteral("Current stage");
+    if (session.data.stageChain && !session.data.stageChain->stageRun.empty()) {
+        const StageChain& chain = *session.data.stageChain;
+        const int number = static_cast<int>(chain.stages.size() - chain.stageRun.size()) + 1;
+        if (overall)
+            text = QStringLiteral("General classification after stage %1 of %2").arg(number).arg(chain.stages.size());
+        else
+            text = QStringLiteral("Stage %1: %2").arg(number).arg(QString::fromStdString(chain.stageRun[0].name));
+    }
+    modeText->setText(text);
+}
 
 void ResultsFolded::BuildIndividual(const ResultsData& data) {
     Session& session = CurrentSession(sessionManager);

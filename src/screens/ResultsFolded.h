@@ -67,6 +67,8 @@ public:
 
     // The panel's own controls.
     QLabel* titleText = nullptr;
+    // Which classification the tables show ("Stage 2: Col du Nord", "General classification").
+    QLabel* modeText = nullptr;
     UIResultsTypeBtn* stageBtn = nullptr;    // Switch(false)
     UIResultsTypeBtn* overallBtn = nullptr;  // Switch(true)
     QPushButton* exportBtn = nullptr;
@@ -109,6 +111,7 @@ private:
     void BuildIndividual(const ResultsData& data);
     void BuildTeams(const ResultsData& data);
     void BuildBonus(const ResultsData& data);
+    void UpdateModeText();
 
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
     QMetaObject::Connection m_tabListener;

@@ -11,15 +11,29 @@ namespace ResultsButtonLook {
 QColor Normal() { return Colors::Accent; }
 QColor Disabled() { return Colors::SurfaceRaised; }
 
-void Paint(QPushButton* button, const QColor& color) {
-    if (!button) return;
-    const QString name = Colors::ToCss(color);
-    if (button->property("paintedColor").toString() == name) return;
-    button->setProperty("paintedColor", name);
-    const bool selected = color == Normal();
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
-                              .arg(name, Colors::ToCss(ColorImage::ContrastText(color)),
-                                   selected ? name : QStringLiteral("#3A414C")));
+namespace {
+// Restyles only when the look changes: the mode buttons are painted every frame.
+void Restyle(QPushButton* button, const QString& sheet) {
+    if (!button || button->property("paintedSheet").toString() == sheet) return;
+    button->setProperty("paintedSheet", sheet);
+    button->setStyleSheet(sheet);
+}
+}  // namespace
+
+void PaintFilled(QPushButton* button, const QColor& color) {
+    if (button) button->setProperty("paintedColor", Colors::ToCss(color));
+    Restyle(button, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                                   " min-height: 44px; border-radius: 22px; font-size: 16px; }")
+                        .arg(Colors::ToCss(color), Colors::ToCss(ColorImage::ContrastText(color)),
+                             color == Disabled() ? QStringLiteral("#3A414C") : Colors::ToCss(color)));
+}
+
+void PaintTab(QPushButton* button, const QColor& color, bool selected) {
+    if (button) button->setProperty("paintedColor", Colors::ToCss(color));
+    Restyle(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
+                                   " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
+                                   " padding: 0 2px; font-size: 16px; }")
+                        .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));
 }
 
 }  // namespace ResultsButtonLook
@@ -35,7 +49,7 @@ UIResultsTab::UIResultsTab(QPushButton* button_, ResultsTabOwner* results_, int 
 
 void UIResultsTab::UpdateColor(bool sel) {
     m_selected = sel;
-    ResultsButtonLook::Paint(button, sel ? normal : disabled);
+    ResultsButtonLook::PaintTab(button, sel ? normal : disabled, sel);
 }
 
 UIResultsTab* UIResultsTab::Of(const QPushButton* button) {

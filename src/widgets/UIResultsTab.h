@@ -18,12 +18,14 @@ public:
 };
 
 // The colours both kinds of results buttons use by default: the yellow accent when selected, a
-// raised surface otherwise. Text colours follow from the background.
+// raised surface otherwise.
 namespace ResultsButtonLook {
 QColor Normal();
 QColor Disabled();
-// Paints `button` with `color` as its background (no restyle when it already has it).
-void Paint(QPushButton* button, const QColor& color);
+// A mode button: `color` fills it, the text colour follows from it.
+void PaintFilled(QPushButton* button, const QColor& color);
+// A tab: `color` underlines it; a selected tab's text takes the colour too.
+void PaintTab(QPushButton* button, const QColor& color, bool selected);
 }  // namespace ResultsButtonLook
 
 // One tab of the results panel: a component on the tab's button. When created it makes its

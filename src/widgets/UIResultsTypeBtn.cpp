@@ -13,7 +13,7 @@ UIResultsTypeBtn::~UIResultsTypeBtn() { FrameLoop::Instance().Remove(m_frameId);
 
 void UIResultsTypeBtn::UpdateColor() {
     if (!results) return;
-    ResultsButtonLook::Paint(image, results->IsOverall() == overall ? normal : disabled);
+    ResultsButtonLook::PaintFilled(image, results->IsOverall() == overall ? normal : disabled);
 }
 
 UIResultsTypeBtn* UIResultsTypeBtn::Of(const QPushButton* button) {

@@ -32,6 +32,8 @@ void UITeamRow::Set(int startRank, int endRank, const Team& teamRecord, int time
         SetText(gap, gapTime == 0 ? std::string() : TimeConverter::GetTimeForGaps(gapTime));
         SetText(times, TimeConverter::GetTimeFromSeconds(time));
     }
+    // An empty gap takes no room: the time stays centred in its row.
+    gap->setVisible(!gap->property("markup").toString().isEmpty());
     SetText(team, teamRecord.name);
     teamColor->SetColor(Colors::ToQColor(ColorTranslator::GetColor(teamRecord.color)));
 }

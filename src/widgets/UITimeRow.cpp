@@ -20,11 +20,15 @@ void UITimeRow::Set(int startRank, int endRank, int seconds, int gapTime) {
         UITeamRow::SetText(rank, "-");
         UITeamRow::SetText(times, "<color=red>DNF");
         UITeamRow::SetText(gap, "");
+        gap->hide();
         return;
     }
     UITeamRow::SetText(rank, UITeamRow::GetRankText(startRank, endRank));
     UITeamRow::SetText(times, TimeConverter::GetTimeFromSeconds(seconds));
-    UITeamRow::SetText(gap, gapTime == 0 ? std::string() : TimeConverter::GetTimeForGaps(gapTime));
+    const std::string gapText = gapTime == 0 ? std::string() : TimeConverter::GetTimeForGaps(gapTime);
+    UITeamRow::SetText(gap, gapText);
+    // An empty gap takes no room: the time stays centred in its row.
+    gap->setVisible(!gapText.empty());
 }
 
 UITimeRow* UITimeRow::Of(const QWidget* row) {

@@ -1,0 +1,455 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "ResultsFixture.h"
+#include "TempDir.h"
+#include "core/Log.h"
+#include "export/CSVResultsExporter.h"
+#include "screens/EndScene.h"
+#include "screens/ResultsFolded.h"
+#include "screens/SceneManager.h"
+#include "ui/Colors.h"
+#include "ui/ShareDialog.h"
+#include "widgets/ColorImage.h"
+#include "widgets/UIBonusRow.h"
+#include "widgets/UIResultsTab.h"
+#include "widgets/UIRiderRow.h"
+#include "widgets/UIStage.h"
+#include "widgets/UITeamRow.h"
+#include "widgets/UITimeRow.h"
+
+using namespace ResultsFixture;
+
+namespace {
+
+// What a results table shows: one line per row, "rank|number|time|gap" or "rank|number|points".
+std::vector<std::string> Shown(ResultsFolded& panel, ResultsFolded::Type type) {
+    std::vector<std::string> lines;
+    for (QWidget* row : Rows(panel.typeToData.at(type).contentRows)) {
+        if (type == ResultsFolded::Type::TEAM)
+            lines.push_back(Text(row, "rank") + "|" + Text(row, "team") + "|" + Text(row, "times") + "|" + Text(row, "gap"));
+        else if (type == ResultsFolded::Type::INDIVIDUAL)
+            lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO") + "|" + Text(row, "times") + "|" + Text(row, "gap"));
+        else
+            lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO") + "|" + Text(row, "bonus"));
+    }
+    return lines;
+}
+
+Session::RiderResults Timed(int rank, const std::string& id, int time, int finished = 0) {
+    Session::RiderResults r;
+    r.rank = rank;
+    r.riderId = id;
+    r.time = time;
+    r.finishedStages = finished;
+    r.disabled = time < 0;
+    return r;
+}
+
+Session::TeamResults TeamAt(int sRank, int eRank, int time, const std::string& id) {
+    Session::TeamResults t;
+    t.sRank = sRank;
+    t.eRank = eRank;
+    t.time = time;
+    t.teamId = id;
+    t.disabled = time < 0;
+    return t;
+}
+
+Session::RiderBonusResults Points(int sRank, int eRank, const std::string& id, int score) {
+    Session::RiderBonusResults b;
+    b.sRank = sRank;
+    b.eRank = eRank;
+    b.riderId = id;
+    b.score = score;
+    return b;
+}
+
+class ResultsScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplyTheme();
+        DataHandler::SetDataFolder(dir.Str());
+        NewRace(manager);
+        auto dialog = std::make_unique<FakeShareDialog>();
+        share = dialog.get();
+        ShareDialog::SetInstance(std::move(dialog));
+        previousSink = Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
+        window.resize(430, 900);
+        window.show();
+    }
+    void TearDown() override {
+        Log::SetSink(previousSink);
+        ShareDialog::SetInstance(nullptr);
+    }
+    Session& session() { return *manager.session; }
+
+    TempDir dir;
+    SessionManager manager;
+    FakeShareDialog* share = nullptr;
+    std::vector<std::string> log;
+    Log::Sink previousSink;
+    QWidget window;
+};
+
+TEST(ResultRows, Texts) {
+    QWidget host;
+    struct Case {
+        const char* rule;
+        int sRank, eRank, seconds, gap;
+        std::string rank, times, gapText;
+    };
+    const Case cases[] = {
+        {"leader: no gap", 1, 1, 7520, 0, "1", "02H05'20''", ""},
+        {"gap in minutes and seconds", 3, 3, 7595, 75, "3", "02H06'35''", "+01'15''"},
+        {"a rank group reads start-end", 2, 3, 100, 0, "2-3", "00H01'40''", ""},
+        {"no time: dash, red DNF, no gap whatever the ranks", 4, 6, -1, 30, "-", "<color=red>DNF", ""},
+    };
+    for (const Case& c : cases) {
+        auto* timeRow = new UITimeRow(&host);
+        timeRow->Set(c.sRank, c.eRank, c.seconds, c.gap);
+        EXPECT_EQ(timeRow->rank->property("markup").toString().toStdString(), c.rank) << c.rule;
+        EXPECT_EQ(timeRow->times->property("markup").toString().toStdString(), c.times) << c.rule;
+        EXPECT_EQ(timeRow->gap->property("markup").toString().toStdString(), c.gapText) << c.rule;
+        // The mark-up is not shown as text: the label renders the red DNF.
+        if (c.seconds < 0) {
+            EXPECT_TRUE(timeRow->times->text().contains("color:red")) << c.rule;
+        }
+    }
+
+    Team team = MakeTeam("4", "Gold Coast", {1, 0.8f, 0, 1}, {});
+    auto* teamRow = new UITeamRow(&host);
+    teamRow->Set(2, 3, team, 109010, 6);
+    EXPECT_EQ(teamRow->rank->property("markup").toString(), "2-3");
+    EXPECT_EQ(teamRow->team->property("markup").toString(), "Gold Coast");
+    EXPECT_EQ(teamRow->gap->property("markup").toString(), "+00'06''");
+    EXPECT_EQ(teamRow->teamColor->Color(), QColor(255, 204, 0));
+    teamRow->Set(4, 4, team, 109010, 0);
+    EXPECT_EQ(teamRow->rank->property("markup").toString(), "4");
+    EXPECT_EQ(teamRow->gap->property("markup").toString(), "");
+    teamRow->Set(5, 6, team, -1, 12);
+    EXPECT_EQ(teamRow->rank->property("markup").toString(), "-");
+    EXPECT_EQ(teamRow->times->property("markup").toString(), "<color=red>DNF");
+    EXPECT_EQ(teamRow->gap->property("markup").toString(), "");
+    EXPECT_EQ(UITeamRow::GetRankText(7, 7), "7");
+    EXPECT_EQ(UITeamRow::GetRankText(3, 4), "3-4");
+
+    auto* bonusRow = new UIBonusRow(&host);
+    bonusRow->Set(2, 3, 5);
+    EXPECT_EQ(bonusRow->rank->property("markup").toString(), "2-3");
+    EXPECT_EQ(bonusRow->bonus->property("markup").toString(), "5");
+    bonusRow->Set(1, 1, 12);
+    EXPECT_EQ(bonusRow->rank->property("markup").toString(), "1");
+}
+
+TEST_F(ResultsScreens, GapRuleAndTieRanks) {
+    Session::StageResults stage = session().GetCurrentStageResults();
+    stage.riderResultsList.Vec() = {Timed(1, "7", 100), Timed(2, "1", 100), Timed(3, "12", 130), Timed(4, "3", -1)};
+    stage.teamResultsList.Vec() = {TeamAt(1, 1, 300, "2"), TeamAt(2, 3, 310, "3"), TeamAt(2, 3, 310, "1")};
+    ResultsFolded panel(&window);
+    panel.show();
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL),
+              (std::vector<std::string>{"1|7|00H01'40''|", "2|1|00H01'40''|", "3|12|00H02'10''|+00'30''",
+                                        "-|3|<color=red>DNF|"}));
+    // Level with the row above: no gap; the first of the group carries the gap to the leader.
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::TEAM),
+              (std::vector<std::string>{"1|Blue Lines|00H05'00''|", "2-3|Green Hill|00H05'10''|+00'10''",
+                                        "2-3|Red Arrows|00H05'10''|"}));
+
+    // A gap is measured from the leader, not from the row above; a row after one without a
+    // time shows none.
+    stage.riderResultsList.Vec() = {Timed(1, "7", 100), Timed(2, "1", 110), Timed(3, "12", 130), Timed(4, "3", -1),
+                                    Timed(5, "2", -1)};
+    panel.Switch(false);
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL),
+              (std::vector<std::string>{"1|7|00H01'40''|", "2|1|00H01'50''|+00'10''", "3|12|00H02'10''|+00'30''",
+                                        "-|3|<color=red>DNF|", "-|2|<color=red>DNF|"}));
+}
+
+TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) {
+    Session::StageResults stage = session().GetCurrentStageResults();
+    Session::OverallResults& general = session().data.results.overallResults;
+    // Level on points: the points calculation gave both the shared group 1-2.
+    stage.mRiderResultsList.Vec() = {Points(1, 2, "12", 5), Points(1, 2, "7", 5), Points(3, 3, "1", 2)};
+    general.riderResultsList.Vec() = {Timed(1, "12", 900, 1), Timed(2, "7", 950, 2), Timed(3, "1", 1000, 2)};
+    // Rider 13 has sprint points but is out of the race.
+    general.sRiderResultsList.Vec() = {Points(1, 1, "2", 5), Points(2, 2, "13", 3), Points(3, 3, "8", 2)};
+    general.disabledRiders.push_back(13);
+
+    ResultsFolded panel(&window);
+    panel.show();
+    // More finished stages first: rider 7 leads; single places replace the shared group.
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|7|5", "2|12|5", "3|1|2"}));
+    EXPECT_EQ(stage.mRiderResultsList.Vec(),
+              (std::vector<Session::RiderBonusResults>{Points(1, 1, "7", 5), Points(2, 2, "12", 5), Points(3, 3, "1", 2)}))
+        << "the session's own list holds the shown order and ranks";
+
+    panel.Switch(true);
+    // Rider 13 keeps place 2 in the list but has no row: the ranks skip it.
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::S), (std::vector<std::string>{"1|2|5", "3|8|2"}));
+    EXPECT_EQ(general.sRiderResultsList.size(), 3u);
+
+    // Equal points and equal standings: the general time as stored (-1 first), then the number.
+    general.mRiderResultsList.Vec() = {Points(1, 3, "14", 3), Points(1, 3, "9", 3), Points(1, 3, "8", 3)};
+    general.riderResultsList.Vec() = {Timed(1, "9", 500, 1), Timed(2, "14", 500, 1), Timed(3, "8", -1, 1)};
+    panel.Switch(true);
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|8|3", "2|9|3", "3|14|3"}));
+}
+
+TEST_F(ResultsScreens, TabsModesAndShowing) {
+    PlayFirstStage(session());
+    ResultsFolded panel(&window);
+    window.show();
+    panel.show();
+    auto* tabTeam = panel.findChild<QPushButton*>("tabTeam");
+    auto* overallBtn = panel.findChild<QPushButton*>("overallBtn");
+    ASSERT_TRUE(tabTeam && overallBtn);
+    EXPECT_TRUE(panel.initiated);
+    EXPECT_EQ(panel.type, ResultsFolded::Type::INDIVIDUAL);
+    EXPECT_TRUE(panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).panel->isVisible());
+    EXPECT_TRUE(panel.typeToTab.at(ResultsFolded::Type::INDIVIDUAL)->IsSelected());
+
+    QTest::mouseClick(tabTeam, Qt::LeftButton);
+    EXPECT_EQ(panel.type, ResultsFolded::Type::TEAM);
+    EXPECT_TRUE(panel.typeToData.at(ResultsFolded::Type::TEAM).panel->isVisible());
+    EXPECT_FALSE(panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).panel->isVisible());
+    EXPECT_FALSE(panel.typeToTab.at(ResultsFolded::Type::INDIVIDUAL)->IsSelected());
+    // Every table is built whatever the tab: the stage's team table after StageFinished.
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::TEAM),
+              (std::vector<std::string>{"1|Blue Lines|30H16'50''|", "2|Green Hill|30H16'56''|+00'06''",
+                                        "-|Red Arrows|<color=red>DNF|"}));
+
+    EXPECT_EQ(panel.modeText->text(), "Stage 1: Coastal Run");
+    QTest::mouseClick(overallBtn, Qt::LeftButton);
+    EXPECT_TRUE(panel.overall);
+    EXPECT_EQ(panel.modeText->text(), "General classification after stage 1 of 2");
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
+
+    // A new showing starts again on the first tab and the current stage.
+    panel.hide();
+    emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::S));
+    EXPECT_EQ(panel.type, ResultsFolded::Type::TEAM) << "a hidden panel does not listen to its tabs";
+    panel.show();
+    EXPECT_FALSE(panel.overall);
+    EXPECT_EQ(panel.type, ResultsFolded::Type::INDIVIDUAL);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL).front(), "1|7|10H05'04''|");
+
+    // Closing hides the panel and says so.
+    QSignalSpy closed(&panel, &ResultsFolded::closed);
+    QTest::mouseClick(panel.closeBtn, Qt::LeftButton);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
+    PlayFirstStage(session());
+    CSVResultsExporter exporter("pelorama-results.csv");
+    ResultsFolded panel(&window, &exporter);
+    window.show();
+    panel.show();
+    const std::filesystem::path report = exporter.GetFilePath();
+
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(report));
+    EXPECT_TRUE(share->calls.empty()) << "the dialog opens at the end of the frame";
+    FrameLoop::Instance().RunFrame();
+    ASSERT_EQ(share->calls.size(), 1u);
+    EXPECT_EQ(share->calls[0].filePath, report.string());
+    EXPECT_EQ(share->calls[0].subject, "Sharing Pelorama results");
+    EXPECT_NE(std::find(log.begin(), log.end(), "Share: Shared, shareTarget: fake"), log.end());
+
+    // A second press shares the file already written.
+    std::filesystem::remove(report);
+    share->result = ShareDialog::Result::NotShared;
+    share->shareTarget = "";
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(share->calls.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_NE(std::find(log.begin(), log.end(), "Share: NotShared, shareTarget: "), log.end());
+
+    // Hiding and showing again: the next press writes again.
+    panel.hide();
+    panel.show();
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_TRUE(std::filesystem::exists(report));
+    EXPECT_EQ(share->calls.size(), 3u);
+
+    // Hidden before the end of the frame: the share step does not run.
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    panel.hide();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(share->calls.size(), 3u);
+}
+
+TEST_F(ResultsScreens, AFailedExportSharesNothing) {
+    // The report's folder is a file: the report cannot be written.
+    const std::string blocked = dir.Str() + "/blocked";
+    { std::ofstream(blocked) << "x"; }
+    CSVResultsExporter exporter("blocked/results.csv");
+    ResultsFolded panel(&window, &exporter);
+    window.show();
+    panel.show();
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_TRUE(share->calls.empty());
+    EXPECT_FALSE(panel.exported);
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) { return l.rfind("Cannot write the results report", 0) == 0; }),
+              log.end());
+}
+
+TEST_F(ResultsScreens, Screenshots) {
+    PlayFirstStage(session());
+    ResultsFolded panel(&window);
+    panel.setGeometry(0, 0, 430, 900);
+    window.show();
+    panel.show();
+    struct Shot {
+        ResultsFolded::Type type;
+        bool overall;
+        const char* file;
+    };
+    const Shot shots[] = {
+        {ResultsFolded::Type::INDIVIDUAL, false, "results-individual-stage.png"},
+        {ResultsFolded::Type::INDIVIDUAL, true, "results-individual-overall.png"},
+        {ResultsFolded::Type::TEAM, false, "results-team-stage.png"},
+        {ResultsFolded::Type::TEAM, true, "results-team-overall.png"},
+        {ResultsFolded::Type::M, true, "results-mountain-overall.png"},
+        {ResultsFolded::Type::S, true, "results-sprint-overall.png"},
+    };
+    for (const Shot& shot : shots) {
+        panel.Switch(shot.overall);
+        emit panel.onTabClicked(static_cast<int>(shot.type));
+        EXPECT_TRUE(Screenshot(&panel, shot.file)) << shot.file;
+    }
+}
+
+// A sequencer over stand-in screens that records which screen ran.
+class RecordingScene : public Scene {
+public:
+    explicit RecordingScene(QWidget* parent, std::vector<std::string>& runs, const char* name)
+        : Scene(QString::fromLatin1(name), parent), m_runs(runs), m_name(name) {}
+    void RunScene() override {
+        m_runs.push_back(m_name);
+        Scene::RunScene();
+    }
+
+private:
+    std::vector<std::string>& m_runs;
+    std::string m_name;
+};
+
+class EndSceneFlow : public ResultsScreens {
+protected:
+    void SetUp() override {
+        ResultsScreens::SetUp();
+        end = new EndScene(&window);
+        end->setGeometry(0, 0, 430, 900);
+        sequencer.sessionManager = &manager;
+        sequencer.dataFolder = dir.Str();
+        sequencer.runAtLaunch = false;
+        const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "TimerScene"};
+        for (const char* name : names) sequencer.scenes.push_back(new RecordingScene(&window, runs, name));
+        sequencer.scenes.push_back(end);
+        ASSERT_TRUE(sequencer.Launch());
+        window.show();
+    }
+    void TearDown() override {
+        SceneManager::Instance = nullptr;
+        ResultsScreens::TearDown();
+    }
+
+    EndScene* end = nullptr;
+    SceneManager sequencer;
+    std::vector<std::string> runs;
+};
+
+TEST_F(EndSceneFlow, StageResultsNextStagesStartingListThenTheTimer) {
+    PlayFirstStage(session());
+    sequencer.StartScene(SceneManager::END_OF_STAGE);
+    EXPECT_TRUE(end->resultsPanel->isVisible());
+    EXPECT_FALSE(end->finalResultsPanel->isVisible());
+    EXPECT_FALSE(end->nextStagePanel->isVisible());
+    EXPECT_FALSE(end->startingListPanel->isVisible());
+    EXPECT_TRUE(end->stageResults->isVisible());
+    EXPECT_EQ(end->stageResults->titleText->text(), "Stage 1 results");
+    EXPECT_EQ(Shown(*end->stageResults, ResultsFolded::Type::INDIVIDUAL).back(), "-|3|<color=red>DNF|");
+    EXPECT_TRUE(Screenshot(end, "end-results.png"));
+
+    QTest::mouseClick(end->nextStageBtn, Qt::LeftButton);
+    EXPECT_EQ(session().GetCurrentStageId(), 12) << "NextStage moved the session on";
+    EXPECT_FALSE(end->resultsPanel->isVisible());
+    ASSERT_TRUE(end->nextStagePanel->isVisible());
+    std::vector<QWidget*> stages = Rows(end->contentNextStages);
+    ASSERT_EQ(stages.size(), 1u);
+    auto* stageRow = qobject_cast<UIStage*>(stages[0]);
+    ASSERT_TRUE(stageRow);
+    EXPECT_EQ(stageRow->stageName->text(), "2. Col du Nord");
+    EXPECT_FALSE(stageRow->button->isEnabled()) << "display only";
+    EXPECT_TRUE(Screenshot(end, "end-next-stages.png"));
+
+    QTest::mouseClick(end->startingListBtn, Qt::LeftButton);
+    ASSERT_TRUE(end->startingListPanel->isVisible());
+    // The general classification order, rider 3 (out of the race) left out, numbered 1..8.
+    std::vector<std::string> starting;
+    for (QWidget* row : Rows(end->contentStartingRows))
+        starting.push_back(Text(row, "startingPos") + "|" + Text(row, "riderNO"));
+    EXPECT_EQ(starting, (std::vector<std::string>{"1|7", "2|1", "3|12", "4|2", "5|8", "6|13", "7|9", "8|14"}));
+    EXPECT_TRUE(Screenshot(end, "end-starting-list.png"));
+
+    // Built from scratch on every run.
+    end->RunStartingList();
+    EXPECT_EQ(Rows(end->contentStartingRows).size(), 8u);
+
+    runs.clear();
+    QTest::mouseClick(end->continueBtn, Qt::LeftButton);
+    EXPECT_EQ(runs, std::vector<std::string>{"TimerScene"}) << "the timer starts with its run step";
+    EXPECT_EQ(sequencer.sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_FALSE(end->isVisible());
+}
+
+TEST_F(EndSceneFlow, TheLastStageShowsTheFinalResultsAndLeavesForTheMenu) {
+    NewRace(manager, 1);
+    PlayFirstStage(session());
+    sequencer.StartScene(SceneManager::END_OF_STAGE);
+    EXPECT_FALSE(end->resultsPanel->isVisible());
+    ASSERT_TRUE(end->finalResultsPanel->isVisible());
+    EXPECT_EQ(end->finalResults->titleText->text(), "Final results");
+    EXPECT_FALSE(end->finalResults->closeBtn->isVisible());
+    end->finalResults->Switch(true);
+    EXPECT_EQ(Shown(*end->finalResults, ResultsFolded::Type::INDIVIDUAL).front(), "1|7|10H05'04''|");
+    EXPECT_TRUE(Screenshot(end, "end-final.png"));
+
+    runs.clear();
+    QTest::mouseClick(end->menuBtn, Qt::LeftButton);
+    EXPECT_EQ(runs, std::vector<std::string>{"MenuScene"});
+    EXPECT_EQ(session().GetCurrentStageId(), 11) << "the final results do not move the chain on";
+}
+
+TEST_F(EndSceneFlow, RidersOutOfTheRaceLeaveNoGapInTheStartingList) {
+    PlayFirstStage(session());
+    Session::OverallResults& general = session().data.results.overallResults;
+    // Three more riders out: the list is three rows shorter and still numbered 1, 2, 3, ...
+    for (Session::RiderResults& r : general.riderResultsList)
+        if (r.riderId == "1" || r.riderId == "8" || r.riderId == "14") r.time = -1;
+    sequencer.StartScene(SceneManager::END_OF_STAGE);
+    end->NextStage();
+    end->RunStartingList();
+    std::vector<std::string> starting;
+    for (QWidget* row : Rows(end->contentStartingRows))
+        starting.push_back(Text(row, "startingPos") + "|" + Text(row, "riderNO"));
+    EXPECT_EQ(starting, (std::vector<std::string>{"1|7", "2|12", "3|2", "4|13", "5|9"}));
+}
+
+}  // namespace
