@@ -7,8 +7,8 @@
 #include "core/StoreJson.h"
 
 // A failed file operation of the store: the message names the file and what went wrong, in
-// words a player can act on ("... is not a saved game: results.stageResults[1] names stage 7,
-// which is not in the stage chain").
+// words a player can act on ("Cannot load "K.json": results.stageResults[1]: results for
+// stage 7, which is not in the stage chain").
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
