@@ -12,7 +12,7 @@
 // them.
 namespace engine_test {
 
-struct TeamSpec {
+struct TeamRoster {
     std::string teamId;
     std::vector<int32_t> numbers;
 };
@@ -22,13 +22,13 @@ inline Stage MakeStage(int32_t stageId, int32_t minutes, int32_t mountains = 0, 
 }
 
 // Every rider of every team takes part; BuildDictionaries has run.
-inline Session MakeSession(const std::vector<TeamSpec>& teams, const std::vector<Stage>& stages) {
+inline Session MakeSession(const std::vector<TeamRoster>& teams, const std::vector<Stage>& stages) {
     Session s;
     s.data.key = "test";
-    for (const TeamSpec& spec : teams) {
+    for (const TeamRoster& roster : teams) {
         SharedList<Rider> riders;
-        for (int32_t n : spec.numbers) riders.push_back(Rider{"", "Rider " + std::to_string(n), n});
-        Team team("Team " + spec.teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, spec.teamId);
+        for (int32_t n : roster.numbers) riders.push_back(Rider{"", "Rider " + std::to_string(n), n});
+        Team team("Team " + roster.teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, roster.teamId);
         s.data.teams.push_back(team);
         for (const Rider& r : team.riders) s.data.riders.push_back(r);
     }
