@@ -123,10 +123,26 @@ TEST_F(SessionStoreTest, SaveAndLoadGiveTheSameRecord) {
     const std::string before = StoreJson::Write(manager.session->data);
     lastKey = "22-12-26_RT";
     ASSERT_TRUE(manager.SaveSession(""));
+    const std::shared_ptr<Session> original = manager.session;
     manager.CreateSession("other");
     manager.LoadSession("22-12-26_RT");
     const Session::Data& d = manager.session->data;
     EXPECT_EQ(StoreJson::Write(d), before);
+    // Field by field, independent of the writer.
+    const Session::Data& o = original->data;
+    EXPECT_EQ(d.key, o.key);
+    EXPECT_EQ(d.saveOnStageFinished, o.saveOnStageFinished);
+    EXPECT_EQ(d.stageChain->stages, o.stageChain->stages);
+    EXPECT_EQ(d.stageChain->stageRun, o.stageChain->stageRun);
+    EXPECT_EQ(d.riders, o.riders);
+    ASSERT_EQ(d.teams.size(), o.teams.size());
+    for (size_t i = 0; i < d.teams.size(); ++i) {
+        EXPECT_EQ(d.teams[i].teamId, o.teams[i].teamId);
+        EXPECT_EQ(d.teams[i].name, o.teams[i].name);
+        EXPECT_EQ(d.teams[i].riders, o.teams[i].riders);
+        EXPECT_EQ(d.teams[i].color, o.teams[i].color);
+    }
+    EXPECT_TRUE(d.results == o.results);
     // Every field is written, so equal texts mean equal records; the colours are checked bit
     // for bit as well, the one place where digits could lose something.
     const float expected[] = {0.1f, 1.0f / 3.0f, 1e-7f, 1.0f};
