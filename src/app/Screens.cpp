@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "screens/EndScene.h"
 #include "screens/InitNames.h"
 #include "screens/MenuScene.h"
 #include "screens/Scene.h"
@@ -26,7 +27,7 @@ SceneList CreateScenes(QWidget* host) {
         new StageScene(host),                                                             // 2 stages
         new StartingListScene(host),                                                      // 3 starting list
         CreatePlaceholderScene("TimerScene", "Game timer", host),                         // 4 game timer
-        CreatePlaceholderScene("EndScene", "End of stage", host, false, false),           // 5 end of stage
+        new EndScene(host),                                                               // 5 end of stage
     };
     list.loadScene = CreatePlaceholderScene("LoadScene", "Saved games", host, true, false);  // saved games
     return list;
