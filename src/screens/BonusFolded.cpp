@@ -1,0 +1,372 @@
+#include "screens/BonusFolded.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/ColorTranslator.h"
+#include "core/RaceActions.h"
+#include "core/SessionManager.h"
+#include "ui/Colors.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/RichText.h"
+#include "ui/Theme.h"
+#include "widgets/UIBonus.h"
+#include "widgets/UIBtn.h"
+#include "widgets/UIRider.h"
+
+namespace {
+
+const char* const PLACE_CAPTIONS[BonusFolded::PLACES] = {"1st", "2nd", "3rd", "4th"};
+
+QLabel* SectionCaption(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setProperty("role", QStringLiteral("caption"));
+    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    return label;
+}
+
+QColor TeamColor(const Session& session, const Rider& rider) {
+    const auto team = session.teamIdToTeamDic.find(rider.teamId);
+    if (team == session.teamIdToTeamDic.end() || team->second.color.size() < 4) return {};
+    return Colors::ToQColor(ColorTranslator::GetColor(team->second.color));
+}
+
+}  // namespace
+
+BonusFolded::BonusFolded(Type type_, QWidget* parent) : QWidget(parent), type(type_) {
+    setObjectName(type == Type::M ? QStringLiteral("mountain") : QStringLiteral("sprint"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setProperty("role", QStringLiteral("screen"));
+    sessionManager = SessionManager::Instance;
+    ui_Bonus = [](QWidget* content) {
+        auto* button = new UIBonus(content);
+        content->layout()->addWidget(button);
+        return button;
+    };
+    ui_Rider = [](QWidget* content) {
+        auto* button = new UIRider(content);
+        content->layout()->addWidget(button);
+        return button;
+    };
+    BuildLayout();
+    hide();
+}
+
+BonusFolded::~BonusFolded() = default;
+
+void BonusFolded::BuildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(10);
+
+    // Header: closing control, title, stage.
+    auto* header = new QHBoxLayout();
+    header->setSpacing(8);
+    closeBtn = new QPushButton(QStringLiteral("‹"), this);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setAccessibleName(QStringLiteral("Back to the timer"));
+    closeBtn->setFixedSize(52, 52);
+    closeBtn->setCursor(Qt::PointingHandCursor);
+    closeBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+    header->addWidget(closeBtn, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    titleText = new QLabel(type == Type::M ? QStringLiteral("Mountain bonus") : QStringLiteral("Intermediate sprint"), this);
+    titleText->setObjectName(QStringLiteral("titleText"));
+    titleText->setProperty("role", QStringLiteral("title"));
+    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    stageText = new QLabel(this);
+    stageText->setObjectName(QStringLiteral("stageText"));
+    stageText->setProperty("role", QStringLiteral("caption"));
+    stageText->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    titles->addWidget(titleText);
+    titles->addWidget(stageText);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    // The stage's bonuses of this kind.
+    column->addSpacing(4);
+    column->addWidget(SectionCaption(this, type == Type::M ? QStringLiteral("SUMMIT") : QStringLiteral("SPRINT")));
+    contentBonuses = new QWidget(this);
+    contentBonuses->setObjectName(QStringLiteral("contentBonuses"));
+    auto* bonuses = new QHBoxLayout(contentBonuses);
+    bonuses->setContentsMargins(0, 0, 0, 0);
+    bonuses->setSpacing(10);
+    bonuses->setAlignment(Qt::AlignLeft);
+    column->addWidget(contentBonuses);
+
+    // The crossing order: recorded riders first, then the pending selection.
+    column->addSpacing(4);
+    column->addWidget(SectionCaption(this, QStringLiteral("CROSSING ORDER")));
+    auto* order = new QHBoxLayout();
+    order->setSpacing(8);
+    for (int i = 0; i < PLACES; ++i) {
+        auto* cell = new QFrame(this);
+        cell->setProperty("role", QStringLiteral("card"));
+        cell->setObjectName(QStringLiteral("place%1").arg(i + 1));
+        cell->setMinimumHeight(70);
+        auto* cellLayout = new QVBoxLayout(cell);
+        cellLayout->setContentsMargins(6, 6, 6, 6);
+        cellLayout->setSpacing(0);
+        const int points = Session::GetBonusScore(i + 1);
+        auto* caption = new QLabel(QStringLiteral("%1 · %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
+                                       .arg(points == 1 ? QString() : QStringLiteral("s")),
+                                   cell);
+        caption->setProperty("role", QStringLiteral("caption"));
+        caption->setStyleSheet(QStringLiteral("font-size: 12px; border: none;"));
+        caption->setAlignment(Qt::AlignCenter);
+        auto* label = new QLabel(QStringLiteral("-"), cell);
+        label->setObjectName(QStringLiteral("positions%1").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; border: none;"));
+        cellLayout->addWidget(caption);
+        cellLayout->addWidget(label, 1);
+        order->addWidget(cell, 1);
+        positions.push_back(label);
+    }
+    column->addLayout(order);
+
+    // The riders, under the cover while no bonus is selected.
+    column->addSpacing(4);
+    column->addWidget(SectionCaption(this, QStringLiteral("RIDERS · TAP IN CROSSING ORDER")));
+    auto* ridersArea = new QWidget(this);
+    auto* stack = new QGridLayout(ridersArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_ridersArea = new QScrollArea(ridersArea);
+    m_ridersArea->setObjectName(QStringLiteral("contentRidersScroll"));
+    m_ridersArea->setWidgetResizable(true);
+    m_ridersArea->setFrameShape(QFrame::NoFrame);
+    m_ridersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(m_ridersArea->viewport(), QScroller::LeftMouseButtonGesture);
+    contentRiders = new QWidget(m_ridersArea);
+    contentRiders->setObjectName(QStringLiteral("contentRiders"));
+    new RiderGridLayout(contentRiders, 56, 56);
+    m_ridersArea->setWidget(contentRiders);
+    stack->addWidget(m_ridersArea, 0, 0);
+
+    block = new QWidget(ridersArea);
+    block->setObjectName(QStringLiteral("block"));
+    block->setAttribute(Qt::WA_StyledBackground, true);
+    block->setStyleSheet(QStringLiteral("QWidget#block { background-color: rgba(18, 20, 24, 215); border-radius: 12px; }"));
+    auto* blockLayout = new QVBoxLayout(block);
+    blockText = new QLabel(block);
+    blockText->setObjectName(QStringLiteral("blockText"));
+    blockText->setAlignment(Qt::AlignCenter);
+    blockText->setWordWrap(true);
+    blockText->setStyleSheet(QStringLiteral("font-size: 18px; color: #9AA3B0;"));
+    blockLayout->addWidget(blockText);
+    stack->addWidget(block, 0, 0);
+    block->raise();
+    column->addWidget(ridersArea, 1);
+
+    saveBtn = new QPushButton(QStringLiteral("Save"), this);
+    saveBtn->setObjectName(QStringLiteral("saveBtn"));
+    saveBtn->setMinimumHeight(60);
+    saveBtn->setCursor(Qt::PointingHandCursor);
+    Theme::SetAccent(saveBtn);
+    column->addWidget(saveBtn);
+
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveAndClose(); }, "the bonus save control");
+    Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Close(); }, "the bonus closing control");
+}
+
+SessionManager& BonusFolded::Manager() const {
+    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
+    if (!manager) throw std::logic_error("BonusFolded has no session manager");
+    return *manager;
+}
+
+Session& BonusFolded::CurrentSession() const {
+    SessionManager& manager = Manager();
+    if (!manager.session) throw std::logic_error("BonusFolded without a current session");
+    return *manager.session;
+}
+
+void BonusFolded::Load() {
+    Session& session = CurrentSession();
+
+    // 1. A fresh selection and fresh buttons. Old buttons are hidden at once so the grid leaves
+    // no gap for them until they are destroyed at the end of the frame.
+    selectedRiders.clear();
+    riderBtnsDic.clear();
+    bonusBtnsDic.clear();
+    currentBonusUI = nullptr;
+    currentResults = Session::BonusResults{};
+    for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    DestroyChildObjects::Destroy(contentRiders);
+
+    // 2. Every rider still in the race.
+    const auto& disabledRiders = session.data.results.overallResults.disabledRiders;
+    for (const Rider& rider : session.data.riders) {
+        if (disabledRiders.Contains(rider.number)) continue;
+        UIRider* ui = ui_Rider(contentRiders);
+        ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
+        ui->SetTeamColor(TeamColor(session, rider));
+        ui->posText->setVisible(displayRidersPos);
+        riderBtnsDic[rider.GetNumber()] = ui;
+    }
+
+    // 3. The stage's bonuses of this kind: the stored list itself.
+    const Session::StageResults stage = session.stageIdToStageResultsDic.at(session.GetCurrentStageId());
+    bonusResultsList = type == Type::M ? stage.mountainResultsList : stage.sprintResultsList;
+
+    // 4. The timer's button: the second call decides.
+    if (timerBonusBtn) {
+        timerBonusBtn->SetActive(!bonusResultsList.empty());
+        timerBonusBtn->SetActive(HasRiderSlots());
+    }
+
+    // 5. One button per bonus.
+    for (QWidget* child : contentBonuses->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    DestroyChildObjects::Destroy(contentBonuses);
+    for (const Session::BonusResults& bonus : bonusResultsList) {
+        UIBonus* ui = ui_Bonus(contentBonuses);
+        ui->Set(bonus, [this](const Session::BonusResults& selected, UIBonus* clicked) { BonusSelected(selected, clicked); });
+        bonusBtnsDic[bonus.bonusId] = ui;
+    }
+
+    const Stage current = session.GetCurrentStage();
+    const int count = static_cast<int>(bonusResultsList.size());
+    const QString kind = type == Type::M ? QStringLiteral("summit") : QStringLiteral("sprint");
+    stageText->setText(QStringLiteral("%1 · %2 %3%4")
+                           .arg(QString::fromStdString(current.name))
+                           .arg(count)
+                           .arg(kind)
+                           .arg(count == 1 ? QString() : QStringLiteral("s")));
+
+    // 6.
+    UpdateUI();
+    loaded = true;
+    hide();
+}
+
+bool BonusFolded::HasRiderSlots() const {
+    return std::any_of(bonusResultsList.begin(), bonusResultsList.end(),
+                       [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < PLACES; });
+}
+
+void BonusFolded::SetRecordedUsable(const Session::BonusResults& bonus, bool usable) {
+    for (const std::string& id : bonus.riderIds) {
+        // A recorded rider without a button (out of the race, game reloaded) has nothing to lock.
+        const auto found = riderBtnsDic.find(id);
+        if (found != riderBtnsDic.end()) found->second->SetUsable(usable);
+    }
+}
+
+void BonusFolded::BonusSelected(const Session::BonusResults& selected, UIBonus* ui) {
+    ClearSelectedRiders();
+    if (currentBonusUI && currentBonusUI != ui) {
+        currentBonusUI->UpdateColor(false);
+        SetRecordedUsable(currentBonusUI->bonusResults, true);
+    }
+    currentResults = selected;
+    currentBonusUI = ui;
+    if (ui) {
+        ui->UpdateColor(true);
+        SetRecordedUsable(currentResults, false);
+    }
+    block->hide();
+    UpdateUI();
+}
+
+void BonusFolded::RiderSelected(UIRider* ui) {
+    const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
+    if (at != selectedRiders.end()) {
+        selectedRiders.erase(at);
+        UpdateAllRidersUI();
+        UpdateRidersUI(ui, false);
+    } else if (static_cast<int>(currentResults.riderIds.size() + selectedRiders.size()) + 1 <= PLACES) {
+        selectedRiders.push_back(ui);
+        UpdateRidersUI(ui, true);
+    }
+    UpdateUI();
+}
+
+void BonusFolded::UpdateRidersUI(UIRider* ui, bool selected) {
+    ui->UpdateColor(selected);
+    if (!displayRidersPos) return;
+    if (selected) {
+        const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
+        RichText::SetText(ui->posText, "<color=black>" + std::to_string(at - selectedRiders.begin() + 1));
+    } else {
+        ui->posText->clear();
+    }
+}
+
+void BonusFolded::UpdateAllRidersUI() {
+    for (UIRider* rider : selectedRiders) UpdateRidersUI(rider, true);
+}
+
+void BonusFolded::ClearSelectedRiders() {
+    for (UIRider* rider : selectedRiders) UpdateRidersUI(rider, false);
+    selectedRiders.clear();
+}
+
+void BonusFolded::UpdateUI() {
+    const int recorded = static_cast<int>(currentResults.riderIds.size());
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        QString text;
+        if (!currentBonusUI)
+            text = QStringLiteral("-");
+        else if (i < recorded)
+            text = QString::fromStdString(currentResults.riderIds[i]);
+        else if (i - recorded < static_cast<int>(selectedRiders.size()))
+            text = QString::fromStdString(selectedRiders[i - recorded]->rider.GetNumber());
+        positions[i]->setText(text);
+        // Pending places read in the accent colour, recorded ones in white.
+        const bool pending = currentBonusUI && i >= recorded && !text.isEmpty();
+        positions[i]->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; border: none; color: %1;")
+                                        .arg(pending ? QStringLiteral("#FFD400") : QStringLiteral("#F2F3F5")));
+    }
+    for (const auto& [id, button] : bonusBtnsDic) button->update();
+}
+
+void BonusFolded::Save() {
+    if (!currentBonusUI) return;
+    std::vector<std::string> riderIds;
+    for (UIRider* rider : selectedRiders) riderIds.push_back(rider->rider.GetNumber());
+    RaceActions::EnterBonus(CurrentSession(), type, currentResults.bonusId, riderIds);
+    if (!HasRiderSlots() && disableAfterRun && timerBonusBtn) timerBonusBtn->SetActive(false);
+}
+
+void BonusFolded::SaveAndClose() {
+    const bool entered = currentBonusUI != nullptr;
+    Save();
+    hide();
+    if (entered) emit saved();
+    emit closed();
+}
+
+void BonusFolded::Close() {
+    hide();
+    emit closed();
+}
+
+void BonusFolded::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!loaded || event->spontaneous()) return;
+    block->show();
+    block->raise();
+    blockText->setText(bonusResultsList.empty() ? QStringLiteral("This stage has no bonus of this kind.")
+                                                : QStringLiteral("Every bonus of this stage is full."));
+    const auto open = std::find_if(bonusResultsList.begin(), bonusResultsList.end(),
+                                   [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < PLACES; });
+    if (open != bonusResultsList.end()) BonusSelected(*open, bonusBtnsDic.at(open->bonusId));
+    UpdateUI();
+}
+
+void BonusFolded::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!loaded || event->spontaneous()) return;
+    ClearSelectedRiders();
+    BonusSelected(Session::BonusResults{}, nullptr);
+    UpdateUI();
+}

@@ -1,0 +1,344 @@
+#include "screens/FinishFolded.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/ColorTranslator.h"
+#include "core/RaceActions.h"
+#include "core/SessionManager.h"
+#include "core/TimeConverter.h"
+#include "screens/SceneManager.h"
+#include "ui/Colors.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/RichText.h"
+#include "ui/Theme.h"
+#include "widgets/UINumber.h"
+#include "widgets/UIRider.h"
+
+namespace {
+
+QLabel* SectionCaption(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setProperty("role", QStringLiteral("caption"));
+    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    label->setWordWrap(true);
+    return label;
+}
+
+QColor TeamColor(const Session& session, const Rider& rider) {
+    const auto team = session.teamIdToTeamDic.find(rider.teamId);
+    if (team == session.teamIdToTeamDic.end() || team->second.color.size() < 4) return {};
+    return Colors::ToQColor(ColorTranslator::GetColor(team->second.color));
+}
+
+}  // namespace
+
+FinishFolded::FinishFolded(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("finish"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setProperty("role", QStringLiteral("screen"));
+    sessionManager = SessionManager::Instance;
+    sceneManager = SceneManager::Instance;
+    ui_Rider = [](QWidget* content) {
+        auto* button = new UIRider(content);
+        content->layout()->addWidget(button);
+        return button;
+    };
+    BuildLayout();
+    hide();
+}
+
+FinishFolded::~FinishFolded() = default;
+
+void FinishFolded::BuildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(10);
+
+    auto* header = new QHBoxLayout();
+    header->setSpacing(8);
+    closeBtn = new QPushButton(QStringLiteral("‹"), this);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setAccessibleName(QStringLiteral("Back"));
+    closeBtn->setFixedSize(52, 52);
+    closeBtn->setCursor(Qt::PointingHandCursor);
+    closeBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+    header->addWidget(closeBtn, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    titleText = new QLabel(QStringLiteral("Finish"), this);
+    titleText->setObjectName(QStringLiteral("titleText"));
+    titleText->setProperty("role", QStringLiteral("title"));
+    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    clockText = new QLabel(this);
+    clockText->setObjectName(QStringLiteral("clockText"));
+    clockText->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
+    titles->addWidget(titleText);
+    titles->addWidget(clockText);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    // Step 1: the seconds within the current race minute, or the abandon choice.
+    selectTimePanel = new QWidget(this);
+    selectTimePanel->setObjectName(QStringLiteral("selectTimePanel"));
+    auto* timeColumn = new QVBoxLayout(selectTimePanel);
+    timeColumn->setContentsMargins(0, 6, 0, 0);
+    timeColumn->setSpacing(10);
+    timeColumn->addWidget(SectionCaption(selectTimePanel, QStringLiteral("SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED")));
+    contentTimes = new QWidget(selectTimePanel);
+    contentTimes->setObjectName(QStringLiteral("contentTimes"));
+    auto* times = new QGridLayout(contentTimes);
+    times->setContentsMargins(0, 0, 0, 0);
+    times->setSpacing(8);
+    constexpr int columns = 5;
+    for (int i = 0; i < SECONDS_BUTTONS; ++i) {
+        const int value = i * SECONDS_STEP;
+        auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), contentTimes);
+        button->setObjectName(QStringLiteral("time%1").arg(value));
+        button->setMinimumHeight(56);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("font-size: 21px; min-width: 0px; padding: 0px;"));
+        new UINumber(button, value);
+        times->addWidget(button, i / columns, i % columns);
+    }
+    auto* abandon = new QPushButton(QStringLiteral("Abandon (did not finish)"), contentTimes);
+    abandon->setObjectName(QStringLiteral("abandonBtn"));
+    abandon->setMinimumHeight(60);
+    abandon->setCursor(Qt::PointingHandCursor);
+    abandon->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; border: 1px solid #FF4D4D; }"));
+    new UINumber(abandon, ABANDON);
+    times->addWidget(abandon, SECONDS_BUTTONS / columns + 1, 0, 1, columns);
+    times->setRowMinimumHeight(SECONDS_BUTTONS / columns, 4);
+    timeColumn->addWidget(contentTimes, 1);
+    column->addWidget(selectTimePanel, 1);
+
+    // Step 2: the riders of the group in crossing order.
+    selectRidersPanel = new QWidget(this);
+    selectRidersPanel->setObjectName(QStringLiteral("selectRidersPanel"));
+    auto* ridersColumn = new QVBoxLayout(selectRidersPanel);
+    ridersColumn->setContentsMargins(0, 6, 0, 0);
+    ridersColumn->setSpacing(10);
+    ridersCaption = SectionCaption(selectRidersPanel, QString());
+    ridersCaption->setObjectName(QStringLiteral("ridersCaption"));
+    ridersColumn->addWidget(ridersCaption);
+    m_ridersArea = new QScrollArea(selectRidersPanel);
+    m_ridersArea->setObjectName(QStringLiteral("contentRidersScroll"));
+    m_ridersArea->setWidgetResizable(true);
+    m_ridersArea->setFrameShape(QFrame::NoFrame);
+    m_ridersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(m_ridersArea->viewport(), QScroller::LeftMouseButtonGesture);
+    contentRiders = new QWidget(m_ridersArea);
+    contentRiders->setObjectName(QStringLiteral("contentRiders"));
+    new RiderGridLayout(contentRiders, 56, 56);
+    m_ridersArea->setWidget(contentRiders);
+    ridersColumn->addWidget(m_ridersArea, 1);
+    auto* bar = new QHBoxLayout();
+    bar->setSpacing(12);
+    clearBtn = new QPushButton(QStringLiteral("Clear"), selectRidersPanel);
+    clearBtn->setObjectName(QStringLiteral("clearBtn"));
+    clearBtn->setMinimumHeight(60);
+    clearBtn->setCursor(Qt::PointingHandCursor);
+    saveBtn = new QPushButton(QStringLiteral("Save"), selectRidersPanel);
+    saveBtn->setObjectName(QStringLiteral("saveBtn"));
+    saveBtn->setMinimumHeight(60);
+    saveBtn->setCursor(Qt::PointingHandCursor);
+    Theme::SetAccent(saveBtn);
+    bar->addWidget(clearBtn, 1);
+    bar->addWidget(saveBtn, 2);
+    ridersColumn->addLayout(bar);
+    column->addWidget(selectRidersPanel, 1);
+    selectRidersPanel->hide();
+
+    Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Back(); }, "the finish closing control");
+    Guard::Connect(clearBtn, &QPushButton::clicked, this, [this] { DeselectRiders(); }, "the finish clearing control");
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the finish save control");
+    saveBtn->setEnabled(false);
+}
+
+SessionManager& FinishFolded::Manager() const {
+    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
+    if (!manager) throw std::logic_error("FinishFolded has no session manager");
+    return *manager;
+}
+
+Session& FinishFolded::CurrentSession() const {
+    SessionManager& manager = Manager();
+    if (!manager.session) throw std::logic_error("FinishFolded without a current session");
+    return *manager.session;
+}
+
+void FinishFolded::Load() {
+    Session& session = CurrentSession();
+
+    riderIdToUiDic.clear();
+    selectedRiders.clear();
+    // Hidden at once so the grid leaves no gap until they are destroyed at the end of the frame.
+    for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    DestroyChildObjects::Destroy(contentRiders);
+
+    // Riders in the race and not yet placed in this stage: a game loaded in the middle of a
+    // stage offers only the riders still racing.
+    for (const Rider& rider : RaceActions::RidersToPlace(session)) {
+        UIRider* ui = ui_Rider(contentRiders);
+        ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
+        ui->SetTeamColor(TeamColor(session, rider));
+        ui->posText->setVisible(displayRidersPos);
+        // A later rider with the same number replaces the entry; its earlier button goes.
+        if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
+        riderIdToUiDic[rider.GetNumber()] = ui;
+    }
+
+    // The time buttons, wired once.
+    if (!loaded) {
+        for (QPushButton* button : contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            const UINumber* number = UINumber::Of(button);
+            if (!number) continue;
+            const int value = number->number;
+            Guard::Connect(button, &QPushButton::clicked, this, [this, value] { TimeSelected(value); }, "a finish time button");
+        }
+    }
+    loaded = true;
+}
+
+void FinishFolded::TimeSelected(int32_t seconds_) {
+    seconds = seconds_;
+    if (seconds == ABANDON) {
+        ridersCaption->setText(QStringLiteral("RIDERS WHO ABANDON · TAP EACH ONE"));
+        ridersCaption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px; color: #FF4D4D;"));
+    } else {
+        const Session& session = CurrentSession();
+        const QString at = RichText::PlainText(QString::fromStdString(TimeConverter::GetTimeFromSeconds(session.GetTime() * 60 + seconds)));
+        ridersCaption->setText(QStringLiteral("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
+        ridersCaption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    }
+    selectRidersPanel->show();
+    selectTimePanel->hide();
+}
+
+void FinishFolded::RiderSelected(UIRider* ui) {
+    const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
+    if (at != selectedRiders.end()) {
+        selectedRiders.erase(at);
+        UpdateRidersUI(ui, false);
+        UpdateAllRidersUI();
+    } else {
+        selectedRiders.push_back(ui);
+        UpdateRidersUI(ui, true);
+    }
+    UpdateSaveBtn();
+}
+
+void FinishFolded::UpdateSaveBtn() { saveBtn->setEnabled(!selectedRiders.empty()); }
+
+void FinishFolded::DeselectRiders() {
+    ClearSelectedRiders();
+    saveBtn->setEnabled(false);
+}
+
+void FinishFolded::UpdateRidersUI(UIRider* ui, bool selected) {
+    ui->UpdateColor(selected);
+    if (!displayRidersPos) return;
+    if (selected) {
+        const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
+        RichText::SetText(ui->posText, "<color=black>" + std::to_string(at - selectedRiders.begin() + 1));
+    } else {
+        ui->posText->clear();
+    }
+}
+
+void FinishFolded::UpdateAllRidersUI() {
+    for (UIRider* rider : selectedRiders) UpdateRidersUI(rider, true);
+}
+
+void FinishFolded::ClearSelectedRiders() {
+    for (UIRider* rider : selectedRiders) UpdateRidersUI(rider, false);
+    selectedRiders.clear();
+}
+
+void FinishFolded::RemoveButton(UIRider* ui) {
+    ui->hide();
+    ui->deleteLater();
+}
+
+void FinishFolded::Save() {
+    Session& session = CurrentSession();
+    // The buttons left before this save, those of the riders saved now included.
+    const int before = static_cast<int>(riderIdToUiDic.size());
+    std::vector<std::string> riderIds;
+    for (UIRider* ui : selectedRiders) {
+        const std::string id = ui->rider.GetNumber();
+        riderIds.push_back(id);
+        riderIdToUiDic.erase(id);
+        RemoveButton(ui);
+    }
+    const int placed = static_cast<int>(riderIds.size());
+    selectedRiders.clear();
+    saveBtn->setEnabled(false);
+
+    // The abandoning riders join disabledRiders before the batch goes in.
+    RaceActions::EnterFinishGroup(session, seconds, riderIds);
+    emit saved();
+
+    if (before - placed <= 0) {
+        // The end-of-stage save (a failure has been told to the player; the stage closes in
+        // memory either way), the stage's completion, then the end-of-stage screen.
+        (void)RaceActions::FinishStage(Manager());
+        SceneManager* scenes = sceneManager ? sceneManager : SceneManager::Instance;
+        if (scenes) scenes->StartScene(SceneManager::END_OF_STAGE);
+    } else {
+        ShowTimerPanel();
+    }
+    hide();
+}
+
+void FinishFolded::ShowTimerPanel() {
+    if (timerPanel) timerPanel->show();
+}
+
+void FinishFolded::Back() {
+    if (selectRidersPanel->isVisible()) {
+        // Back to the seconds: the group is entered again from its time.
+        ClearSelectedRiders();
+        saveBtn->setEnabled(false);
+        selectRidersPanel->hide();
+        selectTimePanel->show();
+        return;
+    }
+    hide();
+    ShowTimerPanel();
+}
+
+QPushButton* FinishFolded::TimeButton(int value) const {
+    for (QPushButton* button : contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const UINumber* number = UINumber::Of(button);
+        if (number && number->number == value) return button;
+    }
+    return nullptr;
+}
+
+void FinishFolded::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!loaded || event->spontaneous()) return;
+    selectRidersPanel->hide();
+    selectTimePanel->show();
+    saveBtn->setEnabled(false);
+    if (SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance; manager && manager->session) {
+        const QString clock = RichText::ToHtml(TimeConverter::GetBasicTimeFromMinutes(manager->session->GetTime()));
+        clockText->setText(QStringLiteral("Race clock %1").arg(clock));
+    }
+}
+
+void FinishFolded::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!loaded || event->spontaneous()) return;
+    ClearSelectedRiders();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class SceneManager;
+class Session;
+class SessionManager;
+class UIRider;
+
+// The finish entry panel of the game timer screen. A finish is entered in two steps: the
+// second within the current race minute at which a group crossed the line (or the choice for
+// riders who abandon), then the riders of that group in crossing order. Saving hands the group
+// to the session; the save that places the last rider of the stage writes the end-of-stage
+// save, completes the stage and starts the end-of-stage screen.
+//
+// Every opening starts at the time step; hiding drops the selection. The closing control (and
+// a save that does not end the stage) shows `timerPanel` again.
+class FinishFolded : public QWidget {
+    Q_OBJECT
+public:
+    // The seconds buttons stand for 0, 2, ... 58; the abandon choice for -1.
+    static constexpr int SECONDS_STEP = 2;
+    static constexpr int SECONDS_BUTTONS = 30;
+    static constexpr int ABANDON = -1;
+
+    explicit FinishFolded(QWidget* parent = nullptr);
+    ~FinishFolded() override;
+
+    // Borrowed, outlive the panel; their shared instances when not set.
+    SessionManager* sessionManager = nullptr;
+    SceneManager* sceneManager = nullptr;
+    QWidget* selectTimePanel = nullptr;
+    QWidget* selectRidersPanel = nullptr;
+    // The timer screen's main panel (borrowed; may be unset).
+    QWidget* timerPanel = nullptr;
+    // Holds the time buttons, each carrying a UINumber with its seconds value.
+    QWidget* contentTimes = nullptr;
+    QPushButton* saveBtn = nullptr;
+    std::function<UIRider*(QWidget* content)> ui_Rider;
+    QWidget* contentRiders = nullptr;
+    bool displayRidersPos = true;
+    std::map<std::string, UIRider*> riderIdToUiDic;
+    std::vector<UIRider*> selectedRiders;
+    int32_t seconds = 0;
+    bool loaded = false;
+
+    // The panel's own controls and texts.
+    QLabel* titleText = nullptr;
+    QLabel* clockText = nullptr;
+    QLabel* ridersCaption = nullptr;
+    QPushButton* closeBtn = nullptr;
+    QPushButton* clearBtn = nullptr;
+
+    void Load();
+    void TimeSelected(int32_t seconds);
+    void RiderSelected(UIRider* ui);
+    void DeselectRiders();
+    void Save();
+    void ClearSelectedRiders();
+    void UpdateAllRidersUI();
+    void UpdateRidersUI(UIRider* ui, bool selected);
+
+    // The closing control: from the rider step back to the time step, from the time step back
+    // to the timer panel.
+    void Back();
+
+    // The time button standing for `value` (tests).
+    QPushButton* TimeButton(int value) const;
+    QScrollArea* RidersArea() const { return m_ridersArea; }
+
+signals:
+    // A group was handed to the session.
+    void saved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ShowTimerPanel();
+    SessionManager& Manager() const;
+    Session& CurrentSession() const;
+    void RemoveButton(UIRider* ui);
+    void UpdateSaveBtn();
+
+    QScrollArea* m_ridersArea = nullptr;
+};

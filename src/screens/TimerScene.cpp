@@ -1,0 +1,342 @@
+#include "screens/TimerScene.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <stdexcept>
+
+#include "core/RaceActions.h"
+#include "core/SessionManager.h"
+#include "core/TimeConverter.h"
+#include "screens/BonusFolded.h"
+#include "screens/FinishFolded.h"
+#include "screens/NotificationHandler.h"
+#include "screens/ResultsFolded.h"
+#include "screens/SceneManager.h"
+#include "ui/Guard.h"
+#include "ui/RichText.h"
+#include "ui/Theme.h"
+#include "widgets/UIBtn.h"
+
+// ---- DisplaySessionId ---------------------------------------------------------------------
+
+DisplaySessionId::DisplaySessionId(QLabel* owner, SessionManager* sessionManager_)
+    : QObject(owner), sessionManager(sessionManager_), text(owner) {
+    setObjectName(QStringLiteral("DisplaySessionId"));
+    owner->installEventFilter(this);
+}
+
+void DisplaySessionId::Display() {
+    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
+    if (!text || !manager || !manager->session) return;
+    text->setText(QString::fromStdString(manager->session->data.key));
+}
+
+bool DisplaySessionId::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text && event->type() == QEvent::Show) Display();
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- TimerScene ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* SAVE_QUESTION = "Save before quitting?";
+constexpr const char* YES = "YES";
+constexpr const char* NO = "NO";
+
+QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(title);
+    button->setMinimumHeight(84);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setCursor(Qt::PointingHandCursor);
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(2);
+    auto* heading = new QLabel(title, button);
+    heading->setObjectName(QStringLiteral("buttonTitle"));
+    heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    heading->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* text = new QLabel(caption, button);
+    text->setObjectName(QStringLiteral("buttonCaption"));
+    text->setProperty("role", QStringLiteral("caption"));
+    text->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(heading);
+    layout->addWidget(text);
+    return button;
+}
+
+QFrame* Card(QWidget* parent, const char* name, const QString& caption, QLabel* value) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QString::fromLatin1(name));
+    card->setProperty("role", QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 12, 16, 14);
+    layout->setSpacing(2);
+    auto* label = new QLabel(caption, card);
+    label->setProperty("role", QStringLiteral("caption"));
+    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px; border: none;"));
+    label->setAlignment(Qt::AlignCenter);
+    value->setParent(card);
+    value->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    layout->addWidget(value, 1);
+    return card;
+}
+
+}  // namespace
+
+TimerScene::TimerScene(QWidget* parent) : Scene(QStringLiteral("TimerScene"), parent) {
+    sessionManager = SessionManager::Instance;
+    notificationHandler = NotificationHandler::Instance;
+
+    // The panels share the screen's area; one of them is shown at a time.
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    BuildTimerPanel();
+    stack->addWidget(timerPanel, 0, 0);
+
+    mountain = new BonusFolded(BonusFolded::Type::M, this);
+    sprint = new BonusFolded(BonusFolded::Type::S, this);
+    mountain->timerBonusBtn = new UIBtn(mountainBtn);
+    sprint->timerBonusBtn = new UIBtn(sprintBtn);
+    finish = new FinishFolded(this);
+    finish->timerPanel = timerPanel;
+    results = new ResultsFolded(this);
+    results->SetClosable(true);
+    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) {
+        panel->hide();
+        stack->addWidget(panel, 0, 0);
+    }
+
+    for (BonusFolded* bonus : {mountain, sprint}) {
+        connect(bonus, &BonusFolded::saved, this, [this] { SessionUpdated(); });
+        connect(bonus, &BonusFolded::closed, this, [this] { ClosePanels(); });
+    }
+    connect(finish, &FinishFolded::saved, this, [this] { SessionUpdated(); });
+    connect(results, &ResultsFolded::closed, this, [this] { ClosePanels(); });
+
+    Guard::Connect(endTurnBtn, &QPushButton::clicked, this, [this] {
+        EndTurn();
+        SessionUpdated();
+    }, "the end-of-turn control");
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveSession(); }, "the save control");
+    Guard::Connect(menuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the menu control");
+    Guard::Connect(mountainBtn, &QPushButton::clicked, this, [this] { OpenPanel(mountain); }, "the mountain control");
+    Guard::Connect(sprintBtn, &QPushButton::clicked, this, [this] { OpenPanel(sprint); }, "the sprint control");
+    Guard::Connect(finishBtn, &QPushButton::clicked, this, [this] { OpenPanel(finish); }, "the finish control");
+    Guard::Connect(resultsBtn, &QPushButton::clicked, this, [this] { OpenPanel(results); }, "the results control");
+
+    UpdateSaveBtn();
+}
+
+TimerScene::~TimerScene() = default;
+
+void TimerScene::BuildTimerPanel() {
+    timerPanel = new QWidget(this);
+    timerPanel->setObjectName(QStringLiteral("timerPanel"));
+    auto* column = new QVBoxLayout(timerPanel);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(14);
+
+    // Top bar: back to the menu, the game's key, save.
+    auto* top = new QHBoxLayout();
+    top->setSpacing(8);
+    menuBtn = new QPushButton(QStringLiteral("‹ Menu"), timerPanel);
+    menuBtn->setObjectName(QStringLiteral("menuBtn"));
+    menuBtn->setCursor(Qt::PointingHandCursor);
+    menuBtn->setMinimumHeight(52);
+    sessionIdText = new QLabel(timerPanel);
+    sessionIdText->setObjectName(QStringLiteral("sessionIdText"));
+    sessionIdText->setProperty("role", QStringLiteral("caption"));
+    sessionIdText->setAlignment(Qt::AlignCenter);
+    sessionIdText->setToolTip(QStringLiteral("The game's key: its saved games carry this name"));
+    new DisplaySessionId(sessionIdText);
+    saveBtn = new QPushButton(QStringLiteral("Save"), timerPanel);
+    saveBtn->setObjectName(QStringLiteral("saveBtn"));
+    saveBtn->setCursor(Qt::PointingHandCursor);
+    saveBtn->setMinimumHeight(52);
+    saveBtn->setMinimumWidth(104);
+    top->addWidget(menuBtn);
+    top->addWidget(sessionIdText, 1);
+    top->addWidget(saveBtn);
+    column->addLayout(top);
+
+    // The body: the race state, then the controls; side by side on a landscape screen.
+    m_body = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_body->setSpacing(16);
+    column->addLayout(m_body, 1);
+
+    auto* state = new QVBoxLayout();
+    state->setSpacing(14);
+    stageIdHeader = new QLabel(timerPanel);
+    stageIdHeader->setObjectName(QStringLiteral("stageIdHeader"));
+    stageIdHeader->setAlignment(Qt::AlignCenter);
+    stageIdHeader->setWordWrap(true);
+    stageIdHeader->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold;"));
+    stageIdHeader->setMinimumHeight(72);
+    stageNumberText = new QLabel(timerPanel);
+    stageNumberText->setObjectName(QStringLiteral("stageNumberText"));
+    stageNumberText->setProperty("role", QStringLiteral("caption"));
+    stageNumberText->setAlignment(Qt::AlignCenter);
+    stageNumberText->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    state->addStretch(1);
+    state->addWidget(stageNumberText);
+    state->addWidget(stageIdHeader);
+    turnText = new QLabel;
+    turnText->setObjectName(QStringLiteral("turnText"));
+    turnText->setStyleSheet(QStringLiteral("font-size: 56px; font-weight: bold; border: none;"));
+    timeClock = new QLabel;
+    timeClock->setObjectName(QStringLiteral("timeClock"));
+    timeClock->setStyleSheet(QStringLiteral("font-size: 40px; font-weight: bold; border: none;"));
+    auto* cards = new QHBoxLayout();
+    cards->setSpacing(12);
+    cards->addWidget(Card(timerPanel, "turnCard", QStringLiteral("TURN"), turnText), 2);
+    cards->addWidget(Card(timerPanel, "clockCard", QStringLiteral("RACE CLOCK"), timeClock), 3);
+    state->addLayout(cards);
+    state->addStretch(1);
+    m_body->addLayout(state, 1);
+
+    auto* controls = new QVBoxLayout();
+    controls->setSpacing(12);
+    endTurnBtn = new QPushButton(QStringLiteral("End turn"), timerPanel);
+    endTurnBtn->setObjectName(QStringLiteral("endTurnBtn"));
+    endTurnBtn->setCursor(Qt::PointingHandCursor);
+    endTurnBtn->setMinimumHeight(96);
+    endTurnBtn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    endTurnBtn->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    Theme::SetAccent(endTurnBtn);
+    controls->addWidget(endTurnBtn, 3);
+    auto* grid = new QGridLayout();
+    grid->setSpacing(12);
+    mountainBtn = PanelButton(timerPanel, "mountainBtn", QStringLiteral("Mountain"), QStringLiteral("Summit order"));
+    sprintBtn = PanelButton(timerPanel, "sprintBtn", QStringLiteral("Sprint"), QStringLiteral("Sprint order"));
+    finishBtn = PanelButton(timerPanel, "finishBtn", QStringLiteral("Finish"), QStringLiteral("Groups at the line"));
+    resultsBtn = PanelButton(timerPanel, "resultsBtn", QStringLiteral("Results"), QStringLiteral("Classifications"));
+    grid->addWidget(mountainBtn, 0, 0);
+    grid->addWidget(sprintBtn, 0, 1);
+    grid->addWidget(finishBtn, 1, 0);
+    grid->addWidget(resultsBtn, 1, 1);
+    controls->addLayout(grid, 4);
+    m_body->addLayout(controls, 1);
+}
+
+SessionManager& TimerScene::Manager() const {
+    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
+    if (!manager || !manager->session) throw std::logic_error("TimerScene without a current session");
+    return *manager;
+}
+
+void TimerScene::RunScene() {
+    Session& session = *Manager().session;
+    session.CreateStageResults(session.GetCurrentStageId());
+    sessionSaved = false;
+    UpdateSaveBtn();
+    Init();
+}
+
+void TimerScene::LoadScene() {
+    Session& session = *Manager().session;
+    session.BuildDictionaries();
+    session.OnLoadSession();
+    sessionSaved = true;
+    UpdateSaveBtn();
+    Init();
+}
+
+void TimerScene::Init() {
+    UpdateMainUI();
+    mountain->Load();
+    sprint->Load();
+    finish->Load();
+    results->hide();
+    timerPanel->show();
+    BringToFront();
+}
+
+void TimerScene::UpdateMainUI() {
+    const Session& session = *Manager().session;
+    RichText::SetText(turnText, "<color=#FFFF00>" + std::to_string(session.GetTurn() + 1));
+    RichText::SetText(timeClock, TimeConverter::GetBasicTimeFromMinutes(session.GetTime()));
+    const Stage stage = session.GetCurrentStage();
+    stageIdHeader->setText(QString::fromStdString(stage.name + "\n" + std::to_string(stage.length) + " km"));
+    stageNumberText->setText(QStringLiteral("STAGE %1 OF %2")
+                                 .arg(RaceActions::CurrentStageNumber(session))
+                                 .arg(session.data.stageChain->stages.size()));
+}
+
+void TimerScene::EndTurn() {
+    Manager().session->NextTurn();
+    UpdateMainUI();
+}
+
+void TimerScene::SaveSession() {
+    // Marked saved only once the file is on disk: a failed write keeps the save control active
+    // (the store has told the player).
+    if (Manager().SaveSession("")) sessionSaved = true;
+    UpdateSaveBtn();
+}
+
+void TimerScene::SessionUpdated() {
+    sessionSaved = false;
+    UpdateSaveBtn();
+}
+
+void TimerScene::UpdateSaveBtn() {
+    saveBtn->setEnabled(!sessionSaved);
+    saveBtn->setText(sessionSaved ? QStringLiteral("Saved") : QStringLiteral("Save"));
+    Theme::SetAccent(saveBtn, !sessionSaved);
+}
+
+void TimerScene::ReturnToMainMenu() {
+    if (sessionSaved) {
+        ReturnToMainMenu(false);
+        return;
+    }
+    NotificationHandler* overlay = notificationHandler ? notificationHandler : NotificationHandler::Instance;
+    overlay->onConfirmation = Guard::Guarded([this](bool saveSession) { ReturnToMainMenu(saveSession); },
+                                             "the save-before-quitting answer");
+    overlay->DisplayConfirmation(SAVE_QUESTION, YES, NO);
+}
+
+void TimerScene::ReturnToMainMenu(bool saveSession) {
+    if (saveSession) {
+        SaveSession();
+        // The player asked for the game to be kept: when the file could not be written they stay
+        // with the game (the message says why) rather than lose it on the menu.
+        if (!sessionSaved) return;
+    }
+    SceneManager* scenes = SceneManager::Instance;
+    if (scenes) scenes->StartScene(SceneManager::MENU);
+}
+
+void TimerScene::OpenPanel(QWidget* panel) {
+    timerPanel->hide();
+    for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results})
+        if (other != panel) other->hide();
+    panel->show();
+    panel->raise();
+}
+
+void TimerScene::ClosePanels() {
+    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) panel->hide();
+    timerPanel->show();
+}
+
+void TimerScene::resizeEvent(QResizeEvent* event) {
+    Scene::resizeEvent(event);
+    UpdateOrientation();
+}
+
+void TimerScene::UpdateOrientation() {
+    // A landscape screen puts the race state beside the controls.
+    const bool landscape = width() > height();
+    m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}

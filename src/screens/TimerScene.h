@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "screens/Scene.h"
+
+class BonusFolded;
+class FinishFolded;
+class NotificationHandler;
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class ResultsFolded;
+class SessionManager;
+class UIBtn;
+
+// Writes the current session's key into a label each time the label is shown. A component on
+// the label (its parent).
+class DisplaySessionId : public QObject {
+    Q_OBJECT
+public:
+    explicit DisplaySessionId(QLabel* owner, SessionManager* sessionManager = nullptr);
+
+    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    SessionManager* sessionManager = nullptr;
+    QPointer<QLabel> text;
+
+    void Display();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The game timer: the screen on which a stage is played. It shows the stage, the turn and the
+// race clock, ends turns, saves the game, leaves to the menu, and holds the race-day panels:
+// mountain and sprint entry, finish entry and results. Each panel opens over the timer panel
+// and gives it back when it closes.
+//
+// Entering by RunScene opens the current stage's results record (a new stage); entering by
+// LoadScene reuses the record of a loaded game. Every control whose action changes the session
+// (end of turn, a bonus save, a finish save) marks the game unsaved.
+class TimerScene : public Scene {
+    Q_OBJECT
+public:
+    explicit TimerScene(QWidget* parent = nullptr);
+    ~TimerScene() override;
+
+    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    SessionManager* sessionManager = nullptr;
+    BonusFolded* mountain = nullptr;
+    BonusFolded* sprint = nullptr;
+    FinishFolded* finish = nullptr;
+    ResultsFolded* results = nullptr;
+    QWidget* timerPanel = nullptr;
+    QLabel* timeClock = nullptr;
+    QLabel* turnText = nullptr;
+    QLabel* stageIdHeader = nullptr;
+    QPushButton* saveBtn = nullptr;
+    bool sessionSaved = false;
+    // Copied from the overlay's shared instance when the screen is created: the overlay is
+    // created first and destroyed last.
+    NotificationHandler* notificationHandler = nullptr;
+
+    // The timer panel's other controls.
+    QPushButton* endTurnBtn = nullptr;
+    QPushButton* menuBtn = nullptr;
+    QPushButton* mountainBtn = nullptr;
+    QPushButton* sprintBtn = nullptr;
+    QPushButton* finishBtn = nullptr;
+    QPushButton* resultsBtn = nullptr;
+    QLabel* sessionIdText = nullptr;
+    QLabel* stageNumberText = nullptr;
+
+    void RunScene() override;
+    // After the session manager loaded a game: lookup tables, saved state, panels.
+    void LoadScene();
+
+    void Init();
+    void UpdateMainUI();
+    void EndTurn();
+    void SaveSession();
+    void SessionUpdated();
+    void UpdateSaveBtn();
+    void ReturnToMainMenu();
+    void ReturnToMainMenu(bool saveSession);
+
+    // Opens a race-day panel over the timer panel.
+    void OpenPanel(QWidget* panel);
+    // Gives the screen back to the timer panel.
+    void ClosePanels();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildTimerPanel();
+    void BuildResultsPanel();
+    SessionManager& Manager() const;
+    void UpdateOrientation();
+
+    QBoxLayout* m_body = nullptr;
+    QWidget* m_resultsPanel = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "widgets/UIBonus.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "ui/Colors.h"
+#include "ui/Guard.h"
+
+namespace {
+constexpr int PLACES = 4;
+}
+
+UIBonus::UIBonus(QWidget* parent) : QPushButton(parent), btn(this) {
+    setObjectName(QStringLiteral("UIBonus"));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("UIBonus { padding: 0px; }"));
+    setFixedSize(sizeHint());
+    normal = Colors::Accent;
+    disabled = Colors::SurfaceRaised;
+    m_image = disabled;
+
+    id = new QLabel(this);
+    id->setObjectName(QStringLiteral("id"));
+    id->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    id->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 6, 0, 16);
+    layout->addWidget(id);
+    UpdateColor(false);
+}
+
+void UIBonus::Set(const Session::BonusResults& bonusResults_,
+                  std::function<void(const Session::BonusResults&, UIBonus*)> onBonusClicked) {
+    bonusResults = bonusResults_;
+    Guard::Connect(this, &QPushButton::clicked, this, [this, onBonusClicked] {
+        if (onBonusClicked) onBonusClicked(bonusResults, this);
+    }, "a bonus button");
+    UpdateUI();
+}
+
+void UIBonus::UpdateUI() {
+    id->setText(QString::number(bonusResults.bonusId + 1));
+    setAccessibleName(QStringLiteral("Bonus %1").arg(bonusResults.bonusId + 1));
+}
+
+void UIBonus::UpdateColor(bool selected) {
+    m_image = selected ? normal : disabled;
+    // The number stays legible on either colour.
+    id->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; color: %1;")
+                          .arg(selected ? QStringLiteral("#121418") : QStringLiteral("#F2F3F5")));
+    update();
+}
+
+void UIBonus::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(area, 12, 12);
+    painter.fillPath(shape, isDown() ? m_image.darker(115) : m_image);
+    const bool selected = m_image == normal;
+    painter.setPen(QPen(selected ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C), 1));
+    painter.drawPath(shape);
+
+    // One mark per place, filled for each rider recorded; read at paint time from the shared
+    // list, so a save shows at once.
+    const int recorded = static_cast<int>(bonusResults.riderIds.size());
+    const qreal d = 7;
+    const qreal gap = 5;
+    const qreal width = PLACES * d + (PLACES - 1) * gap;
+    qreal x = area.center().x() - width / 2;
+    const qreal y = area.bottom() - 15;
+    const QColor on = selected ? QColor(0x12, 0x14, 0x18) : Colors::Accent;
+    const QColor off = selected ? QColor(0x12, 0x14, 0x18, 70) : QColor(0x5A, 0x62, 0x70);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < PLACES; ++i, x += d + gap) {
+        painter.setBrush(i < recorded ? on : off);
+        painter.drawEllipse(QRectF(x, y, d, d));
+    }
+}

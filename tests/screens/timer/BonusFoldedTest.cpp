@@ -1,0 +1,197 @@
+#include <QGraphicsOpacityEffect>
+
+#include "TimerFixture.h"
+#include "widgets/UIBonus.h"
+#include "widgets/UIBtn.h"
+
+namespace {
+
+std::vector<std::string> Ids(const SharedList<std::string>& list) { return list.Vec(); }
+
+}  // namespace
+
+class BonusFoldedTest : public TimerFixture {
+protected:
+    BonusFolded* Mountain() const { return timer->mountain; }
+    UIBonus* BonusButton(BonusFolded* panel, int bonusId) const { return panel->bonusBtnsDic.at(bonusId); }
+    std::vector<std::string> Positions(BonusFolded* panel) const {
+        std::vector<std::string> texts;
+        for (QLabel* label : panel->positions) texts.push_back(label->text().toStdString());
+        return texts;
+    }
+    std::vector<int> Selected(BonusFolded* panel) const {
+        std::vector<int> numbers;
+        for (UIRider* r : panel->selectedRiders) numbers.push_back(r->rider.number);
+        return numbers;
+    }
+    static bool Locked(UIRider* r) {
+        return !r->isEnabled() && qFuzzyCompare(r->canvasGroup->opacity(), qreal(UIRider::LOCKED_ALPHA));
+    }
+    static bool Usable(UIRider* r) { return r->isEnabled() && qFuzzyCompare(r->canvasGroup->opacity(), 1.0); }
+    // Opens the panel from the timer, taps the riders and saves.
+    void Enter(const char* openButton, BonusFolded* panel, const std::vector<int>& riders) {
+        Click(timer, openButton);
+        ASSERT_TRUE(panel->isVisible());
+        TapRiders(panel->contentRiders, riders);
+        Click(panel->saveBtn);
+    }
+};
+
+TEST_F(BonusFoldedTest, OpensOnTheFirstOpenBonusAndTakesAtMostFourRidersInTapOrder) {
+    Click(timer, "mountainBtn");
+    BonusFolded* panel = Mountain();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->block->isVisible());
+    EXPECT_EQ(panel->bonusBtnsDic.size(), 2u);
+    EXPECT_EQ(panel->currentBonusUI, BonusButton(panel, 0));
+    EXPECT_TRUE(BonusButton(panel, 0)->IsSelectedLook());
+    EXPECT_FALSE(BonusButton(panel, 1)->IsSelectedLook());
+    EXPECT_EQ(BonusButton(panel, 1)->id->text(), "2");
+    EXPECT_EQ(Riders(panel->contentRiders).size(), 16u);
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"", "", "", ""}));
+
+    TapRiders(panel->contentRiders, {12, 1, 33, 54, 2});
+    EXPECT_EQ(Selected(panel), (std::vector<int>{12, 1, 33, 54})) << "a fifth rider is ignored";
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"12", "1", "33", "54"}));
+    EXPECT_EQ(Plain(RiderButton(panel->contentRiders, 33)->posText), "3");
+    EXPECT_TRUE(RiderButton(panel->contentRiders, 33)->IsSelectedLook());
+    EXPECT_FALSE(RiderButton(panel->contentRiders, 2)->IsSelectedLook());
+
+    // Deselecting closes the places up.
+    TapRiders(panel->contentRiders, {12});
+    EXPECT_EQ(Selected(panel), (std::vector<int>{1, 33, 54}));
+    EXPECT_EQ(Plain(RiderButton(panel->contentRiders, 1)->posText), "1");
+    EXPECT_EQ(Plain(RiderButton(panel->contentRiders, 54)->posText), "3");
+    EXPECT_EQ(Plain(RiderButton(panel->contentRiders, 12)->posText), "");
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"1", "33", "54", ""}));
+
+    Click(panel->saveBtn);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(timer->timerPanel->isVisible());
+    EXPECT_EQ(Ids(Stage1().mountainResultsList[0].riderIds), (std::vector<std::string>{"1", "33", "54"}));
+    EXPECT_TRUE(Stage1().mountainResultsList[1].riderIds.empty());
+    EXPECT_TRUE(Stage1().sprintResultsList[0].riderIds.empty()) << "the mountain panel writes mountain lists only";
+    // The session computed the stage's points from the entry.
+    ASSERT_FALSE(Stage1().mRiderResultsList.empty());
+    EXPECT_EQ(Stage1().mRiderResultsList[0].riderId, "1");
+    EXPECT_EQ(Stage1().mRiderResultsList[0].score, 5);
+}
+
+TEST_F(BonusFoldedTest, TwoSavesFillOneBonusWithItsRecordedRidersLocked) {
+    BonusFolded* panel = Mountain();
+    Click(timer->saveBtn);
+    overlay->Hide();
+    Enter("mountainBtn", panel, {1, 11});
+    EXPECT_TRUE(timer->saveBtn->isEnabled()) << "a bonus save marks the game unsaved";
+
+    Click(timer, "mountainBtn");
+    EXPECT_EQ(panel->currentBonusUI, BonusButton(panel, 0)) << "the bonus still has room";
+    EXPECT_TRUE(Locked(RiderButton(panel->contentRiders, 1)));
+    EXPECT_TRUE(Locked(RiderButton(panel->contentRiders, 11)));
+    EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 31)));
+    // Locked riders cannot be tapped; two places are left.
+    QTest::mouseClick(RiderButton(panel->contentRiders, 1), Qt::LeftButton);
+    TapRiders(panel->contentRiders, {31, 51, 2});
+    EXPECT_EQ(Selected(panel), (std::vector<int>{31, 51}));
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"1", "11", "31", "51"}));
+    EXPECT_EQ(Plain(RiderButton(panel->contentRiders, 31)->posText), "1") << "places count the selection only";
+    Click(panel->saveBtn);
+    EXPECT_EQ(Ids(Stage1().mountainResultsList[0].riderIds), (std::vector<std::string>{"1", "11", "31", "51"}));
+    EXPECT_TRUE(timer->mountainBtn->isEnabled()) << "bonus 2 is still open";
+
+    // Bonus 1 is full: the next opening selects bonus 2, where bonus 1's riders may be picked.
+    Click(timer, "mountainBtn");
+    EXPECT_EQ(panel->currentBonusUI, BonusButton(panel, 1));
+    EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 1)));
+    TapRiders(panel->contentRiders, {1, 2, 3, 4});
+    Click(panel->saveBtn);
+    EXPECT_EQ(Ids(Stage1().mountainResultsList[1].riderIds), (std::vector<std::string>{"1", "2", "3", "4"}));
+
+    // Every bonus full: the timer's button turns inactive.
+    UIBtn* button = UIBtn::Of(timer->mountainBtn);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(timer->mountainBtn->isEnabled());
+    EXPECT_FLOAT_EQ(static_cast<float>(button->canvasGroup->opacity()), UIBtn::BTN_DEACTIVATE_ALPHA);
+
+    // Opened anyway (the panel's own show), nothing is selected and the cover stays up.
+    panel->show();
+    Settle();
+    EXPECT_EQ(panel->currentBonusUI, nullptr);
+    EXPECT_TRUE(panel->block->isVisible());
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"-", "-", "-", "-"}));
+    panel->Save();
+    EXPECT_EQ(Stage1().mountainResultsList[1].riderIds.size(), 4u) << "Save without a bonus does nothing";
+}
+
+TEST_F(BonusFoldedTest, SwitchingBonusesUnlocksTheOldBonusRidersAndLocksTheNewOnes) {
+    BonusFolded* panel = Mountain();
+    Enter("mountainBtn", panel, {1});
+    Click(timer, "mountainBtn");
+    Click(BonusButton(panel, 1));
+    TapRiders(panel->contentRiders, {2});
+    Click(panel->saveBtn);
+
+    Click(timer, "mountainBtn");
+    ASSERT_EQ(panel->currentBonusUI, BonusButton(panel, 0));
+    EXPECT_TRUE(Locked(RiderButton(panel->contentRiders, 1)));
+    EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 2)));
+    TapRiders(panel->contentRiders, {3});
+    Click(BonusButton(panel, 1));
+    EXPECT_TRUE(panel->selectedRiders.empty()) << "switching drops the pending selection";
+    EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 1)));
+    EXPECT_TRUE(Locked(RiderButton(panel->contentRiders, 2)));
+    EXPECT_FALSE(BonusButton(panel, 0)->IsSelectedLook());
+    EXPECT_TRUE(BonusButton(panel, 1)->IsSelectedLook());
+
+    // Closing without saving drops the selection and unlocks everything.
+    TapRiders(panel->contentRiders, {4});
+    Click(panel, "closeBtn");
+    EXPECT_EQ(Ids(Stage1().mountainResultsList[1].riderIds), (std::vector<std::string>{"2"}));
+    EXPECT_TRUE(panel->selectedRiders.empty());
+    EXPECT_FALSE(RiderButton(panel->contentRiders, 4)->IsSelectedLook());
+    EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 2)));
+}
+
+TEST_F(BonusFoldedTest, AStageWithoutBonusesOfAKindHasItsTimerButtonInactive) {
+    // Stage 2 has no summit and two sprints.
+    session().NextStage();
+    sequencer->StartScene(SceneManager::GAME_TIMER);
+    Settle();
+    EXPECT_FALSE(timer->mountainBtn->isEnabled());
+    EXPECT_TRUE(Mountain()->bonusBtnsDic.empty());
+    EXPECT_TRUE(Mountain()->contentBonuses->findChildren<UIBonus*>().empty());
+    EXPECT_TRUE(timer->sprintBtn->isEnabled());
+    EXPECT_EQ(timer->sprint->bonusBtnsDic.size(), 2u);
+}
+
+TEST_F(BonusFoldedTest, WithoutDisableAfterRunTheTimerButtonStaysActiveUntilTheNextLoad) {
+    BonusFolded* panel = timer->sprint;
+    panel->disableAfterRun = false;
+    Enter("sprintBtn", panel, {1, 2, 3, 4});
+    EXPECT_EQ(Stage1().sprintResultsList[0].riderIds.size(), 4u);
+    EXPECT_TRUE(timer->sprintBtn->isEnabled());
+    panel->Load();
+    EXPECT_FALSE(timer->sprintBtn->isEnabled());
+}
+
+TEST_F(BonusFoldedTest, RidersOutOfTheRaceGetNoButton) {
+    session().data.results.overallResults.disabledRiders.push_back(11);
+    Mountain()->Load();
+    Settle();
+    EXPECT_EQ(Riders(Mountain()->contentRiders).size(), 15u);
+    EXPECT_EQ(RiderButton(Mountain()->contentRiders, 11), nullptr);
+    EXPECT_EQ(Mountain()->riderBtnsDic.count("11"), 0u);
+}
+
+TEST_F(BonusFoldedTest, Screenshots) {
+    BonusFolded* mountain = Mountain();
+    Enter("mountainBtn", mountain, {12, 33});
+    Click(timer, "mountainBtn");
+    TapRiders(mountain->contentRiders, {1});
+    Screenshot("bonus-mountain.png");
+    Click(mountain, "closeBtn");
+
+    Click(timer, "sprintBtn");
+    TapRiders(timer->sprint->contentRiders, {51, 2, 14});
+    Screenshot("bonus-sprint.png");
+}

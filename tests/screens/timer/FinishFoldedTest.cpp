@@ -1,0 +1,202 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "TimerFixture.h"
+#include "widgets/UINumber.h"
+
+class FinishFoldedTest : public TimerFixture {
+protected:
+    FinishFolded* Finish() const { return timer->finish; }
+
+    // From the timer: open the panel, pick the time, tap the riders, save.
+    void EnterGroup(int seconds, const std::vector<int>& riders) {
+        Click(timer, "finishBtn");
+        ASSERT_TRUE(Finish()->selectTimePanel->isVisible());
+        Click(Finish()->TimeButton(seconds));
+        ASSERT_TRUE(Finish()->selectRidersPanel->isVisible());
+        TapRiders(Finish()->contentRiders, riders);
+        Click(Finish()->saveBtn);
+    }
+    std::vector<int> Offered() const {
+        std::vector<int> numbers;
+        for (UIRider* r : Riders(Finish()->contentRiders)) numbers.push_back(r->rider.number);
+        return numbers;
+    }
+    const Session::RiderResults* StageResult(const std::string& id) const {
+        for (const auto& r : Stage1().riderResultsList)
+            if (r.riderId == id) return &r;
+        return nullptr;
+    }
+};
+
+TEST_F(FinishFoldedTest, OpensOnTheSecondsGridOfEveryOtherSecondPlusTheAbandonChoice) {
+    Click(timer, "finishBtn");
+    FinishFolded* panel = Finish();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(timer->timerPanel->isVisible());
+    EXPECT_TRUE(panel->selectTimePanel->isVisible());
+    EXPECT_FALSE(panel->selectRidersPanel->isVisible());
+
+    std::vector<int> values;
+    std::vector<std::string> texts;
+    for (QPushButton* b : panel->contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        ASSERT_NE(UINumber::Of(b), nullptr) << b->objectName().toStdString();
+        values.push_back(UINumber::Of(b)->number);
+        texts.push_back(b->text().toStdString());
+        EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET);
+    }
+    std::vector<int> expected;
+    for (int s = 0; s <= 58; s += 2) expected.push_back(s);
+    expected.push_back(-1);
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(texts.front(), "00");
+    EXPECT_EQ(texts[4], "08");
+    EXPECT_EQ(texts[29], "58");
+    Screenshot("finish-times.png");
+
+    Click(panel->TimeButton(20));
+    EXPECT_EQ(panel->seconds, 20);
+    EXPECT_TRUE(panel->selectRidersPanel->isVisible());
+    EXPECT_FALSE(panel->selectTimePanel->isVisible());
+    EXPECT_EQ(Offered().size(), 16u);
+}
+
+TEST_F(FinishFoldedTest, TheSaveControlIsUsableExactlyWithASelectionAndPlacesCloseUp) {
+    Click(timer, "finishBtn");
+    Click(Finish()->TimeButton(24));
+    QPushButton* save = Finish()->saveBtn;
+    EXPECT_FALSE(save->isEnabled());
+    TapRiders(Finish()->contentRiders, {1});
+    EXPECT_TRUE(save->isEnabled());
+    TapRiders(Finish()->contentRiders, {1});
+    EXPECT_FALSE(save->isEnabled()) << "deselecting the only rider";
+
+    TapRiders(Finish()->contentRiders, {4, 13, 32});
+    EXPECT_EQ(Plain(RiderButton(Finish()->contentRiders, 32)->posText), "3");
+    Screenshot("finish-riders.png");
+    TapRiders(Finish()->contentRiders, {4});
+    EXPECT_EQ(Plain(RiderButton(Finish()->contentRiders, 13)->posText), "1");
+    EXPECT_EQ(Plain(RiderButton(Finish()->contentRiders, 32)->posText), "2");
+    Click(Finish(), "clearBtn");
+    EXPECT_TRUE(Finish()->selectedRiders.empty());
+    EXPECT_FALSE(save->isEnabled());
+
+    // Back goes to the seconds, then to the timer; nothing reached the session.
+    Click(Finish(), "closeBtn");
+    EXPECT_TRUE(Finish()->selectTimePanel->isVisible());
+    Click(Finish(), "closeBtn");
+    EXPECT_FALSE(Finish()->isVisible());
+    EXPECT_TRUE(timer->timerPanel->isVisible());
+    EXPECT_TRUE(Stage1().riderResultsList.empty());
+}
+
+TEST_F(FinishFoldedTest, GroupsGetTheClockPlusTheirSecondAndTheLastGroupClosesTheStage) {
+    for (int i = 0; i < 5; ++i) Click(timer, "endTurnBtn");  // 03:40
+    Click(timer->saveBtn);
+    overlay->Hide();
+
+    EnterGroup(20, {12, 1, 33});
+    const int clock = (215 + 5) * 60;
+    ASSERT_EQ(Stage1().riderResultsList.size(), 3u);
+    const char* firstGroup[] = {"12", "1", "33"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(firstGroup[i]);
+        const Session::RiderResults& r = Stage1().riderResultsList[i];
+        EXPECT_EQ(r.riderId, firstGroup[i]);
+        EXPECT_EQ(r.rank, i + 1);
+        EXPECT_EQ(r.time, clock + 20);
+        EXPECT_FALSE(r.disabled);
+    }
+    EXPECT_FALSE(Finish()->isVisible());
+    EXPECT_TRUE(timer->timerPanel->isVisible());
+    EXPECT_TRUE(timer->saveBtn->isEnabled()) << "a finish save marks the game unsaved";
+
+    // The saved riders have no button any more; the next opening starts at the seconds again.
+    Click(timer, "finishBtn");
+    EXPECT_TRUE(Finish()->selectTimePanel->isVisible());
+    EXPECT_EQ(Offered().size(), 13u);
+    EXPECT_EQ(RiderButton(Finish()->contentRiders, 12), nullptr);
+    Click(Finish(), "closeBtn");
+
+    // An abandoning group: out of the race, no time, rank 0 in the batch.
+    Click(timer, "finishBtn");
+    Click(Finish(), "abandonBtn");
+    EXPECT_EQ(Finish()->seconds, -1);
+    TapRiders(Finish()->contentRiders, {2, 3});
+    Click(Finish()->saveBtn);
+    const auto& disabled = session().data.results.overallResults.disabledRiders;
+    EXPECT_TRUE(disabled.Contains(2) && disabled.Contains(3));
+    for (const char* id : {"2", "3"}) {
+        ASSERT_NE(StageResult(id), nullptr) << id;
+        EXPECT_EQ(StageResult(id)->time, -1);
+        EXPECT_TRUE(StageResult(id)->disabled);
+    }
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+
+    // The rest a minute later; the group placing the last riders ends the stage.
+    Click(timer, "endTurnBtn");
+    EnterGroup(6, {4, 11, 13, 14, 31, 32, 34});
+    EXPECT_EQ(StageResult("4")->rank, 4) << "ranks go on from the results already in";
+    EXPECT_EQ(StageResult("4")->time, clock + 60 + 6);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1"));
+    EnterGroup(58, {51, 52, 53, 54});
+
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+    EXPECT_TRUE(scenes[SceneManager::END_OF_STAGE]->isVisible());
+    EXPECT_FALSE(timer->isVisible());
+    EXPECT_EQ(Stage1().riderResultsList.size(), 16u);
+    EXPECT_EQ(Stage1().teamResultsList.size(), 4u) << "the stage was completed";
+    EXPECT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_EQ(overlay->notificationsText->text(), "Game saved!");
+
+    // The end-of-stage save holds the entries before the stage's completion.
+    ASSERT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+    std::ifstream in(data.Path() / "saves" / (std::string(KEY) + "_1.json"));
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    EXPECT_TRUE(saved["saveOnStageFinished"].get<bool>());
+    EXPECT_EQ(saved["key"], KEY);
+    EXPECT_EQ(saved["results"]["stageResults"][0]["riderResultsList"].size(), 16u);
+    EXPECT_TRUE(saved["results"]["stageResults"][0]["teamResultsList"].empty());
+
+    // The next stage offers no button for the riders who abandoned.
+    overlay->Hide();
+    session().NextStage();  // as the end-of-stage screen does; the timer's run step opens stage 2
+    sequencer->StartScene(SceneManager::GAME_TIMER);
+    Settle();
+    Click(timer, "finishBtn");
+    Click(Finish()->TimeButton(0));
+    EXPECT_EQ(Offered().size(), 14u);
+    EXPECT_EQ(RiderButton(Finish()->contentRiders, 2), nullptr);
+    EXPECT_EQ(RiderButton(Finish()->contentRiders, 3), nullptr);
+    EXPECT_EQ(timer->mountain->riderBtnsDic.size(), 14u);
+}
+
+TEST_F(FinishFoldedTest, AnAbandoningLastGroupEndsTheStageToo) {
+    EnterGroup(10, {1, 2, 3, 4, 11, 12, 13, 14, 31, 32, 33, 34, 51, 52});
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    Click(timer, "finishBtn");
+    Click(Finish(), "abandonBtn");
+    TapRiders(Finish()->contentRiders, {53, 54});
+    Click(Finish()->saveBtn);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+    EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+}
+
+TEST_F(FinishFoldedTest, AGameLoadedInTheMiddleOfAStageOffersOnlyTheRidersStillRacing) {
+    EnterGroup(30, {1, 2, 3, 4, 11, 12});
+    Click(timer->saveBtn);
+    overlay->Hide();
+    sequencer->StartScene(SceneManager::MENU);
+
+    manager->LoadSession(KEY);
+    timer->LoadScene();
+    sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+    Settle();
+    Click(timer, "finishBtn");
+    Click(Finish()->TimeButton(40));
+    EXPECT_EQ(Offered(), (std::vector<int>{13, 14, 31, 32, 33, 34, 51, 52, 53, 54}));
+    TapRiders(Finish()->contentRiders, {13});
+    Click(Finish()->saveBtn);
+    EXPECT_EQ(StageResult("13")->rank, 7);
+}

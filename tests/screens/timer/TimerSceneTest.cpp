@@ -1,0 +1,190 @@
+#include "TimerFixture.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/TimeConverter.h"
+#include "screens/ResultsFolded.h"
+#include "ui/RichText.h"
+#include "widgets/UIBtn.h"
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+}  // namespace
+
+class TimerSceneTest : public TimerFixture {};
+
+TEST_F(TimerSceneTest, AFreshStageShowsTurnOneAndItsStartingClockAndEachTurnAddsAMinute) {
+    ASSERT_TRUE(timer->isVisible());
+    EXPECT_TRUE(timer->timerPanel->isVisible());
+    EXPECT_EQ(timer->objectName(), "TimerScene");
+    EXPECT_EQ(timer->stageIdHeader->text().toStdString(), "Lisandra – Monte Arvio\n164 km");
+    EXPECT_EQ(timer->turnText->text(), RichText::ToHtml(QStringLiteral("<color=#FFFF00>1")));
+    EXPECT_EQ(timer->timeClock->text(), RichText::ToHtml(TimeConverter::GetBasicTimeFromMinutes(215)));
+    EXPECT_EQ(Plain(timer->timeClock), "03:35:00");
+    EXPECT_EQ(Plain(timer->sessionIdText), KEY);
+    // The stage's results record was opened by the run step, once.
+    EXPECT_EQ(session().data.results.stageResults.size(), 1u);
+
+    for (int i = 0; i < 3; ++i) Click(timer, "endTurnBtn");
+    EXPECT_EQ(session().GetTurn(), 3);
+    EXPECT_EQ(Plain(timer->turnText), "4");
+    EXPECT_EQ(Plain(timer->timeClock), "03:38:00");
+    Screenshot("timer.png");
+}
+
+TEST_F(TimerSceneTest, TheSaveButtonIsUsableExactlyWhileTheGameHasUnsavedChanges) {
+    QPushButton* save = timer->saveBtn;
+    EXPECT_FALSE(timer->sessionSaved);
+    EXPECT_TRUE(save->isEnabled()) << "a new stage has an unsaved results record";
+
+    Click(save);
+    EXPECT_TRUE(timer->sessionSaved);
+    EXPECT_FALSE(save->isEnabled());
+    ASSERT_TRUE(SaveFileExists(KEY));
+    EXPECT_FALSE(ReadJson(data.Path() / "saves" / (std::string(KEY) + ".json"))["saveOnStageFinished"].get<bool>());
+    EXPECT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_EQ(overlay->notificationsText->text(), "Game saved!");
+    overlay->Hide();
+
+    // The turn itself leaves the flag alone; the end-of-turn control marks the change.
+    timer->EndTurn();
+    EXPECT_FALSE(save->isEnabled());
+    Click(timer, "endTurnBtn");
+    EXPECT_FALSE(timer->sessionSaved);
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST_F(TimerSceneTest, AFailedSaveLeavesTheGameUnsavedAndTheSaveButtonUsable) {
+    DataHandler::SetFaultHook([](DataHandler::SaveStep step) {
+        if (step == DataHandler::SaveStep::PartlyWritten) throw std::runtime_error("disk full");
+    });
+    Click(timer->saveBtn);
+    EXPECT_FALSE(timer->sessionSaved);
+    EXPECT_TRUE(timer->saveBtn->isEnabled());
+    EXPECT_FALSE(SaveFileExists(KEY));
+    ASSERT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_NE(overlay->notificationsText->text(), "Game saved!");
+    EXPECT_TRUE(overlay->notificationsText->text().contains("NOT saved")) << overlay->notificationsText->text().toStdString();
+}
+
+TEST_F(TimerSceneTest, LeavingWithUnsavedChangesAsksAndOnlyYesWritesThePlainSaveFile) {
+    struct Case {
+        const char* answer;
+        bool written;
+    };
+    for (const Case& c : {Case{"NO", false}, Case{"YES", true}}) {
+        SCOPED_TRACE(c.answer);
+        std::filesystem::remove_all(data.Path() / "saves");
+        std::filesystem::create_directories(data.Path() / "saves");
+        NewGame();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
+        Click(timer, "endTurnBtn");
+
+        Click(timer, "menuBtn");
+        ASSERT_TRUE(overlay->confirmationBox->isVisible());
+        EXPECT_EQ(overlay->confirmationText->text(), "Save before quitting?");
+        EXPECT_EQ(overlay->confirmText->text(), "YES");
+        EXPECT_EQ(overlay->denyText->text(), "NO");
+        EXPECT_TRUE(timer->isVisible()) << "nothing happens before the answer";
+        if (c.written) Screenshot("quit-question.png");
+
+        Click(c.written ? overlay->confirmBtn : overlay->denyBtn);
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+        EXPECT_TRUE(scenes[0]->isVisible());
+        EXPECT_FALSE(timer->isVisible());
+        EXPECT_EQ(SaveFileExists(KEY), c.written);
+        EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1")) << "never an end-of-stage save";
+        // "Game saved!" stays over the menu until closed; after "NO" nothing is shown.
+        EXPECT_EQ(overlay->notificationBox->isVisible(), c.written);
+        overlay->Hide();
+    }
+}
+
+TEST_F(TimerSceneTest, ASavedGameLeavesForTheMenuWithoutAQuestion) {
+    Click(timer->saveBtn);
+    overlay->Hide();
+    Click(timer, "menuBtn");
+    EXPECT_FALSE(overlay->confirmationBox->isVisible());
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+}
+
+TEST_F(TimerSceneTest, WhenTheSaveAskedForOnLeavingFailsThePlayerStaysWithTheGame) {
+    Click(timer, "menuBtn");
+    DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("read-only folder"); });
+    Click(overlay->confirmBtn);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_FALSE(timer->sessionSaved);
+    EXPECT_TRUE(overlay->notificationsText->text().contains("NOT saved"));
+}
+
+TEST_F(TimerSceneTest, ALoadedGameResumesAtItsTurnWithTheSaveButtonInactive) {
+    for (int i = 0; i < 5; ++i) Click(timer, "endTurnBtn");
+    Click(timer->saveBtn);
+    overlay->Hide();
+    sequencer->StartScene(SceneManager::MENU);
+
+    manager->LoadSession(KEY);
+    timer->LoadScene();
+    sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+    Settle();
+    EXPECT_EQ(session().data.results.stageResults.size(), 1u) << "loading opens no new results record";
+    EXPECT_EQ(Plain(timer->turnText), "6");
+    EXPECT_EQ(Plain(timer->timeClock), "03:40:00");
+    EXPECT_TRUE(timer->sessionSaved);
+    EXPECT_FALSE(timer->saveBtn->isEnabled());
+    Click(timer, "menuBtn");
+    EXPECT_FALSE(overlay->confirmationBox->isVisible());
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+}
+
+TEST_F(TimerSceneTest, ThePanelButtonsOpenTheirPanelsOverTheTimerPanel) {
+    struct Case {
+        const char* button;
+        QWidget* panel;
+    };
+    const Case cases[] = {{"mountainBtn", timer->mountain},
+                          {"sprintBtn", timer->sprint},
+                          {"finishBtn", timer->finish},
+                          {"resultsBtn", timer->results}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(timer, c.button);
+        EXPECT_TRUE(c.panel->isVisible());
+        EXPECT_FALSE(timer->timerPanel->isVisible());
+        Click(c.panel, "closeBtn");
+        EXPECT_FALSE(c.panel->isVisible());
+        EXPECT_TRUE(timer->timerPanel->isVisible());
+    }
+}
+
+TEST_F(TimerSceneTest, DisplaySessionIdWritesTheKeyEachTimeItsLabelIsShown) {
+    QLabel label;
+    new DisplaySessionId(&label, manager.get());
+    label.show();
+    EXPECT_EQ(label.text().toStdString(), KEY);
+    label.hide();
+    manager->CreateSession("01-01-27_ZZ");
+    label.show();
+    EXPECT_EQ(label.text().toStdString(), "01-01-27_ZZ");
+}
+
+TEST_F(TimerSceneTest, ALandscapeScreenPutsTheRaceStateBesideTheControls) {
+    window->resize(HEIGHT, WIDTH);
+    for (Scene* scene : scenes) scene->setGeometry(0, 0, HEIGHT, WIDTH);
+    Settle();
+    QWidget* endTurn = Find<QWidget>(timer, "endTurnBtn");
+    EXPECT_GT(endTurn->mapTo(timer, QPoint(0, 0)).x(), timer->turnText->mapTo(timer, QPoint(0, 0)).x());
+    for (QAbstractButton* b : timer->timerPanel->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
+    }
+    Screenshot("timer-landscape.png");
+}
