@@ -8,6 +8,7 @@
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
 #include "screens/TeamsScene.h"
+#include "screens/TimerScene.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
 
@@ -26,7 +27,7 @@ SceneList CreateScenes(QWidget* host) {
         new TeamsScene(host),                                                             // 1 teams
         new StageScene(host),                                                             // 2 stages
         new StartingListScene(host),                                                      // 3 starting list
-        CreatePlaceholderScene("TimerScene", "Game timer", host),                         // 4 game timer
+        new TimerScene(host),                                                             // 4 game timer
         new EndScene(host),                                                               // 5 end of stage
     };
     list.loadScene = CreatePlaceholderScene("LoadScene", "Saved games", host, true, false);  // saved games
