@@ -1,12 +1,48 @@
 #include "ui/AudioManager.h"
 
 #include <QAudioDevice>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QSoundEffect>
 
+#include "ui/Colors.h"
+
 namespace {
+
 QPointer<AudioManager> g_instance;
+
+// A speaker with sound waves, or with a cross when muted, drawn in the theme's text colour.
+QIcon SpeakerIcon(bool muted) {
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = muted ? Colors::TextDim : Colors::Text;
+    QPainterPath speaker;
+    speaker.moveTo(6, 18);
+    speaker.lineTo(14, 18);
+    speaker.lineTo(24, 9);
+    speaker.lineTo(24, 39);
+    speaker.lineTo(14, 30);
+    speaker.lineTo(6, 30);
+    speaker.closeSubpath();
+    painter.fillPath(speaker, colour);
+    painter.setPen(QPen(colour, 3.5, Qt::SolidLine, Qt::RoundCap));
+    if (muted) {
+        painter.drawLine(31, 17, 43, 31);
+        painter.drawLine(43, 17, 31, 31);
+    } else {
+        painter.drawArc(QRectF(20, 15, 14, 18), -50 * 16, 100 * 16);
+        painter.drawArc(QRectF(18, 8, 24, 32), -50 * 16, 100 * 16);
+    }
+    return QIcon(pixmap);
 }
+
+}  // namespace
 
 // Resources in a static library must be registered by hand (outside any namespace).
 static void InitSoundResources() { Q_INIT_RESOURCE(ui_sounds); }
@@ -50,6 +86,26 @@ std::vector<AudioSample> AudioManager::BuiltInSamples() {
         {"turn", QUrl("qrc:/sounds/turn.wav"), 0.6f, nullptr},
         {"saved", QUrl("qrc:/sounds/saved.wav"), 0.7f, nullptr},
     };
+}
+
+QPushButton* AudioManager::CreateMuteToggle(QWidget* parent) {
+    auto* toggle = new QPushButton(parent);
+    toggle->setObjectName(QStringLiteral("muteBtn"));
+    toggle->setCheckable(true);
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setFixedSize(52, 52);
+    toggle->setIconSize(QSize(28, 28));
+    toggle->setStyleSheet(QStringLiteral("padding: 0px;"));
+    const auto show = [toggle](bool muted) {
+        toggle->setChecked(muted);
+        toggle->setIcon(SpeakerIcon(muted));
+        toggle->setToolTip(muted ? QStringLiteral("Sounds off") : QStringLiteral("Sounds on"));
+        toggle->setAccessibleName(muted ? QStringLiteral("Unmute sounds") : QStringLiteral("Mute sounds"));
+    };
+    show(m_muted);
+    connect(toggle, &QPushButton::toggled, this, &AudioManager::SetMuted);
+    connect(this, &AudioManager::MutedChanged, toggle, show);
+    return toggle;
 }
 
 AudioManager* AudioManager::Instance() { return g_instance; }

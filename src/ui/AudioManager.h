@@ -7,7 +7,9 @@
 #include <map>
 #include <vector>
 
+class QPushButton;
 class QSoundEffect;
+class QWidget;
 
 struct AudioSample {
     QString Name;   // the key the sound is played by
@@ -37,6 +39,10 @@ public:
 
     // The app's own sounds: "turn" (end of a game turn) and "saved" (a finish entry saved).
     static std::vector<AudioSample> BuiltInSamples();
+
+    // A square toggle ("muteBtn") that mutes this manager while checked and follows it when
+    // muted elsewhere.
+    QPushButton* CreateMuteToggle(QWidget* parent);
 
     // The app's manager, for the screens that play a sound; null until the app installs one.
     // The installed manager is borrowed and must outlive its users (or be uninstalled).

@@ -73,6 +73,8 @@ Device& Device::Instance() {
 
 void Device::SetInstance(Device* device) { g_installed = device; }
 
+Device* Device::Installed() { return g_installed; }
+
 QtDevice::QtDevice(QWidget* hostWindow, QObject* parent) : Device(parent), m_hostWindow(hostWindow) {
     if (m_hostWindow) m_hostWindow->installEventFilter(this);
     WatchScreen(Screen());

@@ -42,6 +42,8 @@ public:
     // borrowed and must outlive the components (pass nullptr to go back to the default).
     static Device& Instance();
     static void SetInstance(Device* device);
+    // The installed device, or null while the default is in use.
+    static Device* Installed();
 
 signals:
     void Changed();

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QSoundEffect>
 #include <QWidget>
 
@@ -37,6 +39,22 @@ TEST(AudioManager, PlaysKnownNamesOnlyAndStaysQuietWhenMuted) {
     manager.SetMuted(false);
     manager.Play("saved");
     EXPECT_EQ(played, (std::vector<QString>{"turn", "saved"}));
+}
+
+TEST(AudioManager, MuteToggleAndManagerFollowEachOther) {
+    AudioManager manager(AudioManager::BuiltInSamples());
+    QWidget window;
+    QPushButton* toggle = manager.CreateMuteToggle(&window);
+    EXPECT_EQ(toggle->objectName(), "muteBtn");
+    EXPECT_GE(toggle->width(), 44);
+    EXPECT_FALSE(toggle->isChecked());
+    window.show();
+    ASSERT_TRUE(toggle->isVisible());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(manager.IsMuted());
+    manager.SetMuted(false);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(toggle->accessibleName(), "Mute sounds");
 }
 
 TEST(AudioManager, CopiesTheTemplateSourceAndKeepsTheFirstOfTwoNames) {
