@@ -104,10 +104,14 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
     return button;
 }
 
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption) {
+QString MinHeightSheet(int minHeight) { return QStringLiteral("QPushButton { min-height: %1px; }").arg(minHeight); }
+
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption,
+                          int minHeight, int titleSize) {
     auto* button = new QPushButton(panel);
     button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumHeight(96);
+    button->setStyleSheet(MinHeightSheet(minHeight) +
+                          QStringLiteral("QPushButton:checked { background-color: #2A2F38; border: 2px solid #FFD400; }"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(title);
@@ -116,7 +120,7 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     layout->setSpacing(4);
     auto* heading = new QLabel(title, button);
     heading->setObjectName(QStringLiteral("choiceTitle"));
-    heading->setStyleSheet(QStringLiteral("font-size: 21px; font-weight: bold;"));
+    heading->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(titleSize));
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* text = new QLabel(caption, button);
     text->setObjectName(QStringLiteral("choiceCaption"));
@@ -124,8 +128,10 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     text->setStyleSheet(QStringLiteral("font-size: 15px;"));
     text->setWordWrap(true);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addStretch(1);
     layout->addWidget(heading);
     layout->addWidget(text);
+    layout->addStretch(1);
     return button;
 }
 

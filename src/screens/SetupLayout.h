@@ -22,6 +22,10 @@ constexpr int BAR_BUTTON_HEIGHT = 60;
 // Returns the panel; `column` receives the layout its parts go into.
 QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column);
 
+// The style sheet's minimum button height is 48 px; a button that must be taller says so in
+// its own sheet (a minimum set in code would lose against the sheet).
+QString MinHeightSheet(int minHeight);
+
 // A header line: an optional back control on the left (nullptr name: none), the title, and
 // room on the right for extra controls (`trailing`, may be null).
 QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const QString& title,
@@ -40,6 +44,7 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
                        bool accent = false);
 
 // A large choice button with a title and a caption (race type, figurines count).
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption);
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption,
+                          int minHeight = 104, int titleSize = 21);
 
 }  // namespace SetupLayout

@@ -46,8 +46,8 @@ StartingListScene::StartingListScene(QWidget* parent)
     teamOrderPanel = SetupLayout::Panel(this, "teamOrderPanel", &column);
     SetupLayout::Header(teamOrderPanel, column, "teamOrderTitle", QStringLiteral("TEAM ORDER"), "teamOrderBackBtn",
                         &teamOrderBackBtn);
-    column->addWidget(SetupLayout::Caption(teamOrderPanel,
-        QStringLiteral("Roll the dice to draw the order in which the teams line up on the board.")));
+    teamOrderText = SetupLayout::Caption(teamOrderPanel, QString(), "teamOrderText");
+    column->addWidget(teamOrderText);
     contentTeamOrder = SetupLayout::ScrollList(teamOrderPanel, column, "contentTeamOrder");
     bar = SetupLayout::ButtonBar(column);
     diceBtn = SetupLayout::BarButton(teamOrderPanel, bar, "diceBtn", QStringLiteral("Roll the dice"), true);
@@ -100,6 +100,7 @@ void StartingListScene::RunScene() {
     diceBtn->show();
     diceBtn->setEnabled(true);
     nextBtn->hide();
+    teamOrderText->setText(QStringLiteral("Roll the dice to draw the order in which the teams line up on the board."));
     Scene::RunScene();
 }
 
@@ -131,6 +132,7 @@ void StartingListScene::ShuffleTeams() {
             MoveToTop(teams[static_cast<std::size_t>(randomIndex(n))]);
         diceBtn->hide();
         nextBtn->show();
+        teamOrderText->setText(QStringLiteral("Line the teams up on the board in this order, number 1 first."));
     });
     m_draw->Start();
 }

@@ -5,6 +5,7 @@
 
 #include "screens/Scene.h"
 
+class QLabel;
 class QPushButton;
 class SessionManager;
 class TimedSequence;
@@ -41,6 +42,7 @@ public:
     QPushButton* teamOrderBtn = nullptr;
     QPushButton* backBtn = nullptr;
     QPushButton* teamOrderBackBtn = nullptr;
+    QLabel* teamOrderText = nullptr;
 
     void RunScene() override;
     void StartTeamOrder();

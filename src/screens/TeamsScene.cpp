@@ -50,11 +50,9 @@ void TeamsScene::BuildCountPanel() {
     for (int count = MIN_FIGURINES; count <= MAX_FIGURINES; ++count) {
         const QByteArray name = "countBtn" + QByteArray::number(count);
         auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), QString::number(count),
-                                                 QStringLiteral("riders per team"));
-        button->setMinimumHeight(132);
+                                                 QStringLiteral("riders per team"), 150, 52);
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        button->setStyleSheet(QStringLiteral("QLabel#choiceTitle { font-size: 44px; }"));
         const int index = count - MIN_FIGURINES;
         grid->addWidget(button, index / 2, index % 2);
         countBtns.push_back(button);

@@ -17,18 +17,8 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     setStyleSheet(QStringLiteral("UIEditRider { background-color: #1E2229; border-radius: 14px; }"));
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 12, 8);
+    row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(12);
-
-    selected = new QWidget(this);
-    selected->setObjectName(QStringLiteral("selected"));
-    selected->setFixedWidth(6);
-    selected->setAttribute(Qt::WA_StyledBackground, true);
-    selected->setStyleSheet(QStringLiteral("background-color: #FFD400; border-radius: 3px;"));
-    QSizePolicy keepPlace = selected->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    selected->setSizePolicy(keepPlace);
-    row->addWidget(selected);
 
     backgroundImage = new ColorImage(this, 10);
     backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
@@ -55,7 +45,21 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     toggle->setCursor(Qt::PointingHandCursor);
     row->addWidget(toggle, 0, Qt::AlignVCenter);
 
+    // Shown while ticked: a yellow outline over the whole row, taking no room.
+    selected = new QWidget(this);
+    selected->setObjectName(QStringLiteral("selected"));
+    selected->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selected->setAttribute(Qt::WA_StyledBackground, true);
+    selected->setStyleSheet(QStringLiteral(
+        "QWidget#selected { background: transparent; border: 2px solid #FFD400; border-radius: 14px; }"));
+
     UpdateColor();
+}
+
+void UIEditRider::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    selected->setGeometry(rect());
+    selected->raise();
 }
 
 void UIEditRider::Set(const Rider& shown, OnToggle onToggle, bool toggleValue, const QColor& color) {

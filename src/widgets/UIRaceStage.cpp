@@ -13,11 +13,10 @@ UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     button = new QPushButton(this);
     button->setObjectName(QStringLiteral("button"));
-    button->setMinimumHeight(80);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px; padding: 0; }"
+        "QPushButton { min-height: 84px; background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px; padding: 0; }"
         "QPushButton:hover { background-color: #252A32; }"
         "QPushButton:pressed { border: 2px solid #FFD400; }"));
     outer->addWidget(button);

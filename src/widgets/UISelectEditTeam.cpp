@@ -18,19 +18,8 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::PointingHandCursor);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 12, 0);
-    row->setSpacing(14);
-
-    selectionHighlight = new QWidget(this);
-    selectionHighlight->setObjectName(QStringLiteral("selectionHighlight"));
-    selectionHighlight->setFixedWidth(6);
-    selectionHighlight->setAttribute(Qt::WA_StyledBackground, true);
-    selectionHighlight->setStyleSheet(QStringLiteral(
-        "background-color: #FFD400; border-top-left-radius: 14px; border-bottom-left-radius: 14px;"));
-    QSizePolicy keepPlace = selectionHighlight->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // the colour and name do not jump when ticked
-    selectionHighlight->setSizePolicy(keepPlace);
-    row->addWidget(selectionHighlight);
+    row->setContentsMargins(14, 0, 12, 0);
+    row->setSpacing(12);
 
     teamColor = new ColorImage(this, 10);
     teamColor->setObjectName(QStringLiteral("teamColor"));
@@ -41,12 +30,13 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setTextFormat(Qt::PlainText);
     teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold;"));
+    teamName->setWordWrap(true);
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
 
     button = new QPushButton(QStringLiteral("Edit"), this);
     button->setObjectName(QStringLiteral("button"));
-    button->setMinimumSize(84, 48);
+    button->setStyleSheet(QStringLiteral("QPushButton { min-width: 44px; padding: 6px 12px; font-size: 17px; }"));
     button->setCursor(Qt::PointingHandCursor);
     row->addWidget(button, 0, Qt::AlignVCenter);
 
@@ -57,7 +47,21 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     toggle->setCursor(Qt::PointingHandCursor);
     row->addWidget(toggle, 0, Qt::AlignVCenter);
 
+    // The highlight is a yellow outline drawn over the whole row, so it takes no room.
+    selectionHighlight = new QWidget(this);
+    selectionHighlight->setObjectName(QStringLiteral("selectionHighlight"));
+    selectionHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    selectionHighlight->setAttribute(Qt::WA_StyledBackground, true);
+    selectionHighlight->setStyleSheet(QStringLiteral(
+        "QWidget#selectionHighlight { background: transparent; border: 2px solid #FFD400; border-radius: 14px; }"));
+
     UpdateColor();
+}
+
+void UISelectEditTeam::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    selectionHighlight->setGeometry(rect());
+    selectionHighlight->raise();
 }
 
 void UISelectEditTeam::Set(const Team& shown, OnTeamEdit onTeamEdit, OnTeamToggle onTeamToggle) {
@@ -87,7 +91,7 @@ void UISelectEditTeam::UpdateUI() {
 void UISelectEditTeam::UpdateColor() {
     const bool ticked = toggle->isChecked();
     setStyleSheet(QStringLiteral("UISelectEditTeam { background-color: %1; border-radius: 14px; border: 1px solid %2; }")
-                      .arg(Colors::ToCss(ticked ? normal : disabled), ticked ? QStringLiteral("#4A5260") : QStringLiteral("#262B33")));
+                      .arg(Colors::ToCss(ticked ? normal : disabled), QStringLiteral("#262B33")));
     teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
                                 .arg(ticked ? QStringLiteral("#F2F3F5") : QStringLiteral("#9AA3B0")));
     button->setVisible(ticked);

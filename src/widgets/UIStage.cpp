@@ -15,12 +15,11 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
 
     button = new QPushButton(this);
     button->setObjectName(QStringLiteral("button"));
-    button->setMinimumHeight(72);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     // A card rather than a raised button: a row that only shows a stage stays fully legible.
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px;"
+        "QPushButton { min-height: 76px; background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px;"
         " padding: 0; text-align: left; }"
         "QPushButton:hover { background-color: #252A32; }"
         "QPushButton:pressed { border: 2px solid #FFD400; }"

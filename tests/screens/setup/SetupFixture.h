@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -67,8 +68,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // Every screen shot is also checked for fingertip-sized controls.
     void Screenshot(const char* name) {
         Settle();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) continue;
+            EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET)
+                << name << ": " << button->objectName().toStdString();
+        }
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }
