@@ -53,7 +53,8 @@ AudioManager::AudioManager(std::vector<AudioSample> samplesToLoad, QObject* pare
         auto* source = new QSoundEffect(this);
         if (spawnSource) {
             source->setLoopCount(spawnSource->loopCount());
-            source->setAudioDevice(spawnSource->audioDevice());
+            // A template without a device of its own plays on the default one.
+            if (!spawnSource->audioDevice().isNull()) source->setAudioDevice(spawnSource->audioDevice());
         }
         source->setSource(sample.Clip);
         source->setVolume(sample.Volume);

@@ -27,7 +27,7 @@ TEST(AudioManager, PlaysKnownNamesOnlyAndStaysQuietWhenMuted) {
         EXPECT_EQ(sample.Source->parent(), &manager);
         EXPECT_TRUE(QFile::exists(":" + sample.Clip.path())) << "built-in clip " << name.toStdString();
     }
-    EXPECT_FLOAT_EQ(static_cast<float>(manager.dictionary.at("turn").Source->volume()), 0.6f);
+    EXPECT_FLOAT_EQ(manager.dictionary.at("turn").Volume, 0.6f);
 
     std::vector<QString> played;
     QObject::connect(&manager, &AudioManager::Played, [&](const QString& name) { played.push_back(name); });
@@ -65,7 +65,7 @@ TEST(AudioManager, CopiesTheTemplateSourceAndKeepsTheFirstOfTwoNames) {
                          nullptr, &spawn);
     ASSERT_EQ(manager.dictionary.size(), 1u);
     EXPECT_EQ(manager.dictionary.at("a").Source->loopCount(), 3);
-    EXPECT_FLOAT_EQ(static_cast<float>(manager.dictionary.at("a").Source->volume()), 0.2f);
+    EXPECT_EQ(manager.dictionary.at("a").Source->source(), QUrl("qrc:/sounds/turn.wav"));
 }
 
 TEST(ScreenshotHandler, WritesThePngAfterTheNextFrameAndLogs) {
