@@ -1,5 +1,6 @@
 #include "screens/SetupLayout.h"
 
+#include "screens/RowGridLayout.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -11,13 +12,13 @@
 
 namespace SetupLayout {
 
-QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column) {
+QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxWidth) {
     auto* panel = new QWidget(screen);
     panel->setObjectName(QString::fromLatin1(name));
     auto* outer = new QHBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget(panel);
-    inner->setMaximumWidth(COLUMN_MAX_WIDTH);
+    inner->setMaximumWidth(maxWidth);
     inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The column takes the width up to its maximum; the two stretches share what is left.
     outer->addStretch(0);
@@ -65,7 +66,7 @@ QLabel* Caption(QWidget* panel, const QString& text, const char* name) {
     return label;
 }
 
-QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, QScrollArea** area) {
+QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, QScrollArea** area, bool grid) {
     auto* scroll = new QScrollArea(panel);
     scroll->setObjectName(QString::fromLatin1(contentName) + QStringLiteral("Scroll"));
     scroll->setWidgetResizable(true);
@@ -75,10 +76,15 @@ QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName
     QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
     auto* content = new QWidget(scroll);
     content->setObjectName(QString::fromLatin1(contentName));
-    auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, 0, 6, 0);
-    rows->setSpacing(8);
-    rows->setAlignment(Qt::AlignTop);
+    if (grid) {
+        auto* rows = new RowGridLayout(content, GRID_MIN_COLUMN_WIDTH, 2, 10);
+        rows->setContentsMargins(0, 0, 6, 0);
+    } else {
+        auto* rows = new QVBoxLayout(content);
+        rows->setContentsMargins(0, 0, 6, 0);
+        rows->setSpacing(8);
+        rows->setAlignment(Qt::AlignTop);
+    }
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
     if (area) *area = scroll;
@@ -89,6 +95,9 @@ QBoxLayout* ButtonBar(QVBoxLayout* column) {
     auto* bar = new QHBoxLayout();
     bar->setSpacing(12);
     bar->setContentsMargins(0, 4, 0, 0);
+    // The buttons take their width up to the maximum; the stretches share the rest.
+    bar->addStretch(0);
+    bar->addStretch(0);
     column->addLayout(bar);
     return bar;
 }
@@ -99,8 +108,9 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
     button->setMinimumHeight(BAR_BUTTON_HEIGHT);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
+    button->setMaximumWidth(BAR_BUTTON_MAX_WIDTH);
     if (accent) Theme::SetAccent(button);
-    bar->addWidget(button, 1);
+    bar->insertWidget(bar->count() - 1, button, 1);
     return button;
 }
 

@@ -16,11 +16,16 @@ namespace SetupLayout {
 
 // The widest a panel's column grows on a tablet; wider screens centre it.
 constexpr int COLUMN_MAX_WIDTH = 760;
+// Panels whose list flows into two columns on a tablet.
+constexpr int WIDE_COLUMN_MAX_WIDTH = 1160;
+// Rows of a two-column list are at least this wide.
+constexpr int GRID_MIN_COLUMN_WIDTH = 420;
+constexpr int BAR_BUTTON_MAX_WIDTH = 440;
 constexpr int BAR_BUTTON_HEIGHT = 60;
 
 // A panel filling its screen: a column of the given maximum width, centred.
 // Returns the panel; `column` receives the layout its parts go into.
-QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column);
+QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxWidth = COLUMN_MAX_WIDTH);
 
 // The style sheet's minimum button height is 48 px; a button that must be taller says so in
 // its own sheet (a minimum set in code would lose against the sheet).
@@ -34,11 +39,14 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
 QLabel* Caption(QWidget* panel, const QString& text, const char* name = nullptr);
 
 // A scrolling list filling the remaining height; its content container (named
-// `contentName`) has a top-aligned vertical layout: the layout order is the row order.
+// `contentName`) has a top-aligned vertical layout: the layout order is the row order. With
+// `grid` the rows flow into two columns where the width allows (a RowGridLayout), for lists
+// whose rows never move.
 QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName,
-                    QScrollArea** area = nullptr);
+                    QScrollArea** area = nullptr, bool grid = false);
 
-// A bar of buttons at the bottom of a panel.
+// A bar of buttons at the bottom of a panel, centred; each button at most
+// BAR_BUTTON_MAX_WIDTH wide.
 QBoxLayout* ButtonBar(QVBoxLayout* column);
 QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const QString& text,
                        bool accent = false);

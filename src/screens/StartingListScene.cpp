@@ -35,11 +35,11 @@ StartingListScene::StartingListScene(QWidget* parent)
     stack->setContentsMargins(0, 0, 0, 0);
 
     QVBoxLayout* column = nullptr;
-    startingListPanel = SetupLayout::Panel(this, "startingListPanel", &column);
+    startingListPanel = SetupLayout::Panel(this, "startingListPanel", &column, SetupLayout::WIDE_COLUMN_MAX_WIDTH);
     SetupLayout::Header(startingListPanel, column, "startingListTitle", QStringLiteral("STARTING LIST"), "backBtn",
                         &backBtn);
     column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
-    contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows");
+    contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", nullptr, true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
 

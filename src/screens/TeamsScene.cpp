@@ -71,11 +71,11 @@ void TeamsScene::BuildCountPanel() {
 
 void TeamsScene::BuildTeamsPanel() {
     QVBoxLayout* column = nullptr;
-    teamsPanel = SetupLayout::Panel(this, "teamsPanel", &column);
+    teamsPanel = SetupLayout::Panel(this, "teamsPanel", &column, SetupLayout::WIDE_COLUMN_MAX_WIDTH);
     SetupLayout::Header(teamsPanel, column, "teamsTitle", QStringLiteral("TEAMS"), "teamsBackBtn", &teamsBackBtn);
     selectionText = SetupLayout::Caption(teamsPanel, QString(), "selectionText");
     column->addWidget(selectionText);
-    contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams");
+    contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams", nullptr, true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", QStringLiteral("Next"), true);
 

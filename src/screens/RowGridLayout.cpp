@@ -1,0 +1,70 @@
+#include "screens/RowGridLayout.h"
+
+#include <QWidget>
+#include <algorithm>
+
+RowGridLayout::RowGridLayout(QWidget* parent, int minColumnWidth, int maxColumns, int spacing)
+    : QLayout(parent), m_minColumnWidth(minColumnWidth), m_maxColumns(std::max(1, maxColumns)), m_spacing(spacing) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+RowGridLayout::~RowGridLayout() {
+    while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+int RowGridLayout::Columns(int width) const {
+    const int fit = (width + m_spacing) / (m_minColumnWidth + m_spacing);
+    return std::clamp(fit, 1, m_maxColumns);
+}
+
+void RowGridLayout::addItem(QLayoutItem* item) { m_items.append(item); }
+
+QLayoutItem* RowGridLayout::itemAt(int index) const { return m_items.value(index); }
+
+QLayoutItem* RowGridLayout::takeAt(int index) {
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+int RowGridLayout::count() const { return static_cast<int>(m_items.size()); }
+
+QSize RowGridLayout::sizeHint() const { return QSize(m_minColumnWidth, heightForWidth(m_minColumnWidth)); }
+
+QSize RowGridLayout::minimumSize() const {
+    const QMargins m = contentsMargins();
+    return QSize(std::min(m_minColumnWidth, 200) + m.left() + m.right(), m.top() + m.bottom());
+}
+
+int RowGridLayout::heightForWidth(int width) const { return DoLayout(QRect(0, 0, width, 0), false); }
+
+void RowGridLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    DoLayout(rect, true);
+}
+
+int RowGridLayout::DoLayout(const QRect& rect, bool apply) const {
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const int columns = Columns(area.width());
+    const int columnWidth = std::max(1, (area.width() - (columns - 1) * m_spacing) / columns);
+    QList<QLayoutItem*> shown;
+    for (QLayoutItem* item : m_items)
+        if (!item->isEmpty()) shown.append(item);
+
+    int y = area.top();
+    for (qsizetype first = 0; first < shown.size(); first += columns) {
+        const qsizetype last = std::min<qsizetype>(first + columns, shown.size());
+        int rowHeight = 0;
+        for (qsizetype i = first; i < last; ++i) {
+            QLayoutItem* item = shown[i];
+            const int h = item->hasHeightForWidth() ? item->heightForWidth(columnWidth) : item->sizeHint().height();
+            rowHeight = std::max({rowHeight, h, item->minimumSize().height()});
+        }
+        if (apply)
+            for (qsizetype i = first; i < last; ++i)
+                shown[i]->setGeometry(QRect(area.left() + static_cast<int>(i - first) * (columnWidth + m_spacing), y,
+                                            columnWidth, rowHeight));
+        y += rowHeight + m_spacing;
+    }
+    if (!shown.isEmpty()) y -= m_spacing;
+    const QMargins m = contentsMargins();
+    return y - area.top() + m.top() + m.bottom();
+}

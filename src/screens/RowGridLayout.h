@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+
+// A list's rows in as many columns as the width allows (one on a phone, two on a tablet in
+// landscape), filled row by row so that reading order stays list order. Every row of the grid
+// is as tall as its tallest item; the layout reports its height for a width, so a scroll area
+// scrolls over exactly the rows.
+class RowGridLayout : public QLayout {
+    Q_OBJECT
+public:
+    explicit RowGridLayout(QWidget* parent, int minColumnWidth, int maxColumns = 2, int spacing = 8);
+    ~RowGridLayout() override;
+
+    int Columns(int width) const;
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+
+private:
+    int DoLayout(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> m_items;
+    int m_minColumnWidth;
+    int m_maxColumns;
+    int m_spacing;
+};
