@@ -222,3 +222,31 @@ TEST_F(SetupFlow, BackFromTheStartingListShowsTheRaceTypeWithTheForwardButtonIna
     EXPECT_FALSE(Stages()->stageChainBuilderPanel->isVisible());
     EXPECT_FALSE(Stages()->nextBtn->isEnabled());
 }
+
+TEST_F(SetupFlow, TheAppNamesTheBuiltInRidersAfreshAtStartUp) {
+    const TeamsScene::TeamsData content = TeamsScene::BuiltInTeams();
+    const TeamsScene::TeamsData& shown = Teams()->teamsData;
+    ASSERT_EQ(shown.teams.size(), content.teams.size());
+    int renamed = 0, riders = 0;
+    for (std::size_t t = 0; t < content.teams.size(); ++t) {
+        EXPECT_EQ(shown.teams[t].name, content.teams[t].name);
+        ASSERT_EQ(shown.teams[t].riders.size(), content.teams[t].riders.size());
+        for (std::size_t r = 0; r < content.teams[t].riders.size(); ++r) {
+            const Rider& now = shown.teams[t].riders[r];
+            const Rider& built = content.teams[t].riders[r];
+            EXPECT_EQ(now.number, built.number);
+            EXPECT_EQ(now.teamId, built.teamId);
+            renamed += now.name != built.name;
+            ++riders;
+        }
+    }
+    // A fresh draw can hit a rider's stored name by chance (about 1 in 300), never most of them.
+    EXPECT_GT(renamed, riders * 3 / 4);
+
+    // The names reach the team list the player sees.
+    Tap("MenuScene", "newGameBtn");
+    Tap("TeamsScene", "countBtn6");
+    TickTeam("5");
+    Tap(Teams()->uISelectEditTeamsDic.at("5")->button);
+    EXPECT_EQ(Teams()->teamEdit->uiEditRiders.front()->riderName->text().toStdString(), shown.teams[4].riders[0].name);
+}
