@@ -15,6 +15,7 @@
 #include "screens/NotificationHandler.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/RichText.h"
 #include "ui/Theme.h"
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
@@ -28,6 +29,60 @@
 namespace {
 
 constexpr int ROW_HEIGHT = 64;
+
+// Long rider and team names end in "…" instead of being cut off at the time column; the whole
+// name stays in the tooltip.
+class NameElider : public QObject {
+public:
+    explicit NameElider(QLabel* label) : QObject(label), m_label(label) { label->installEventFilter(this); }
+
+    // Call after the label's text was set.
+    void TakeText() {
+        // A row label written with mark-up shows it as plain text once elided.
+        const QVariant markup = m_label->property("markup");
+        if (markup.isValid()) {
+            m_label->setTextFormat(Qt::PlainText);
+            m_full = RichText::PlainText(markup.toString());
+        } else {
+            m_full = m_label->text();
+        }
+        m_label->setToolTip(m_full);
+        Elide();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_label && event->type() == QEvent::Resize) Elide();
+        return false;
+    }
+
+private:
+    void Elide() {
+        if (m_label->width() <= 0) return;
+        const QString shown = m_label->fontMetrics().elidedText(m_full, Qt::ElideRight, m_label->width());
+        if (shown != m_label->text()) m_label->setText(shown);
+    }
+    QLabel* m_label;
+    QString m_full;
+};
+
+// The rider part of a results row: tighter than in a starting list, names elided.
+UIRiderRow* NewRiderPart(QFrame* row) {
+    auto* riderRow = new UIRiderRow(row);
+    riderRow->layout()->setContentsMargins(4, 4, 6, 4);
+    riderRow->layout()->setSpacing(10);
+    riderRow->setStyleSheet(QStringLiteral("UIRiderRow { background: transparent; }"));
+    new NameElider(riderRow->riderName);
+    new NameElider(riderRow->teamName);
+    return riderRow;
+}
+
+void SetRider(QWidget* row, const Rider& rider) {
+    auto* riderRow = row->findChild<UIRiderRow*>();
+    riderRow->Set(rider);
+    for (QLabel* label : {riderRow->riderName, riderRow->teamName})
+        if (auto* elider = label->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
+}
 
 // Rows are cards of one surface colour; the rider part (UIRiderRow) paints the same colour.
 QFrame* NewRowFrame(QWidget* contentRows) {
@@ -43,7 +98,7 @@ QFrame* NewRowFrame(QWidget* contentRows) {
 
 void StyleRank(QLabel* rank) {
     rank->setAlignment(Qt::AlignCenter);
-    rank->setFixedWidth(44);
+    rank->setFixedWidth(36);
     rank->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
 }
 
@@ -53,12 +108,12 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 16px; font-weight: bold;"));
+    value->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 15px; font-weight: bold;"));
     column->addStretch(1);
     column->addWidget(value);
     if (below) {
         below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        below->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 14px; color: #FFD400;"));
+        below->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 13px; color: #FFD400;"));
         column->addWidget(below);
     }
     column->addStretch(1);
@@ -69,14 +124,13 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
 QWidget* NewIndividualRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* timeRow = new UITimeRow(row);
-    auto* riderRow = new UIRiderRow(row);
+    UIRiderRow* riderRow = NewRiderPart(row);
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 2, 14, 2);
+    line->setContentsMargins(2, 2, 12, 2);
     line->setSpacing(2);
     StyleRank(timeRow->rank);
     line->addWidget(timeRow->rank);
     line->addWidget(riderRow, 1);
-    timeRow->times->setMinimumWidth(112);
     line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
     return row;
 }
@@ -85,7 +139,7 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* teamRow = new UITeamRow(row);
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 8, 14, 8);
+    line->setContentsMargins(2, 8, 12, 8);
     line->setSpacing(12);
     StyleRank(teamRow->rank);
     line->addWidget(teamRow->rank);
@@ -93,8 +147,8 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     line->addWidget(teamRow->teamColor, 0, Qt::AlignVCenter);
     teamRow->team->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    new NameElider(teamRow->team);
     line->addWidget(teamRow->team, 1);
-    teamRow->times->setMinimumWidth(112);
     line->addLayout(NewValueColumn(teamRow->times, teamRow->gap));
     return row;
 }
@@ -102,9 +156,9 @@ QWidget* NewTeamRow(QWidget* contentRows) {
 QWidget* NewBonusRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* bonusRow = new UIBonusRow(row);
-    auto* riderRow = new UIRiderRow(row);
+    UIRiderRow* riderRow = NewRiderPart(row);
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 2, 14, 2);
+    line->setContentsMargins(2, 2, 12, 2);
     line->setSpacing(2);
     StyleRank(bonusRow->rank);
     line->addWidget(bonusRow->rank);
@@ -126,7 +180,7 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     auto* header = new QWidget(page);
     header->setObjectName(QStringLiteral("tableHeader"));
     auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(4, 0, 14, 0);
+    line->setContentsMargins(2, 0, 12, 0);
     line->setSpacing(2);
     auto caption = [header](const QString& text, Qt::Alignment align) {
         auto* label = new QLabel(text, header);
@@ -135,7 +189,7 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
         return label;
     };
     QLabel* rank = caption(QStringLiteral("#"), Qt::AlignHCenter);
-    rank->setFixedWidth(44);
+    rank->setFixedWidth(36);
     line->addWidget(rank);
     const bool team = type == ResultsFolded::Type::TEAM;
     const bool points = type == ResultsFolded::Type::M || type == ResultsFolded::Type::S;
@@ -426,7 +480,7 @@ void ResultsFolded::BuildIndividual(const ResultsData& data) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Session::RiderResults& record = list[i];
         QWidget* row = data.ui_Row(data.contentRows);
-        row->findChild<UIRiderRow*>()->Set(session.riderIdToRiderDic.at(record.riderId));
+        SetRider(row, session.riderIdToRiderDic.at(record.riderId));
         UITimeRow::Of(row)->Set(record.rank, record.rank, record.time, gaps[i]);
     }
 }
@@ -440,8 +494,9 @@ void ResultsFolded::BuildTeams(const ResultsData& data) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Session::TeamResults& record = list[i];
         QWidget* row = data.ui_Row(data.contentRows);
-        UITeamRow::Of(row)->Set(record.sRank, record.eRank, session.teamIdToTeamDic.at(record.teamId), record.time,
-                                gaps[i]);
+        UITeamRow* teamRow = UITeamRow::Of(row);
+        teamRow->Set(record.sRank, record.eRank, session.teamIdToTeamDic.at(record.teamId), record.time, gaps[i]);
+        if (auto* elider = teamRow->team->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
     }
 }
 
@@ -463,7 +518,7 @@ void ResultsFolded::BuildBonus(const ResultsData& data) {
             general.disabledRiders.end())
             continue;
         QWidget* row = data.ui_Row(data.contentRows);
-        row->findChild<UIRiderRow*>()->Set(session.riderIdToRiderDic.at(record.riderId));
+        SetRider(row, session.riderIdToRiderDic.at(record.riderId));
         UIBonusRow::Of(row)->Set(record.sRank, record.eRank, record.score);
     }
 }
