@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -103,8 +104,14 @@ protected:
         EXPECT_FALSE(overlay->isVisible());
     }
 
+    // Every screen passed is saved, and its visible controls are checked for fingertip size.
     void Shot(const std::string& name) {
         Settle();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) continue;
+            EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET)
+                << name << ": " << button->objectName().toStdString();
+        }
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/e2e-") + QString::fromStdString(name) + ".png";
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }
