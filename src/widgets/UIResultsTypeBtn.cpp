@@ -1,15 +1,33 @@
 #include "widgets/UIResultsTypeBtn.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 UIResultsTypeBtn::UIResultsTypeBtn(QPushButton* image_, ResultsTabOwner* results_, bool overall_)
     : QObject(image_), image(image_), results(results_), overall(overall_) {
     setObjectName(QStringLiteral("UIResultsTypeBtn"));
     UpdateColor();
-    m_frameId = FrameLoop::Instance().OnFrame(this, [this] { UpdateColor(); });
+    image_->installEventFilter(this);
+    Subscribe(image_->isVisible());
 }
 
-UIResultsTypeBtn::~UIResultsTypeBtn() { FrameLoop::Instance().Remove(m_frameId); }
+UIResultsTypeBtn::~UIResultsTypeBtn() { Subscribe(false); }
+
+void UIResultsTypeBtn::Subscribe(bool on) {
+    if (on && !m_frameId) {
+        UpdateColor();
+        m_frameId = FrameLoop::Instance().OnFrame(this, [this] { UpdateColor(); });
+    } else if (!on && m_frameId) {
+        FrameLoop::Instance().Remove(m_frameId);
+        m_frameId = 0;
+    }
+}
+
+bool UIResultsTypeBtn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == image && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        Subscribe(event->type() == QEvent::Show);
+    return false;
+}
 
 void UIResultsTypeBtn::UpdateColor() {
     if (!results) return;

@@ -10,8 +10,9 @@
 class QPushButton;
 
 // One of the results panel's two mode buttons (current stage / general classification): a
-// component on the button. Every frame the button takes `normal` when the panel's mode equals
-// the mode it stands for, `disabled` otherwise. What pressing it does is the panel's wiring.
+// component on the button. Every frame while the button is shown it takes `normal` when the
+// panel's mode equals the mode it stands for, `disabled` otherwise. What pressing it does is
+// the panel's wiring.
 class UIResultsTypeBtn : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,11 @@ public:
 
     static UIResultsTypeBtn* Of(const QPushButton* button);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A hidden button takes no frame time: it checks again as soon as it is shown.
+    void Subscribe(bool on);
     FrameLoop::Id m_frameId = 0;
 };

@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/EndScene.h"
+#include "screens/NotificationHandler.h"
 #include "screens/ResultsFolded.h"
 #include "screens/SceneManager.h"
 #include "ui/Colors.h"
@@ -162,6 +163,14 @@ TEST_F(ResultsScreens, GapRuleAndTieRanks) {
               (std::vector<std::string>{"1|Blue Lines|00H05'00''|", "2-3|Green Hill|00H05'10''|+00'10''",
                                         "2-3|Red Arrows|00H05'10''|"}));
 
+    // With previousTeamOverallScore the team table shows the general team list in both modes.
+    session().data.results.overallResults.teamResultsList.Vec() = {TeamAt(1, 1, 900, "3"), TeamAt(2, 2, 905, "2")};
+    panel.previousTeamOverallScore = true;
+    panel.Switch(false);
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::TEAM),
+              (std::vector<std::string>{"1|Green Hill|00H15'00''|", "2|Blue Lines|00H15'05''|+00'05''"}));
+    panel.previousTeamOverallScore = false;
+
     // A gap is measured from the leader, not from the row above; a row after one without a
     // time shows none.
     stage.riderResultsList.Vec() = {Timed(1, "7", 100), Timed(2, "1", 110), Timed(3, "12", 130), Timed(4, "3", -1),
@@ -232,6 +241,16 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     FrameLoop::Instance().RunFrame();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
 
+    // The mode buttons follow the panel's mode every frame while shown.
+    auto* stageBtn = panel.findChild<QPushButton*>("stageBtn");
+    panel.overall = false;
+    EXPECT_EQ(stageBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(stageBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
+    panel.overall = true;
+    FrameLoop::Instance().RunFrame();
+
     // A new showing starts again on the first tab and the current stage.
     panel.hide();
     emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::S));
@@ -297,6 +316,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     const std::string blocked = dir.Str() + "/blocked";
     { std::ofstream(blocked) << "x"; }
     CSVResultsExporter exporter("blocked/results.csv");
+    NotificationHandler overlay(&window);
     ResultsFolded panel(&window, &exporter);
     window.show();
     panel.show();
@@ -304,6 +324,9 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     FrameLoop::Instance().RunFrame();
     EXPECT_TRUE(share->calls.empty());
     EXPECT_FALSE(panel.exported);
+    EXPECT_TRUE(overlay.notificationBox->isVisible());
+    EXPECT_TRUE(overlay.notificationsText->text().contains("could not be written"))
+        << overlay.notificationsText->text().toStdString();
     EXPECT_NE(std::find_if(log.begin(), log.end(),
                            [](const std::string& l) { return l.rfind("Cannot write the results report", 0) == 0; }),
               log.end());
