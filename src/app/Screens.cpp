@@ -2,6 +2,7 @@
 
 #include "screens/EndScene.h"
 #include "screens/InitNames.h"
+#include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
@@ -30,7 +31,9 @@ SceneList CreateScenes(QWidget* host) {
         new TimerScene(host),                                                             // 4 game timer
         new EndScene(host),                                                               // 5 end of stage
     };
-    list.loadScene = CreatePlaceholderScene("LoadScene", "Saved games", host, true, false);  // saved games
+    auto* load = new LoadScene(host);                                                     // saved games
+    load->timerScene = static_cast<TimerScene*>(list.scenes[4]);
+    list.loadScene = load;
     return list;
 }
 

@@ -53,7 +53,9 @@ protected:
 
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
         for (int i = 0; i < 6; ++i) {
-            Scene* scene = i == 4 ? (timer = new TimerScene(window.get())) : new Scene(QString::fromLatin1(names[i]), window.get());
+            Scene* scene = i == 4   ? (timer = new TimerScene(window.get()))
+                           : i == 5 ? MakeEndScene(window.get())
+                                    : new Scene(QString::fromLatin1(names[i]), window.get());
             scene->setGeometry(0, 0, WIDTH, HEIGHT);
             scenes.push_back(scene);
         }
@@ -77,6 +79,9 @@ protected:
         window.reset();
         manager.reset();
     }
+
+    // The end-of-stage screen: a stand-in unless a test needs the real one.
+    virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), host); }
 
     void NewGame() {
         manager->CreateSession(KEY);

@@ -1,0 +1,232 @@
+#include "screens/LoadScene.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "core/DataHandler.h"
+#include "core/Log.h"
+#include "core/SessionManager.h"
+#include "screens/NotificationHandler.h"
+#include "screens/SceneManager.h"
+#include "screens/TimerScene.h"
+#include "ui/CustomContentSizeFitter.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "widgets/UISession.h"
+
+namespace {
+
+constexpr int ROW_SPACING = 10;
+
+// What kind of save a key names, for the line under it: a session key ("dd-MM-yy_" and two
+// characters), optionally followed by "_" and the number of the stage it closed.
+QString Kind(const std::string& key) {
+    static const QRegularExpression pattern(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d_[A-Z0-9]{2}(?:_(\\d+))?$"));
+    const QRegularExpressionMatch m = pattern.match(QString::fromStdString(key));
+    if (!m.hasMatch()) return QStringLiteral("Saved game");
+    if (m.captured(1).isEmpty()) return QStringLiteral("Game in progress");
+    return QStringLiteral("End of stage %1").arg(m.captured(1));
+}
+
+// "23 Dec, 00:14"; a save of another year shows its year instead of the time.
+QString SavedAt(const QDateTime& time) {
+    const bool thisYear = time.date().year() == QDate::currentDate().year();
+    return time.toString(thisYear ? QStringLiteral("d MMM, HH:mm") : QStringLiteral("d MMM yyyy"));
+}
+
+}  // namespace
+
+LoadScene::LoadScene(QWidget* parent) : Scene(QStringLiteral("LoadScene"), parent) {
+    sessionManager = SessionManager::Instance;
+    sceneManager = SceneManager::Instance;
+    ui_Session = [](QWidget* content) {
+        auto* row = new UISession(content);
+        content->layout()->addWidget(row);
+        return row;
+    };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout();
+    header->setSpacing(8);
+    backBtn = new QPushButton(QStringLiteral("‹"), this);
+    backBtn->setObjectName(QStringLiteral("backBtn"));
+    backBtn->setAccessibleName(QStringLiteral("Back to the menu"));
+    backBtn->setFixedSize(52, 52);
+    backBtn->setCursor(Qt::PointingHandCursor);
+    backBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+    header->addWidget(backBtn, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    titleText = new QLabel(QStringLiteral("Saved games"), this);
+    titleText->setObjectName(QStringLiteral("titleText"));
+    titleText->setProperty("role", QStringLiteral("title"));
+    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    auto* caption = new QLabel(QStringLiteral("Newest first · tap a game to resume it"), this);
+    caption->setProperty("role", QStringLiteral("caption"));
+    caption->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    titles->addWidget(titleText);
+    titles->addWidget(caption);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("contentSessionScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    auto* holder = new QWidget(scroll);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 4, 0, 0);
+    contentSession = new QWidget(holder);
+    contentSession->setObjectName(QStringLiteral("contentSession"));
+    auto* rows = new QVBoxLayout(contentSession);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(ROW_SPACING);
+    rows->setAlignment(Qt::AlignTop);
+    holderLayout->addWidget(contentSession);
+    emptyText = new QLabel(QStringLiteral("No saved games yet.\nA game is saved from the game timer."), holder);
+    emptyText->setObjectName(QStringLiteral("emptyText"));
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyText->setWordWrap(true);
+    emptyText->setStyleSheet(QStringLiteral("font-size: 17px; color: #9AA3B0; padding-top: 48px;"));
+    holderLayout->addWidget(emptyText);
+    holderLayout->addStretch(1);
+    scroll->setWidget(holder);
+    column->addWidget(scroll, 1);
+
+    sizeFitter = new CustomContentSizeFitter(contentSession, UISession::HEIGHT + ROW_SPACING);
+
+    // The saved games lie over the menu: closing them shows the menu again.
+    Guard::Connect(backBtn, &QPushButton::clicked, this, [this] { hide(); }, "the saved games back control");
+}
+
+LoadScene::~LoadScene() = default;
+
+SessionManager& LoadScene::Manager() const {
+    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
+    if (!manager) throw std::logic_error("LoadScene has no session manager");
+    return *manager;
+}
+
+void LoadScene::Tell(const QString& message) const {
+    if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message.toStdString());
+}
+
+QString LoadScene::CannotLoadText(const std::string& sessionKey) {
+    return QStringLiteral("This saved game cannot be opened.\n\n%1 is damaged or not a game. Nothing was changed.")
+        .arg(QString::fromStdString(sessionKey));
+}
+
+void LoadScene::RunScene() {
+    Refresh();
+    BringToFront();
+}
+
+void LoadScene::Refresh() {
+    // Old rows are hidden at once, so the list and its height are right before they are
+    // destroyed at the end of the frame.
+    for (QWidget* row : contentSession->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->hide();
+    DestroyChildObjects::Destroy(contentSession);
+
+    // Only the store's own files: the extension it writes. A file of another kind would give
+    // a key whose load and delete reach a different file.
+    QDir folder(QString::fromStdString(DataHandler::path));
+    QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified().toUTC() > b.lastModified().toUTC();
+    });
+    const QString extension = QString::fromStdString(DataHandler::filenameExtension).mid(1);
+    for (const QFileInfo& file : files) {
+        if (file.suffix() != extension) continue;
+        const std::string key = file.completeBaseName().toStdString();
+        if (key.empty() || key == TEAMS_DATA_KEY || key == STAGES_DATA_KEY) continue;
+        UISession* row = ui_Session(contentSession);
+        row->SetSession(key);
+        row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(file.lastModified().toLocalTime())));
+        Guard::Connect(row->btn, &QPushButton::clicked, this, [this, key] { LoadSession(key); }, "a saved game's load button");
+        Guard::Connect(row->deleteBtn, &QPushButton::clicked, this, [this, key, row] { DeleteSession(key, row); },
+                       "a saved game's delete button");
+    }
+    sizeFitter->FitContent(0);
+    UpdateEmptyText();
+}
+
+std::vector<UISession*> LoadScene::Rows() const {
+    std::vector<UISession*> rows;
+    for (UISession* row : contentSession->findChildren<UISession*>(Qt::FindDirectChildrenOnly))
+        if (!row->isHidden()) rows.push_back(row);
+    return rows;
+}
+
+void LoadScene::UpdateEmptyText() { emptyText->setVisible(Rows().empty()); }
+
+void LoadScene::LoadSession(const std::string& sessionKey) {
+    SessionManager& manager = Manager();
+    if (!timerScene) throw std::logic_error("LoadScene has no game timer to resume on");
+
+    // Everything that can fail on a foreign or damaged file happens before any screen moves;
+    // on a failure the previous game comes back and the player stays here.
+    const std::shared_ptr<Session> previous = manager.session;
+    const bool timerWasVisible = timerScene->isVisible();
+    bool stageFinished = false;
+    try {
+        manager.LoadSession(sessionKey);
+        timerScene->LoadScene();
+        stageFinished = manager.session->data.saveOnStageFinished;
+        if (stageFinished) {
+            timerScene->hide();
+            manager.session->StageFinished();
+        }
+    } catch (const std::exception& e) {
+        manager.session = previous;
+        if (!timerWasVisible) timerScene->hide();
+        BringToFront();
+        const std::string reason = dynamic_cast<const StoreError*>(&e)
+                                       ? std::string(e.what())
+                                       : "Cannot load \"" + sessionKey + DataHandler::filenameExtension + "\": " + e.what();
+        // The player reads which file and that nothing changed; the details go to the log.
+        Log::Error(reason);
+        Tell(CannotLoadText(sessionKey));
+        return;
+    }
+
+    SceneManager* scenes = sceneManager ? sceneManager : SceneManager::Instance;
+    if (!scenes) throw std::logic_error("LoadScene has no screen sequencer");
+    if (stageFinished) {
+        scenes->StartScene(SceneManager::END_OF_STAGE);
+        Log::Info("Starting Scene 5 with Results");
+    } else {
+        scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+        Log::Info("Starting Scene 4 with Game Timer");
+    }
+    hide();
+}
+
+void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
+    try {
+        DataHandler::Delete(sessionKey);
+    } catch (const StoreError& e) {
+        // The file is still there: so is its row.
+        Log::Error(e.what());
+        Tell(QString::fromStdString(e.what()));
+        return;
+    }
+    sizeFitter->FitContent(-1);
+    btn->hide();
+    btn->deleteLater();
+    UpdateEmptyText();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "screens/Scene.h"
+
+class CustomContentSizeFitter;
+class QLabel;
+class QPushButton;
+class SceneManager;
+class SessionManager;
+class TimerScene;
+class UISession;
+
+// The saved-games screen: every game in the saves folder, newest first, each with a load and a
+// delete button. Loading resumes a game on the game timer at its saved turn, or, for a save
+// taken when a stage's finish was complete, completes that stage again and opens the
+// end-of-stage screen. Deleting removes the file at once. No index of the screen list leads
+// here: the menu shows it (RunScene), and it hides itself after a load or by its back control.
+//
+// The store's own files ("teams_data", "stages_data") are not games and are not listed. A
+// listed file that cannot be read as a game is reported on the overlay; the current game and
+// the screens stay as they were.
+class LoadScene : public Scene {
+    Q_OBJECT
+public:
+    static constexpr const char* TEAMS_DATA_KEY = "teams_data";
+    static constexpr const char* STAGES_DATA_KEY = "stages_data";
+
+    explicit LoadScene(QWidget* parent = nullptr);
+    ~LoadScene() override;
+
+    // Borrowed, outlive the screen; their shared instances when not set.
+    SessionManager* sessionManager = nullptr;
+    SceneManager* sceneManager = nullptr;
+    // The game timer, prepared from a loaded game (borrowed; set by whoever lays out the screens).
+    TimerScene* timerScene = nullptr;
+    CustomContentSizeFitter* sizeFitter = nullptr;
+    QWidget* contentSession = nullptr;
+    std::function<UISession*(QWidget* content)> ui_Session;
+
+    QLabel* titleText = nullptr;
+    QLabel* emptyText = nullptr;
+    QPushButton* backBtn = nullptr;
+
+    // Refreshes the list from the saves folder, then shows the screen.
+    void RunScene() override;
+    void LoadSession(const std::string& sessionKey);
+    void DeleteSession(const std::string& sessionKey, UISession* btn);
+
+    // The rows listed now, top to bottom.
+    std::vector<UISession*> Rows() const;
+
+    // What the player reads when the listed file of `sessionKey` cannot be opened as a game.
+    static QString CannotLoadText(const std::string& sessionKey);
+
+private:
+    void Refresh();
+    void UpdateEmptyText();
+    SessionManager& Manager() const;
+    void Tell(const QString& message) const;
+};

@@ -1,0 +1,52 @@
+#include "widgets/UISession.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+UISession::UISession(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("UISession"));
+    setFixedHeight(HEIGHT);
+
+    btn = new QPushButton(this);
+    btn->setObjectName(QStringLiteral("btn"));
+    btn->setCursor(Qt::PointingHandCursor);
+    btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    btn->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0px; }"));
+    auto* texts = new QVBoxLayout(btn);
+    texts->setContentsMargins(18, 8, 12, 8);
+    texts->setSpacing(2);
+    id = new QLabel(btn);
+    id->setObjectName(QStringLiteral("id"));
+    id->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    id->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detailText = new QLabel(btn);
+    detailText->setObjectName(QStringLiteral("detailText"));
+    detailText->setProperty("role", QStringLiteral("caption"));
+    detailText->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    detailText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(id);
+    texts->addWidget(detailText);
+
+    deleteBtn = new QPushButton(QStringLiteral("Delete"), this);
+    deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
+    deleteBtn->setCursor(Qt::PointingHandCursor);
+    deleteBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    deleteBtn->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; padding: 0 10px; }"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(btn, 1);
+    row->addWidget(deleteBtn);
+}
+
+void UISession::SetSession(const std::string& key_) {
+    key = key_;
+    id->setText(QString::fromStdString(key));
+    btn->setAccessibleName(QStringLiteral("Load %1").arg(QString::fromStdString(key)));
+    deleteBtn->setAccessibleName(QStringLiteral("Delete %1").arg(QString::fromStdString(key)));
+}
+
+void UISession::SetDetails(const QString& details) { detailText->setText(details); }

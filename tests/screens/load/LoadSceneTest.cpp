@@ -1,0 +1,263 @@
+#include <QScrollArea>
+#include <chrono>
+#include <fstream>
+
+#include "LogCapture.h"
+#include "TimerFixture.h"
+#include "app/AppWindow.h"
+#include "screens/EndScene.h"
+#include "screens/LoadScene.h"
+#include "screens/MenuScene.h"
+#include "ui/CustomContentSizeFitter.h"
+#include "widgets/UISession.h"
+
+namespace {
+
+// Stage 2's classifications as the uninterrupted game had them.
+struct Snapshot {
+    std::vector<Session::RiderResults> stageRiders, overallRiders;
+    std::vector<Session::TeamResults> stageTeams, overallTeams;
+    std::vector<Session::RiderBonusResults> stageSprint, overallSprint;
+
+    static Snapshot Of(const Session& s, int32_t stageId) {
+        const Session::StageResults stage = s.stageIdToStageResultsDic.at(stageId);
+        const Session::OverallResults& overall = s.data.results.overallResults;
+        return {stage.riderResultsList.Vec(),  overall.riderResultsList.Vec(), stage.teamResultsList.Vec(),
+                overall.teamResultsList.Vec(), stage.sRiderResultsList.Vec(),  overall.sRiderResultsList.Vec()};
+    }
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+void Age(const std::filesystem::path& file, int seconds) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+}  // namespace
+
+class LoadSceneTest : public TimerFixture {
+protected:
+    Scene* MakeEndScene(QWidget* host) override { return new EndScene(host); }
+
+    void SetUp() override {
+        TimerFixture::SetUp();
+        load = new LoadScene(window.get());
+        load->setGeometry(0, 0, WIDTH, HEIGHT);
+        load->timerScene = timer;
+        load->hide();
+    }
+
+    void EnterGroup(int seconds, const std::vector<int>& riders) {
+        Click(timer, "finishBtn");
+        Click(timer->finish->TimeButton(seconds));
+        TapRiders(timer->finish->contentRiders, riders);
+        Click(timer->finish->saveBtn);
+    }
+
+    // Plays the two stages by the timer's controls: KEY_1 at the end of stage 1, KEY during
+    // stage 2 (after two turns, a sprint and a first group), KEY_2 at its end. Returns stage 2's
+    // classifications as the uninterrupted game left them.
+    Snapshot PlayTwoStages() {
+        EnterGroup(0, {1, 2, 3, 4, 11, 12, 13, 14});
+        EnterGroup(30, {31, 32, 33, 34, 51, 52, 53, 54});
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+        overlay->Hide();
+        session().NextStage();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
+
+        Click(timer, "endTurnBtn");
+        Click(timer, "endTurnBtn");
+        Click(timer, "sprintBtn");
+        TapRiders(timer->sprint->contentRiders, {11, 1});
+        Click(timer->sprint->saveBtn);
+        EnterGroup(12, {11, 12, 13, 14, 1, 2, 3, 4});
+        Click(timer->saveBtn);
+        overlay->Hide();
+        savedTurnClock = Plain(timer->timeClock);
+
+        Click(timer, "finishBtn");
+        Click(timer->finish, "abandonBtn");
+        TapRiders(timer->finish->contentRiders, {31});
+        Click(timer->finish->saveBtn);
+        Click(timer, "endTurnBtn");
+        EnterGroup(44, {32, 33, 34, 51, 52, 53, 54});
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+        overlay->Hide();
+        const Snapshot uninterrupted = Snapshot::Of(session(), SecondStage().stageId);
+
+        // The order the rows must show: newest first.
+        Age(data.Path() / "saves" / (std::string(KEY) + "_1.json"), 300);
+        Age(data.Path() / "saves" / (std::string(KEY) + ".json"), 120);
+        sequencer->StartScene(SceneManager::MENU);
+        return uninterrupted;
+    }
+
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (UISession* row : load->Rows()) keys.push_back(row->key);
+        return keys;
+    }
+    UISession* Row(const std::string& key) const {
+        for (UISession* row : load->Rows())
+            if (row->key == key) return row;
+        return nullptr;
+    }
+    void Open() {
+        load->RunScene();
+        Settle();
+        ASSERT_TRUE(load->isVisible());
+    }
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(data.Path() / "saves" / name) << text;
+    }
+
+    LoadScene* load = nullptr;
+    std::string savedTurnClock;
+};
+
+TEST_F(LoadSceneTest, ListsTheGamesSavesNewestFirstAndResumesTheEndOfStageSaveOnTheEndScreen) {
+    const Snapshot uninterrupted = PlayTwoStages();
+    ASSERT_EQ(uninterrupted.stageRiders.size(), 16u);
+    ASSERT_EQ(uninterrupted.stageTeams.size(), 4u);
+    ASSERT_EQ(uninterrupted.stageSprint.size(), 2u);
+    const std::string key = KEY;
+    Open();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{key + "_2", key, key + "_1"}));
+    EXPECT_EQ(Row(key + "_2")->id->text().toStdString(), key + "_2");
+    EXPECT_TRUE(Row(key + "_2")->detailText->text().startsWith("End of stage 2"));
+    EXPECT_TRUE(Row(key)->detailText->text().startsWith("Game in progress"));
+    EXPECT_FALSE(load->emptyText->isVisible());
+
+    const std::shared_ptr<Session> before = manager->session;
+    LogCapture log;
+    Click(Row(key + "_2")->btn);
+    EXPECT_NE(manager->session, before) << "the file's game is the current one";
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+    EXPECT_TRUE(scenes[SceneManager::END_OF_STAGE]->isVisible());
+    EXPECT_FALSE(timer->isVisible());
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_TRUE(log.Has(Log::Level::Info, "Starting Scene 5 with Results"));
+    // Completing the stage again gives what the uninterrupted game had.
+    EXPECT_TRUE(Snapshot::Of(session(), SecondStage().stageId) == uninterrupted);
+    EXPECT_EQ(session().data.results.stageResults.size(), 2u);
+}
+
+TEST_F(LoadSceneTest, ThePlainSaveResumesOnTheTimerAtItsTurnWithOnlyTheRidersStillRacing) {
+    PlayTwoStages();
+    Open();
+    LogCapture log;
+    Click(Row(KEY)->btn);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_TRUE(log.Has(Log::Level::Info, "Starting Scene 4 with Game Timer"));
+    EXPECT_EQ(session().data.results.stageResults.size(), 2u) << "the stage is not restarted";
+    EXPECT_EQ(Plain(timer->turnText), "3");
+    EXPECT_EQ(Plain(timer->timeClock), savedTurnClock);
+    EXPECT_FALSE(timer->saveBtn->isEnabled());
+    EXPECT_EQ(Plain(timer->stageIdHeader).substr(0, 7), "Rocca L");
+
+    Click(timer, "finishBtn");
+    Click(timer->finish->TimeButton(0));
+    std::vector<int> offered;
+    for (UIRider* r : Riders(timer->finish->contentRiders)) offered.push_back(r->rider.number);
+    EXPECT_EQ(offered, (std::vector<int>{31, 32, 33, 34, 51, 52, 53, 54}));
+}
+
+TEST_F(LoadSceneTest, DeletingARowRemovesOnlyItsFileAndShrinksTheListAtOnce) {
+    PlayTwoStages();
+    Open();
+    const std::string key = KEY;
+    const std::shared_ptr<Session> before = manager->session;
+    const int rowHeight = UISession::HEIGHT + 10;
+    EXPECT_EQ(load->contentSession->height(), 3 * rowHeight);
+
+    Click(Row(key)->deleteBtn);
+    EXPECT_EQ(load->contentSession->height(), 2 * rowHeight) << "before the row is destroyed";
+    EXPECT_EQ(Keys(), (std::vector<std::string>{key + "_2", key + "_1"}));
+    EXPECT_FALSE(SaveFileExists(key));
+    EXPECT_TRUE(SaveFileExists(key + "_1"));
+    EXPECT_TRUE(SaveFileExists(key + "_2"));
+    // The tap did not load anything.
+    EXPECT_EQ(manager->session, before);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+    EXPECT_TRUE(load->isVisible());
+
+    Click(Row(key + "_1")->deleteBtn);
+    Click(Row(key + "_2")->deleteBtn);
+    EXPECT_TRUE(load->Rows().empty());
+    EXPECT_TRUE(load->emptyText->isVisible());
+}
+
+TEST_F(LoadSceneTest, TheStoresOwnFilesAndNamelessFilesAreNotListedAndDamagedFilesAreReported) {
+    WriteFile("teams_data.json", "{\"teams\":[]}");
+    WriteFile("stages_data.json", "{\"raceStages\":[],\"allStages\":[]}");
+    WriteFile(".json", "{}");
+    WriteFile("notes.txt", "not a save");
+    WriteFile("21-12-26_DM.json", "{\"key\":\"21-12-26_DM\",\"stageCh");
+    WriteFile("20-12-26_FR.json", "{\"hello\":\"world\"}");
+    Age(data.Path() / "saves" / "20-12-26_FR.json", 60);
+    Click(timer->saveBtn);
+    overlay->Hide();
+    Age(data.Path() / "saves" / (std::string(KEY) + ".json"), 120);
+    sequencer->StartScene(SceneManager::MENU);
+
+    Open();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"21-12-26_DM", "20-12-26_FR", KEY}));
+
+    const std::shared_ptr<Session> before = manager->session;
+    for (const char* damaged : {"21-12-26_DM", "20-12-26_FR"}) {
+        SCOPED_TRACE(damaged);
+        Click(Row(damaged)->btn);
+        ASSERT_TRUE(overlay->notificationBox->isVisible());
+        EXPECT_TRUE(overlay->notificationsText->text().startsWith("This saved game cannot be opened."));
+        EXPECT_TRUE(overlay->notificationsText->text().contains(QString::fromLatin1(damaged)));
+        EXPECT_EQ(manager->session, before) << "the previous game is kept";
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+        EXPECT_TRUE(load->isVisible());
+        EXPECT_FALSE(timer->isVisible());
+        EXPECT_TRUE(SaveFileExists(damaged)) << "nothing is deleted";
+        if (std::string(damaged) == "21-12-26_DM") Screenshot("saved-games-damaged.png");
+        overlay->Hide();
+    }
+    // The good save still loads afterwards.
+    Click(Row(KEY)->btn);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+}
+
+TEST_F(LoadSceneTest, Screenshot) {
+    PlayTwoStages();
+    std::filesystem::copy_file(data.Path() / "saves" / (std::string(KEY) + ".json"), data.Path() / "saves" / "19-12-26_M4.json");
+    Age(data.Path() / "saves" / "19-12-26_M4.json", 86400 * 3);
+    Open();
+    ASSERT_EQ(load->Rows().size(), 4u);
+    for (QAbstractButton* b : load->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
+    }
+    Screenshot("saved-games.png");
+}
+
+// The app's menu opens the screen over itself, and its back control returns to the menu.
+TEST(LoadSceneApp, TheMenusSavedGamesButtonOpensTheListAndBackReturnsToTheMenu) {
+    TempDir data;
+    std::filesystem::create_directories(data.Path() / "saves");
+    std::ofstream(data.Path() / "saves" / "22-12-26_AB.json") << "{}";
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    AppWindow window(AppWindow::Options{data.Str(), true});
+    window.show();
+    QApplication::processEvents();
+    auto* menu = qobject_cast<MenuScene*>(window.sceneList().scenes.front());
+    auto* load = qobject_cast<LoadScene*>(window.sceneList().loadScene);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->timerScene, qobject_cast<TimerScene*>(window.sceneList().scenes[SceneManager::GAME_TIMER]));
+    QTest::mouseClick(menu->savedGamesBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(load->isVisible());
+    ASSERT_EQ(load->Rows().size(), 1u);
+    EXPECT_EQ(load->Rows().front()->key, "22-12-26_AB");
+    QTest::mouseClick(load->backBtn, Qt::LeftButton);
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+}
