@@ -24,7 +24,7 @@ QColor TeamColor(const Team& team) { return Colors::ToQColor(ColorTranslator::Ge
 }  // namespace
 
 TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(parent), teamsScene(owner) {
-    setObjectName(QStringLiteral("TeamEditFolded"));
+    setObjectName(QStringLiteral("teamEdit"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
