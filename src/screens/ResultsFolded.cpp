@@ -43,6 +43,7 @@ public:
         if (markup.isValid()) {
             m_label->setTextFormat(Qt::PlainText);
             m_full = RichText::PlainText(markup.toString());
+            m_label->setText(m_full);
         } else {
             m_full = m_label->text();
         }
@@ -311,12 +312,17 @@ void ResultsFolded::BuildLayout() {
         const char* pageName;
         QString label;
         std::function<QWidget*(QWidget*)> row;
+        QString empty;
     };
     const TableSpec specs[] = {
-        {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QStringLiteral("Time"), NewIndividualRow},
-        {Type::TEAM, "tabTeam", "teamPanel", QStringLiteral("Team"), NewTeamRow},
-        {Type::M, "tabMountain", "mountainPanel", QStringLiteral("Mountain"), NewBonusRow},
-        {Type::S, "tabSprint", "sprintPanel", QStringLiteral("Sprint"), NewBonusRow},
+        {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QStringLiteral("Time"), NewIndividualRow,
+         QStringLiteral("No rider has crossed the finish line yet.")},
+        {Type::TEAM, "tabTeam", "teamPanel", QStringLiteral("Team"), NewTeamRow,
+         QStringLiteral("Team times are counted once a stage is complete.")},
+        {Type::M, "tabMountain", "mountainPanel", QStringLiteral("Mountain"), NewBonusRow,
+         QStringLiteral("No mountain points yet.")},
+        {Type::S, "tabSprint", "sprintPanel", QStringLiteral("Sprint"), NewBonusRow,
+         QStringLiteral("No sprint points yet.")},
     };
     for (const TableSpec& spec : specs) {
         auto* tabButton = new QPushButton(spec.label, this);
@@ -332,6 +338,15 @@ void ResultsFolded::BuildLayout() {
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(6);
         pageColumn->addWidget(NewTableHeader(page, spec.type));
+        auto* empty = new QLabel(spec.empty, page);
+        empty->setObjectName(QStringLiteral("emptyText"));
+        empty->setProperty("role", QStringLiteral("caption"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setWordWrap(true);
+        empty->setContentsMargins(16, 24, 16, 0);
+        empty->hide();
+        pageColumn->addWidget(empty);
+        m_emptyTexts[spec.type] = empty;
         auto* scroll = new QScrollArea(page);
         scroll->setObjectName(QStringLiteral("scroll"));
         scroll->setWidgetResizable(true);
@@ -447,6 +462,10 @@ void ResultsFolded::UpdateUI() {
         case Type::S: BuildBonus(data); break;
         }
         data.contentRows->show();
+        bool anyRow = false;
+        for (QWidget* child : data.contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            anyRow = anyRow || !child->isHidden();
+        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(!anyRow);
     }
 }
 

@@ -114,5 +114,7 @@ private:
     void UpdateModeText();
 
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
+    // Each table's line for an empty list.
+    std::map<Type, QLabel*> m_emptyTexts;
     QMetaObject::Connection m_tabListener;
 };

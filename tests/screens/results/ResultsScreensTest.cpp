@@ -332,6 +332,23 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
               log.end());
 }
 
+TEST_F(ResultsScreens, AFreshStageShowsEmptyTablesWithAWord) {
+    ResultsFolded panel(&window);
+    panel.setGeometry(0, 0, 430, 900);
+    panel.show();
+    for (const ResultsFolded::ResultsData& data : panel.resultsData)
+        EXPECT_TRUE(Rows(data.contentRows).empty()) << static_cast<int>(data.type);
+    auto* empty = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).panel->findChild<QLabel*>("emptyText");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_TRUE(Screenshot(&panel, "results-empty.png"));
+
+    Finish(session(), 0, {7});
+    panel.Switch(false);
+    EXPECT_FALSE(empty->isVisible());
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL), (std::vector<std::string>{"1|7|10H00'00''|"}));
+}
+
 TEST_F(ResultsScreens, Screenshots) {
     PlayFirstStage(session());
     ResultsFolded panel(&window);
