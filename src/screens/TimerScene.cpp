@@ -37,7 +37,9 @@ void DisplaySessionId::Display() {
 }
 
 bool DisplaySessionId::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text && event->type() == QEvent::Show) Display();
+    // The type first: while the label is being destroyed it is no QLabel any more, and
+    // comparing the QPointer would downcast it.
+    if (event->type() == QEvent::Show && watched == text) Display();
     return QObject::eventFilter(watched, event);
 }
 
