@@ -94,7 +94,10 @@ QPushButton* AudioManager::CreateMuteToggle(QWidget* parent) {
     toggle->setObjectName(QStringLiteral("muteBtn"));
     toggle->setCheckable(true);
     toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setFixedSize(52, 52);
+    // As tall as the controls beside it in a bar, never below the touch size.
+    toggle->setFixedWidth(56);
+    toggle->setMinimumHeight(52);
+    toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     toggle->setIconSize(QSize(28, 28));
     toggle->setStyleSheet(QStringLiteral("padding: 0px;"));
     const auto show = [toggle](bool muted) {

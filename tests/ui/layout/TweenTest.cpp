@@ -222,7 +222,7 @@ TEST(TweenPopUp, ScreenshotHalfwayThroughThePopUp) {
 
     const QImage shot = window.grab().toImage();
     ASSERT_TRUE(QDir().mkpath(PELORAMA_SCREENSHOT_DIR));
-    ASSERT_TRUE(shot.save(QString(PELORAMA_SCREENSHOT_DIR) + "/popup-mid.png"));
+    ASSERT_TRUE(shot.save(QString(PELORAMA_SCREENSHOT_DIR) + "/popup-demo-mid.png"));
     // Halfway, the card is drawn smaller than its rectangle: its left edge area shows the fade.
     const QColor nearEdge = shot.pixelColor(panel->x() + 4, panel->y() + panel->height() / 2);
     const QColor centre = shot.pixelColor(panel->geometry().center());
