@@ -49,6 +49,17 @@ FlexibleGridLayout::FlexibleGridLayout(QWidget* parent) : QLayout(parent) {
     setContentsMargins(0, 0, 0, 0);
 }
 
+FlexibleGridLayout* FlexibleGridLayout::Columns(QWidget* parent, int columns, float cellHeight, float spacing) {
+    auto* grid = new FlexibleGridLayout(parent);
+    grid->fitType = FitType::FIXED_COLUMNS;
+    grid->columns = columns;
+    grid->fitX = true;
+    grid->fitY = cellHeight <= 0;
+    grid->cellSize = QVector2D(0, cellHeight);
+    grid->spacing = QVector2D(spacing, spacing);
+    return grid;
+}
+
 FlexibleGridLayout::~FlexibleGridLayout() {
     while (QLayoutItem* item = takeAt(0)) delete item;
 }

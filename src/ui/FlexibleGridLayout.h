@@ -21,6 +21,11 @@ public:
     explicit FlexibleGridLayout(QWidget* parent = nullptr);
     ~FlexibleGridLayout() override;
 
+    // A grid of `columns` columns whose cells share the width. With `cellHeight` 0 the rows
+    // share the height too (a panel of buttons); otherwise every row is that tall, so a scroll
+    // area around the grid scrolls over exactly its rows (a list of buttons).
+    static FlexibleGridLayout* Columns(QWidget* parent, int columns, float cellHeight = 0, float spacing = 8);
+
     FitType fitType = FitType::UNIFORM;
     int rows = 0;
     int columns = 0;

@@ -126,6 +126,19 @@ TEST(FlexibleGridLayout, FixedModeWithZeroCountLaysOutNothing) {
     EXPECT_TRUE(empty.layout->Placements().isEmpty());
 }
 
+TEST(FlexibleGridLayout, ListOfColumnsKeepsItsRowHeightAndAsksForAllItsRows) {
+    QWidget list;
+    auto* grid = FlexibleGridLayout::Columns(&list, 4, 56, 8);
+    for (int i = 0; i < 10; ++i) grid->addWidget(new QPushButton(QString::number(i)));
+    EXPECT_EQ(grid->minimumSize().height(), 3 * 56 + 2 * 8) << "a scroll area sees every row";
+    list.resize(400, 900);
+    grid->setGeometry(list.rect());
+    EXPECT_EQ(grid->rows, 3);
+    EXPECT_FLOAT_EQ(grid->cellSize.x(), (400.0f - 24.0f) / 4.0f);
+    EXPECT_FLOAT_EQ(grid->cellSize.y(), 56.0f);
+    EXPECT_EQ(grid->expandingDirections(), Qt::Horizontal);
+}
+
 TEST(FlexibleGridLayout, FollowsItsWidgetWhenShownAndResized) {
     QWidget window;
     auto* grid = new FlexibleGridLayout(&window);
