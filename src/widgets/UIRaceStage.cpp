@@ -1,6 +1,7 @@
 #include "widgets/UIRaceStage.h"
 
 #include "ui/Guard.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
-    raceStageName = new QLabel(button);
+    raceStageName = new ElidedLabel(button);
     raceStageName->setObjectName(QStringLiteral("raceStageName"));
     raceStageName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     stagesCount = new QLabel(button);

@@ -4,6 +4,7 @@
 #include "core/SessionManager.h"
 #include "ui/Colors.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,10 +42,10 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
 
     auto* texts = new QVBoxLayout();
     texts->setSpacing(0);
-    riderName = new QLabel(this);
+    riderName = new ElidedLabel(this);
     riderName->setObjectName(QStringLiteral("riderName"));
     riderName->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
-    teamName = new QLabel(this);
+    teamName = new ElidedLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setStyleSheet(QStringLiteral("font-size: 14px; color: #9AA3B0;"));
     for (QLabel* label : {riderName, teamName}) {

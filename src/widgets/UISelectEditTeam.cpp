@@ -18,12 +18,12 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::PointingHandCursor);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 0, 12, 0);
+    row->setContentsMargins(12, 0, 10, 0);
     row->setSpacing(12);
 
-    teamColor = new ColorImage(this, 10);
+    teamColor = new ColorImage(this, 6);
     teamColor->setObjectName(QStringLiteral("teamColor"));
-    teamColor->setFixedSize(40, 40);
+    teamColor->setFixedSize(12, 48);
     row->addWidget(teamColor, 0, Qt::AlignVCenter);
 
     teamName = new QLabel(this);
@@ -34,9 +34,12 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
 
-    button = new QPushButton(QStringLiteral("Edit"), this);
+    // A pencil keeps the name room on a narrow phone.
+    button = new QPushButton(QStringLiteral("✎"), this);
+    button->setAccessibleName(QStringLiteral("Edit team"));
+    button->setToolTip(QStringLiteral("Edit team"));
     button->setObjectName(QStringLiteral("button"));
-    button->setStyleSheet(QStringLiteral("QPushButton { min-width: 44px; padding: 6px 12px; font-size: 17px; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 24px; }"));
     button->setCursor(Qt::PointingHandCursor);
     row->addWidget(button, 0, Qt::AlignVCenter);
 

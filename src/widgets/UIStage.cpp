@@ -1,6 +1,7 @@
 #include "widgets/UIStage.h"
 
 #include "ui/Guard.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,10 +32,10 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
-    stageName = new QLabel(button);
+    stageName = new ElidedLabel(button);
     stageName->setObjectName(QStringLiteral("stageName"));
     stageName->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
-    description = new QLabel(button);
+    description = new ElidedLabel(button);
     description->setObjectName(QStringLiteral("description"));
     description->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
     for (QLabel* label : {stageName, description}) {

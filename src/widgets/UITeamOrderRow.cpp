@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/FrameLoop.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     teamColor->setFixedSize(12, 44);
     row->addWidget(teamColor, 0, Qt::AlignVCenter);
 
-    teamName = new QLabel(this);
+    teamName = new ElidedLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setTextFormat(Qt::PlainText);
     teamName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
