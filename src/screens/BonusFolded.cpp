@@ -92,20 +92,29 @@ void BonusFolded::BuildLayout() {
     header->addLayout(titles, 1);
     column->addLayout(header);
 
+    // The body: the bonus and its crossing order, then the riders; side by side on a landscape
+    // screen.
+    m_body = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_body->setSpacing(16);
+    column->addLayout(m_body, 1);
+    auto* entry = new QVBoxLayout();
+    entry->setSpacing(10);
+    m_body->addLayout(entry, 0);
+
     // The stage's bonuses of this kind.
-    column->addSpacing(4);
-    column->addWidget(SectionCaption(this, type == Type::M ? QStringLiteral("SUMMIT") : QStringLiteral("SPRINT")));
+    entry->addSpacing(4);
+    entry->addWidget(SectionCaption(this, type == Type::M ? QStringLiteral("SUMMIT") : QStringLiteral("SPRINT")));
     contentBonuses = new QWidget(this);
     contentBonuses->setObjectName(QStringLiteral("contentBonuses"));
     auto* bonuses = new QHBoxLayout(contentBonuses);
     bonuses->setContentsMargins(0, 0, 0, 0);
     bonuses->setSpacing(10);
     bonuses->setAlignment(Qt::AlignLeft);
-    column->addWidget(contentBonuses);
+    entry->addWidget(contentBonuses);
 
     // The crossing order: recorded riders first, then the pending selection.
-    column->addSpacing(4);
-    column->addWidget(SectionCaption(this, QStringLiteral("CROSSING ORDER")));
+    entry->addSpacing(4);
+    entry->addWidget(SectionCaption(this, QStringLiteral("CROSSING ORDER")));
     auto* order = new QHBoxLayout();
     order->setSpacing(8);
     for (int i = 0; i < PLACES; ++i) {
@@ -132,11 +141,15 @@ void BonusFolded::BuildLayout() {
         order->addWidget(cell, 1);
         positions.push_back(label);
     }
-    column->addLayout(order);
+    entry->addLayout(order);
+    entry->addStretch(1);
 
     // The riders, under the cover while no bonus is selected.
-    column->addSpacing(4);
-    column->addWidget(SectionCaption(this, QStringLiteral("RIDERS · TAP IN CROSSING ORDER")));
+    auto* ridersColumn = new QVBoxLayout();
+    ridersColumn->setSpacing(10);
+    m_body->addLayout(ridersColumn, 1);
+    ridersColumn->addSpacing(4);
+    ridersColumn->addWidget(SectionCaption(this, QStringLiteral("RIDERS · TAP IN CROSSING ORDER")));
     auto* ridersArea = new QWidget(this);
     auto* stack = new QGridLayout(ridersArea);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -165,7 +178,7 @@ void BonusFolded::BuildLayout() {
     blockLayout->addWidget(blockText);
     stack->addWidget(block, 0, 0);
     block->raise();
-    column->addWidget(ridersArea, 1);
+    ridersColumn->addWidget(ridersArea, 1);
 
     saveBtn = new QPushButton(QStringLiteral("Save"), this);
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
@@ -348,6 +361,15 @@ void BonusFolded::SaveAndClose() {
 void BonusFolded::Close() {
     hide();
     emit closed();
+}
+
+void BonusFolded::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // In landscape the entry column keeps its width and the riders take the rest.
+    const bool landscape = width() > height();
+    m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_body->setStretch(0, landscape ? 2 : 0);
+    m_body->setStretch(1, landscape ? 3 : 1);
 }
 
 void BonusFolded::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "core/BonusType.h"
 #include "core/Session.h"
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -98,6 +99,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildLayout();
@@ -107,4 +109,5 @@ private:
     void SetRecordedUsable(const Session::BonusResults& bonus, bool usable);
 
     QScrollArea* m_ridersArea = nullptr;
+    QBoxLayout* m_body = nullptr;
 };

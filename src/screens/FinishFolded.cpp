@@ -98,26 +98,25 @@ void FinishFolded::BuildLayout() {
     auto* times = new QGridLayout(contentTimes);
     times->setContentsMargins(0, 0, 0, 0);
     times->setSpacing(8);
-    constexpr int columns = 5;
+    // Numbered the way the authoring tool numbers a grid: 0, 2, 4, ... in child order, each
+    // labelled with two digits; the abandon choice comes last.
     for (int i = 0; i < SECONDS_BUTTONS; ++i) {
         const int value = i * SECONDS_STEP;
         auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), contentTimes);
         button->setObjectName(QStringLiteral("time%1").arg(value));
-        button->setMinimumHeight(56);
+        button->setMinimumHeight(48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("font-size: 21px; min-width: 0px; padding: 0px;"));
         new UINumber(button, value);
-        times->addWidget(button, i / columns, i % columns);
     }
     auto* abandon = new QPushButton(QStringLiteral("Abandon (did not finish)"), contentTimes);
     abandon->setObjectName(QStringLiteral("abandonBtn"));
-    abandon->setMinimumHeight(60);
+    abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
     abandon->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; border: 1px solid #FF4D4D; }"));
     new UINumber(abandon, ABANDON);
-    times->addWidget(abandon, SECONDS_BUTTONS / columns + 1, 0, 1, columns);
-    times->setRowMinimumHeight(SECONDS_BUTTONS / columns, 4);
+    ArrangeTimes(5);
     timeColumn->addWidget(contentTimes, 1);
     column->addWidget(selectTimePanel, 1);
 
@@ -323,6 +322,34 @@ QPushButton* FinishFolded::TimeButton(int value) const {
         if (number && number->number == value) return button;
     }
     return nullptr;
+}
+
+void FinishFolded::ArrangeTimes(int columns) {
+    if (columns == m_timeColumns) return;
+    m_timeColumns = columns;
+    auto* grid = static_cast<QGridLayout*>(contentTimes->layout());
+    const QList<QPushButton*> buttons = contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    for (QPushButton* button : buttons) grid->removeWidget(button);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        grid->setRowMinimumHeight(r, 0);
+        grid->setRowStretch(r, 0);
+    }
+    int i = 0;
+    for (QPushButton* button : buttons) {
+        if (UINumber::Of(button) && UINumber::Of(button)->number == ABANDON) continue;
+        grid->addWidget(button, i / columns, i % columns);
+        grid->setRowStretch(i / columns, 1);
+        ++i;
+    }
+    const int rows = (i + columns - 1) / columns;
+    grid->setRowMinimumHeight(rows, 4);
+    if (QPushButton* abandon = TimeButton(ABANDON)) grid->addWidget(abandon, rows + 1, 0, 1, columns);
+}
+
+void FinishFolded::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A landscape screen has room for two rows of seconds fewer: ten to a row.
+    ArrangeTimes(width() > height() ? 10 : 5);
 }
 
 void FinishFolded::showEvent(QShowEvent* event) {

@@ -83,8 +83,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Lays the time buttons out `columns` to a row, the abandon choice below them.
+    void ArrangeTimes(int columns);
     void BuildLayout();
     void ShowTimerPanel();
     SessionManager& Manager() const;
@@ -93,4 +96,5 @@ private:
     void UpdateSaveBtn();
 
     QScrollArea* m_ridersArea = nullptr;
+    int m_timeColumns = 0;
 };

@@ -188,3 +188,28 @@ TEST_F(TimerSceneTest, ALandscapeScreenPutsTheRaceStateBesideTheControls) {
     }
     Screenshot("timer-landscape.png");
 }
+
+TEST_F(TimerSceneTest, TheEntryPanelsKeepTouchSizedControlsOnALandscapePhone) {
+    window->resize(HEIGHT, WIDTH);
+    for (Scene* scene : scenes) scene->setGeometry(0, 0, HEIGHT, WIDTH);
+    Settle();
+    struct Case {
+        const char* button;
+        QWidget* panel;
+        const char* screenshot;
+    };
+    for (const Case& c : {Case{"mountainBtn", timer->mountain, "bonus-landscape.png"},
+                          Case{"finishBtn", timer->finish, "finish-landscape.png"}}) {
+        SCOPED_TRACE(c.button);
+        Click(timer, c.button);
+        Settle();
+        for (QAbstractButton* b : c.panel->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->visibleRegion().isEmpty()) continue;
+            EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
+            EXPECT_TRUE(c.panel->rect().contains(b->mapTo(c.panel, b->rect().bottomRight())))
+                << b->objectName().toStdString() << " lies outside the panel";
+        }
+        Screenshot(c.screenshot);
+        Click(c.panel, "closeBtn");
+    }
+}
