@@ -83,7 +83,7 @@ TEST(CsvCell, QuotesOnlyCellsThatWouldBreakTheColumns) {
 TEST(CSVFileBuilder, AwkwardCellsReadBackAsTheSameCells) {
     const Table written = {
         {"Team", "Rider, first name", "Note"},
-        {"Les \"Rouges\"", "x,y", "two\nlines"},
+        {"The \"Herons\"", "x,y", "two\nlines"},
         {"", "\"", "crlf\r\ninside"},
         {"plain"},
     };
