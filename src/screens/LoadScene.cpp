@@ -144,8 +144,10 @@ void LoadScene::Refresh() {
 
     // Only the store's own files: the extension it writes. A file of another kind would give
     // a key whose load and delete reach a different file.
-    QDir folder(QString::fromStdString(DataHandler::path));
-    QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    // No data folder yet (tools, tests): nothing to list, and never the working directory.
+    QFileInfoList files;
+    if (!DataHandler::path.empty())
+        files = QDir(QString::fromStdString(DataHandler::path)).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return a.lastModified().toUTC() > b.lastModified().toUTC();
     });

@@ -183,7 +183,10 @@ TEST_F(LoadSceneTest, DeletingARowRemovesOnlyItsFileAndShrinksTheListAtOnce) {
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
     EXPECT_TRUE(load->isVisible());
 
+    // A file already gone: its row goes all the same.
+    std::filesystem::remove(data.Path() / "saves" / (key + "_1.json"));
     Click(Row(key + "_1")->deleteBtn);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{key + "_2"}));
     Click(Row(key + "_2")->deleteBtn);
     EXPECT_TRUE(load->Rows().empty());
     EXPECT_TRUE(load->emptyText->isVisible());
