@@ -4,6 +4,7 @@
 #include "core/SessionManager.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
+#include "ui/ShareDialog.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
 
@@ -52,6 +53,10 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sessionManager->SetNotifier([](const std::string& message) {
         if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
     });
+
+    DesktopShareDialog::tell = [](const std::string& message) {
+        if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
+    };
 
     m_sceneList = CreateScenes(m_sceneRoot);
     for (Scene* scene : m_sceneList.scenes) scene->setGeometry(m_sceneRoot->rect());

@@ -27,13 +27,17 @@ public:
 };
 
 // On a desktop there is no share sheet: the file's folder is opened in the file manager and the
-// file's path is put on the clipboard, so the user can attach it wherever they like. Reported
-// as Shared when the folder could be opened, NotShared otherwise (a missing file included).
+// file's path is put on the clipboard, so the user can attach it wherever they like; the user
+// is told where the file is through `tell`. Reported as Shared when the folder could be opened,
+// NotShared otherwise (a missing file included).
 class DesktopShareDialog : public ShareDialog {
 public:
     void Share(const std::string& filePath, const std::string& subject, Callback callback) override;
     // Tests and headless runs turn off opening the file manager; the clipboard is still set.
     bool openFolder = true;
+    // Where the player reads the message (the app routes it to its overlay). Shared by every
+    // desktop dialog, since the one in use is created on first use.
+    static inline std::function<void(const std::string& message)> tell;
 };
 
 // Records every call and answers with `result` and `shareTarget` at once (or never, when

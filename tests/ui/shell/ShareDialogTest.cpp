@@ -1,6 +1,8 @@
 #include "../../support/TempDir.h"
 #include "ui/ShareDialog.h"
 
+#include <vector>
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -37,13 +39,20 @@ TEST(ShareDialog, DesktopCopiesThePathOrReportsAMissingFile) {
     std::ofstream(file) << "a;b\n";
     DesktopShareDialog desktop;
     desktop.openFolder = false;
+    std::vector<std::string> told;
+    DesktopShareDialog::tell = [&](const std::string& message) { told.push_back(message); };
 
     ShareDialog::Result got = ShareDialog::Result::Unknown;
     desktop.Share(file, "s", [&](ShareDialog::Result r, const std::string&) { got = r; });
     EXPECT_EQ(got, ShareDialog::Result::Shared);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(QString::fromStdString(file)));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(file), std::string::npos) << "the player learns where the report is: " << told[0];
 
     desktop.Share(dir.Str() + "/missing.csv", "s", [&](ShareDialog::Result r, const std::string&) { got = r; });
     EXPECT_EQ(got, ShareDialog::Result::NotShared);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[1].find("missing"), std::string::npos) << told[1];
+    DesktopShareDialog::tell = nullptr;
     EXPECT_STREQ(ShareDialog::ResultName(ShareDialog::Result::NotShared), "NotShared");
 }
