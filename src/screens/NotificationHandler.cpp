@@ -207,6 +207,12 @@ void NotificationHandler::FitContents() {
     const int boxWidth = std::clamp(width() - 48, 260, 420);
     notificationBox->setFixedWidth(boxWidth);
     confirmationBox->setFixedWidth(boxWidth);
+    // A wrapped label inside a box of fixed width does not ask for its wrapped height on its
+    // own; without this the last lines of a long message are cut off.
+    for (QLabel* text : {notificationsText, confirmationText}) {
+        const QMargins margins = text->parentWidget()->layout()->contentsMargins();
+        text->setMinimumHeight(text->heightForWidth(boxWidth - margins.left() - margins.right()));
+    }
     interactionFade->setGeometry(rect());
     interactionFade->lower();
 }

@@ -149,3 +149,15 @@ TEST_F(NotificationHandlerTest, KeysDoNotReachTheScreenBeneathWhileABoxIsUp) {
     QTest::keyClick(under, Qt::Key_Space);
     EXPECT_EQ(beneath, 1) << "and once it is closed the screen takes them again";
 }
+
+TEST_F(NotificationHandlerTest, ALongMessageIsShownWhole) {
+    const std::string longText =
+        "The game was NOT saved. Cannot write /a/rather/long/folder/name/that/wraps/saves/22-12-26_AB.json: "
+        "No space left on device. Free some space on the device, then press Save again to keep this game.";
+    overlay->DisplayNotification(longText);
+    QCoreApplication::processEvents();
+    QLabel* text = overlay->notificationsText;
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last wrapped lines are cut off";
+    EXPECT_GE(overlay->notificationBox->geometry().top(), 0);
+    EXPECT_LE(overlay->notificationBox->geometry().bottom(), overlay->height());
+}
