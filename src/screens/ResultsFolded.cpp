@@ -306,7 +306,7 @@ void ResultsFolded::BuildLayout() {
     auto* tabRow = new QHBoxLayout();
     tabRow->setSpacing(0);
     column->addLayout(tabRow);
-    struct TableSpec {
+    struct TableLayout {
         Type type;
         const char* tabName;
         const char* pageName;
@@ -314,7 +314,7 @@ void ResultsFolded::BuildLayout() {
         std::function<QWidget*(QWidget*)> row;
         QString empty;
     };
-    const TableSpec specs[] = {
+    const TableLayout tables[] = {
         {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QStringLiteral("Time"), NewIndividualRow,
          QStringLiteral("No rider has crossed the finish line yet.")},
         {Type::TEAM, "tabTeam", "teamPanel", QStringLiteral("Team"), NewTeamRow,
@@ -324,21 +324,21 @@ void ResultsFolded::BuildLayout() {
         {Type::S, "tabSprint", "sprintPanel", QStringLiteral("Sprint"), NewBonusRow,
          QStringLiteral("No sprint points yet.")},
     };
-    for (const TableSpec& spec : specs) {
-        auto* tabButton = new QPushButton(spec.label, this);
-        tabButton->setObjectName(QString::fromLatin1(spec.tabName));
+    for (const TableLayout& table : tables) {
+        auto* tabButton = new QPushButton(table.label, this);
+        tabButton->setObjectName(QString::fromLatin1(table.tabName));
         tabButton->setMinimumWidth(0);
         tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tabRow->addWidget(tabButton, 1);
-        tabs.push_back(new UIResultsTab(tabButton, this, static_cast<int>(spec.type)));
+        tabs.push_back(new UIResultsTab(tabButton, this, static_cast<int>(table.type)));
 
         auto* page = new QWidget(this);
-        page->setObjectName(QString::fromLatin1(spec.pageName));
+        page->setObjectName(QString::fromLatin1(table.pageName));
         auto* pageColumn = new QVBoxLayout(page);
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(6);
-        pageColumn->addWidget(NewTableHeader(page, spec.type));
-        auto* empty = new QLabel(spec.empty, page);
+        pageColumn->addWidget(NewTableHeader(page, table.type));
+        auto* empty = new QLabel(table.empty, page);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setProperty("role", QStringLiteral("caption"));
         empty->setAlignment(Qt::AlignCenter);
@@ -346,7 +346,7 @@ void ResultsFolded::BuildLayout() {
         empty->setContentsMargins(16, 24, 16, 0);
         empty->hide();
         pageColumn->addWidget(empty);
-        m_emptyTexts[spec.type] = empty;
+        m_emptyTexts[table.type] = empty;
         auto* scroll = new QScrollArea(page);
         scroll->setObjectName(QStringLiteral("scroll"));
         scroll->setWidgetResizable(true);
@@ -368,7 +368,7 @@ void ResultsFolded::BuildLayout() {
         column->addWidget(page, 1);
         page->hide();
 
-        resultsData.push_back({spec.type, page, spec.row, contentRows});
+        resultsData.push_back({table.type, page, table.row, contentRows});
     }
 
     exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
