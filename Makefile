@@ -29,6 +29,14 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks in a Release build of their own (build-bench), not part of `make test`: one table
+# of figures beside their floors measured in the same run. PELORAMA_BENCH_BUDGET (seconds,
+# default 120) caps the largest race size, which is skipped when its estimate is over it.
+bench: deps
+	@cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench --target pelorama_bench -j $(JOBS)
+	@build-bench/bin/pelorama_bench
+
 # libFuzzer (clang) over save files and the built-in content: both targets at once for
 # FUZZ_SECONDS; a crash, leak or undefined behaviour fails it and leaves the input in
 # build-fuzz/artifacts/.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One line of the table `make bench` prints: a figure and its floor, two benchmarks measured in
+// the same run. Rows with `n` set form a growth series with the row before them.
+struct BenchRow {
+    std::string label;
+    std::string bench;  // Google Benchmark name of the figure
+    std::string floor;  // ... and of its floor
+    double n = 0;       // problem size, for the growth columns (0: not part of a series)
+};
+
+// One group of benchmarks, run with one filter; `before` may skip the group (returning the
+// reason) once the figures of the groups before it are known.
+struct BenchGroup {
+    std::string title;
+    std::string filter;
+    std::vector<BenchRow> rows;
+    std::function<std::string()> before;
+};
+
+void AddGroup(BenchGroup group);
+// Seconds per iteration of a benchmark that has already run; negative if it has not.
+double Seconds(const std::string& bench);
+
+// Each file registers its benchmarks and adds its rows.
+void RegisterRaceBenchmarks();
+void RegisterStoreBenchmarks();
+void RegisterStartupBenchmarks();
+void RegisterScreenBenchmarks();

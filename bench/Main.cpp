@@ -1,0 +1,143 @@
+// `make bench`: runs every benchmark group and prints one table, each figure beside its floor
+// measured in the same run, so that the ratios hold on a noisy machine.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "Bench.h"
+
+namespace {
+
+std::vector<BenchGroup>& Groups() {
+    static std::vector<BenchGroup> groups;
+    return groups;
+}
+
+std::map<std::string, double>& Times() {
+    static std::map<std::string, double> times;
+    return times;
+}
+
+// The registered name, without the options Google Benchmark appends ("/real_time",
+// "/iterations:10").
+std::string BaseName(std::string name) {
+    for (const char* option : {"/iterations:", "/real_time", "/min_time:"}) {
+        const size_t at = name.find(option);
+        if (at != std::string::npos) {
+            const size_t end = name.find('/', at + 1);
+            name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+    }
+    return name;
+}
+
+// Collects the mean time per iteration of each run; prints one progress line per benchmark.
+class Collector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.error_occurred) {
+                std::fprintf(stderr, "  %s: FAILED: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
+                failed = true;
+                continue;
+            }
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string name = BaseName(run.benchmark_name());
+            Times()[name] = seconds;
+            std::fprintf(stderr, "  %-30s %12.3f ms  (%lld iterations)\n", name.c_str(),
+                         seconds * 1e3, static_cast<long long>(run.iterations));
+        }
+    }
+    bool failed = false;
+};
+
+std::string Duration(double seconds) {
+    char text[32];
+    if (seconds < 0) return "-";
+    if (seconds < 1e-3) std::snprintf(text, sizeof text, "%.1f µs", seconds * 1e6);
+    else if (seconds < 1) std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+    else std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
+// Pads to a width in characters (the table has a few non-ASCII ones).
+std::string Pad(const std::string& text, size_t width) {
+    size_t chars = 0;
+    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+    return text + std::string(chars < width ? width - chars : 0, ' ');
+}
+
+double NLogN(double n) { return n * std::log2(n); }
+
+}  // namespace
+
+void AddGroup(BenchGroup group) { Groups().push_back(std::move(group)); }
+
+double Seconds(const std::string& bench) {
+    const auto it = Times().find(bench);
+    return it == Times().end() ? -1 : it->second;
+}
+
+int main(int argc, char** argv) {
+    // The screens need a QApplication; offscreen unless a display is asked for.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    RegisterRaceBenchmarks();
+    RegisterStoreBenchmarks();
+    RegisterScreenBenchmarks();
+    RegisterStartupBenchmarks();
+
+    Collector collector;
+    std::map<std::string, std::string> skipped;
+    for (const BenchGroup& group : Groups()) {
+        const std::string reason = group.before ? group.before() : "";
+        if (!reason.empty()) {
+            std::fprintf(stderr, "%s: not run (%s)\n", group.title.c_str(), reason.c_str());
+            skipped[group.title] = reason;
+            continue;
+        }
+        std::fprintf(stderr, "%s\n", group.title.c_str());
+        benchmark::RunSpecifiedBenchmarks(&collector, group.filter);
+    }
+
+    std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 52).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
+                Pad("ratio", 9).c_str(), Pad("growth", 10).c_str(), "n log n growth");
+    std::printf("%s\n", std::string(109, '-').c_str());
+    const BenchRow* previous = nullptr;
+    for (const BenchGroup& group : Groups()) {
+        for (const BenchRow& row : group.rows) {
+            const double t = Seconds(row.bench), f = Seconds(row.floor);
+            std::string ratio = "-", growth, expected;
+            char text[32];
+            if (t > 0 && f > 0) {
+                std::snprintf(text, sizeof text, "%.2f", t / f);
+                ratio = text;
+            }
+            if (row.n > 0 && previous && previous->n > 0) {
+                const double tp = Seconds(previous->bench);
+                if (t > 0 && tp > 0) {
+                    std::snprintf(text, sizeof text, "x%.1f", t / tp);
+                    growth = text;
+                }
+                std::snprintf(text, sizeof text, "x%.1f", NLogN(row.n) / NLogN(previous->n));
+                expected = text;
+            }
+            std::string label = row.label;
+            if (skipped.count(group.title)) label += " (not run)";
+            std::printf("%s%s%s%s%s%s\n", Pad(label, 52).c_str(), Pad(Duration(t), 12).c_str(),
+                        Pad(Duration(f), 12).c_str(), Pad(ratio, 9).c_str(), Pad(growth, 10).c_str(), expected.c_str());
+            previous = &row;
+        }
+    }
+    for (const auto& [title, reason] : skipped) std::printf("\n%s: not run, %s\n", title.c_str(), reason.c_str());
+    benchmark::Shutdown();
+    return collector.failed ? 1 : 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Session.h"
+
+// The largest built-in game: every built-in team with six riders and the longest built-in
+// stage race (21 stages). `scale` copies of the team list make a field `scale` times larger
+// (team ids and race numbers stay unique).
+struct RaceSetup {
+    SharedList<Team> teams;
+    SharedList<Rider> riders;
+    std::vector<Stage> stages;
+};
+RaceSetup LargestBuiltInRace(int scale);
+
+// How a stage is raced in the replay: this many finish groups, whatever the field's size (a
+// bigger field makes bigger groups, not more of them).
+constexpr int FINISH_GROUPS = 10;
+constexpr int TURNS_PER_STAGE = 12;
+
+// A new session for the setup, its lookup tables built, before the first stage.
+std::unique_ptr<Session> NewSession(const RaceSetup& setup);
+
+// Plays the whole race through the session's operations, as the race-day screens hand them
+// over: per stage its results record, turns, every sprint and mountain bonus with four riders,
+// every third stage one abandon per original-size field, the finish in FINISH_GROUPS groups,
+// then StageFinished and NextStage. Deterministic for a setup.
+void PlayRace(Session& session);
+
+// The number of finish batches PlayRace hands over (the race floor sorts once per batch).
+int FinishBatches(const RaceSetup& setup);
