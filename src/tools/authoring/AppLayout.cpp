@@ -34,6 +34,10 @@ std::vector<Fit> ColumnsByOrientation(int portrait, int landscape) {
             {FitType::FIXED_COLUMNS, DeviceOrientation::LandscapeRight, landscape}};
 }
 
+// Rider buttons stay wider than their 52-pixel minimum even beside the bonus entry on a
+// landscape phone.
+const std::vector<Fit> RIDER_COLUMNS = ColumnsByOrientation(4, 6);
+
 void Adapt(QWidget* gridWidget, std::vector<Fit> fits, Device& device) {
     if (!gridWidget || !qobject_cast<FlexibleGridLayout*>(gridWidget->layout())) return;
     auto* orientation = new FlexibleGridOrientation(gridWidget, &device);
@@ -103,15 +107,14 @@ void Apply(QWidget* window, QWidget* sceneRoot, const Options& options) {
     };
     for (FinishFolded* finish : window->findChildren<FinishFolded*>()) {
         slideIn(finish);
-        if (auto* seconds = finish->findChild<QWidget*>(QStringLiteral("secondsGrid"))) {
+        // The panel gives its seconds grid ten columns whenever it is wider than tall.
+        if (auto* seconds = finish->findChild<QWidget*>(QStringLiteral("secondsGrid")))
             (new AssignNumber(seconds))->Assign();
-            Adapt(seconds, ColumnsByOrientation(5, 10), *device);
-        }
-        Adapt(finish->contentRiders, ColumnsByOrientation(4, 8), *device);
+        Adapt(finish->contentRiders, RIDER_COLUMNS, *device);
     }
     for (BonusFolded* bonus : window->findChildren<BonusFolded*>()) {
         slideIn(bonus);
-        Adapt(bonus->contentRiders, ColumnsByOrientation(4, 8), *device);
+        Adapt(bonus->contentRiders, RIDER_COLUMNS, *device);
     }
     for (ResultsFolded* results : window->findChildren<ResultsFolded*>()) slideIn(results);
     for (TeamEditFolded* editor : window->findChildren<TeamEditFolded*>()) slideIn(editor);
