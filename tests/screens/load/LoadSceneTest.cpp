@@ -1,6 +1,8 @@
 #include <QScrollArea>
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
 #include "TimerFixture.h"
@@ -263,4 +265,90 @@ TEST(LoadSceneApp, TheMenusSavedGamesButtonOpensTheListAndBackReturnsToTheMenu) 
     QTest::mouseClick(load->backBtn, Qt::LeftButton);
     EXPECT_FALSE(load->isVisible());
     EXPECT_TRUE(menu->isVisible());
+}
+
+// Files that read as JSON of the right shape but hold no game the screens can play on: the
+// player gets the message and everything stays as it was, for a running save and an
+// end-of-stage save alike, and nothing escapes to the guard later. Extra keys (a file from a
+// newer version that only adds fields) still load.
+TEST_F(LoadSceneTest, AGameTheScreensCannotPlayOnIsReportedAndNothingChanges) {
+    using Json = nlohmann::ordered_json;
+    PlayTwoStages();
+    const std::filesystem::path saves = data.Path() / "saves";
+    const auto read = [&](const std::string& key) { return Json::parse(std::ifstream(saves / (key + ".json"))); };
+    const Json running = read(KEY), closed = read(std::string(KEY) + "_2");
+    // The results record of the stage being raced (stage 2 in both files).
+    const auto current = [](Json& j) -> Json& { return j["results"]["stageResults"][1]; };
+    const auto& overall = [](Json& j) -> Json& { return j["results"]["overallResults"]; };
+    const struct {
+        const char* name;
+        std::function<void(Json&)> mutate;
+        const char* reason;  // in the log line; empty: the file loads
+    } cases[] = {
+        {"no stage left", [](Json& j) { j["stageChain"]["stageRun"] = Json::array(); }, "no stage is left to race"},
+        {"a stage to race that is not in the race", [](Json& j) { j["stageChain"]["stageRun"][0]["stageId"] = 999; },
+         "stage 999, which is not in the race"},
+        {"no results for the stage being raced", [](Json& j) { j["results"]["stageResults"].erase(1); },
+         "the stage being raced has no results"},
+        {"a rider of a team not in the game", [](Json& j) { j["riders"][0]["teamId"] = "99"; }, "team \"99\""},
+        {"no teams", [](Json& j) { j["teams"] = Json::array(); }, "which is not in the game"},
+        {"no riders", [](Json& j) { j["riders"] = Json::array(); }, "rider \"1\" is not in the game"},
+        {"two riders with one number", [](Json& j) { j["riders"][1]["number"] = 1; }, "two riders have the number 1"},
+        {"a finish time for an unknown rider",
+         [&](Json& j) {
+             current(j)["riderResultsList"][0]["riderId"] = "777";
+             overall(j)["riderResultsList"][0]["riderId"] = "777";
+         },
+         "rider \"777\""},
+        {"a rider id that is no number", [&](Json& j) { current(j)["riderResultsList"][0]["riderId"] = "abc"; },
+         "rider \"abc\""},
+        {"a sprint crossed by an unknown rider",
+         [&](Json& j) {
+             current(j)["sprintResultsList"][0]["riderIds"][0] = "888";
+             current(j)["sRiderResultsList"][0]["riderId"] = "888";
+         },
+         "rider \"888\""},
+        {"an unknown team in the general team times", [&](Json& j) { overall(j)["teamResultsList"][0]["teamId"] = "5"; },
+         "team \"5\""},
+        {"an unknown rider out of the race", [&](Json& j) { overall(j)["disabledRiders"].push_back(99); },
+         "rider \"99\""},
+        {"turns beyond the clock", [&](Json& j) { current(j)["time"] = 2147483647; }, "race clock is out of range"},
+        {"negative turns", [&](Json& j) { current(j)["time"] = -5; }, "race clock is out of range"},
+        {"a newer version's extra keys", [](Json& j) { j["version"] = 7; j["weather"] = Json{{"wind", 3}}; }, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        for (const Json* base : {&running, &closed}) {
+            SCOPED_TRACE(std::string(c.name) + (base == &closed ? " (end of stage)" : " (running)"));
+            const std::string key = "19-12-26_" + std::string(1, char('A' + n++ % 26)) + "Z";
+            Json j = *base;
+            c.mutate(j);
+            std::ofstream(saves / (key + ".json")) << j.dump();
+            sequencer->StartScene(SceneManager::MENU);
+            Open();
+            const std::shared_ptr<Session> before = manager->session;
+            LogCapture log;
+            Click(Row(key)->btn);
+            window->grab();
+            if (*c.reason) {
+                EXPECT_TRUE(overlay->notificationBox->isVisible());
+                const QString shown = overlay->notificationsText->text();
+                EXPECT_TRUE(shown.startsWith("This saved game cannot be opened.") && shown.contains(QString::fromStdString(key)))
+                    << shown.toStdString();
+                EXPECT_TRUE(log.Has(Log::Level::Error, c.reason));
+                EXPECT_EQ(manager->session, before);
+                EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+                EXPECT_TRUE(load->isVisible());
+                EXPECT_FALSE(timer->isVisible());
+                EXPECT_FALSE(scenes[SceneManager::END_OF_STAGE]->isVisible());
+                EXPECT_TRUE(SaveFileExists(key));
+                overlay->Hide();
+            } else {
+                EXPECT_FALSE(load->isVisible());
+                EXPECT_EQ(sequencer->sceneIndex, base == &closed ? SceneManager::END_OF_STAGE : SceneManager::GAME_TIMER);
+            }
+            EXPECT_FALSE(log.Has(Log::Level::Error, "Unhandled")) << "nothing escapes to the guard";
+            std::filesystem::remove(saves / (key + ".json"));
+        }
+    }
 }
