@@ -11,6 +11,8 @@ struct BenchRow {
     std::string bench;  // Google Benchmark name of the figure
     std::string floor;  // ... and of its floor
     double n = 0;       // problem size, for the growth columns (0: not part of a series)
+    // Appended to the label once the figures are known ("(1234 widgets)").
+    std::function<std::string()> note;
 };
 
 // One group of benchmarks, run with one filter; `before` may skip the group (returning the
@@ -31,3 +33,5 @@ void RegisterRaceBenchmarks();
 void RegisterStoreBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
+// Closes the app window of the screen figures (before the QApplication goes).
+void TearDownScreens();

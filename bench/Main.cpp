@@ -97,8 +97,11 @@ int main(int argc, char** argv) {
 
     Collector collector;
     std::map<std::string, std::string> skipped;
+    // PELORAMA_BENCH_ONLY=text runs only the groups whose title holds the text.
+    const char* only = std::getenv("PELORAMA_BENCH_ONLY");
     for (const BenchGroup& group : Groups()) {
-        const std::string reason = group.before ? group.before() : "";
+        std::string reason = group.before ? group.before() : "";
+        if (only && group.title.find(only) == std::string::npos) reason = "PELORAMA_BENCH_ONLY";
         if (!reason.empty()) {
             std::fprintf(stderr, "%s: not run (%s)\n", group.title.c_str(), reason.c_str());
             skipped[group.title] = reason;
@@ -108,9 +111,11 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks(&collector, group.filter);
     }
 
-    std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 52).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
+    TearDownScreens();
+
+    std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 58).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
                 Pad("ratio", 9).c_str(), Pad("growth", 10).c_str(), "n log n growth");
-    std::printf("%s\n", std::string(109, '-').c_str());
+    std::printf("%s\n", std::string(115, '-').c_str());
     const BenchRow* previous = nullptr;
     for (const BenchGroup& group : Groups()) {
         for (const BenchRow& row : group.rows) {
@@ -131,8 +136,9 @@ int main(int argc, char** argv) {
                 expected = text;
             }
             std::string label = row.label;
+            if (row.note) label += " " + row.note();
             if (skipped.count(group.title)) label += " (not run)";
-            std::printf("%s%s%s%s%s%s\n", Pad(label, 52).c_str(), Pad(Duration(t), 12).c_str(),
+            std::printf("%s%s%s%s%s%s\n", Pad(label, 58).c_str(), Pad(Duration(t), 12).c_str(),
                         Pad(Duration(f), 12).c_str(), Pad(ratio, 9).c_str(), Pad(growth, 10).c_str(), expected.c_str());
             previous = &row;
         }

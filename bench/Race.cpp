@@ -68,14 +68,15 @@ int FinishBatches(const RaceSetup& setup) {
     return stages * FINISH_GROUPS + (stages + 1) / 3;
 }
 
-void PlayRace(Session& session) {
+void PlayRace(Session& session, int stagesToPlay) {
     std::mt19937 rng(42);
     const size_t scale = std::max<size_t>(1, session.data.riders.size() / 60);
     std::vector<std::string> active;
     for (const Rider& rider : session.data.riders) active.push_back(rider.GetNumber());
 
     const size_t stages = session.data.stageChain->stages.size();
-    for (size_t s = 0; s < stages; ++s) {
+    const size_t played = stagesToPlay < 0 ? stages : std::min(stages, static_cast<size_t>(stagesToPlay));
+    for (size_t s = 0; s < played; ++s) {
         session.CreateStageResults(session.GetCurrentStageId());
         for (int t = 0; t < TURNS_PER_STAGE; ++t) session.NextTurn();
 

@@ -27,8 +27,10 @@ std::unique_ptr<Session> NewSession(const RaceSetup& setup);
 // Plays the whole race through the session's operations, as the race-day screens hand them
 // over: per stage its results record, turns, every sprint and mountain bonus with four riders,
 // every third stage one abandon per original-size field, the finish in FINISH_GROUPS groups,
-// then StageFinished and NextStage. Deterministic for a setup.
-void PlayRace(Session& session);
+// then StageFinished and NextStage. Deterministic for a setup. With `stages` set, plays only
+// that many; unless that was the last stage the session is then at the end-of-stage screen
+// after NextStage (the next stage current, without its results record).
+void PlayRace(Session& session, int stages = -1);
 
 // The number of finish batches PlayRace hands over (the race floor sorts once per batch).
 int FinishBatches(const RaceSetup& setup);

@@ -87,6 +87,6 @@ void RegisterStartupBenchmarks() {
     BenchGroup group;
     group.title = "Start-up to the first painted frame (offscreen)";
     group.filter = "^startup/";
-    group.rows = {{"Start-up to the menu's first frame / bare window", "startup/app", "startup/app/floor"}};
+    group.rows = {{"Start-up to the first frame / bare Qt window", "startup/app", "startup/app/floor"}};
     AddGroup(group);
 }

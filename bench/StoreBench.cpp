@@ -102,7 +102,7 @@ void RegisterStoreBenchmarks() {
     group.rows = {
         {"DataHandler.Save (memory folder) / dump", "store/save/figure", "store/save/floor"},
         {"DataHandler.Load (memory folder) / parse", "store/load/figure", "store/load/floor"},
-        {"DataHandler.Save (disk, flushed) / dump+write", "store/save_disk/figure", "store/save_disk/floor"},
+        {"DataHandler.Save on disk (flushed) / dump+write", "store/save_disk/figure", "store/save_disk/floor"},
     };
     AddGroup(group);
 }
