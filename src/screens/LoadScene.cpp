@@ -201,6 +201,11 @@ QString LoadScene::CannotLoadText(const std::string& sessionKey) {
         .arg(QString::fromStdString(sessionKey));
 }
 
+QString LoadScene::GoneText(const std::string& sessionKey) {
+    return QStringLiteral("This saved game is no longer there.\n\n%1 has been removed from the saves folder.")
+        .arg(QString::fromStdString(sessionKey));
+}
+
 void LoadScene::RunScene() {
     Refresh();
     BringToFront();
@@ -249,6 +254,21 @@ void LoadScene::UpdateEmptyText() { emptyText->setVisible(Rows().empty()); }
 void LoadScene::LoadSession(const std::string& sessionKey) {
     SessionManager& manager = Manager();
     if (!timerScene) throw std::logic_error("LoadScene has no game timer to resume on");
+
+    // Removed behind the list's back since it was shown: say so and drop its row.
+    bool gone = false;
+    try {
+        gone = !DataHandler::SaveExists(sessionKey);
+    } catch (const StoreError&) {
+        // Not a name the store can reach: the load below reports it.
+    }
+    if (gone) {
+        Log::Error("Cannot load \"" + sessionKey + DataHandler::filenameExtension + "\": file not found");
+        Tell(GoneText(sessionKey));
+        for (UISession* row : Rows())
+            if (row->key == sessionKey) RemoveRow(row);
+        return;
+    }
 
     // Everything that can fail on a foreign or damaged file happens before any screen moves;
     // on a failure the previous game comes back and the player stays here.
@@ -300,8 +320,13 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
         Tell(QString::fromStdString(e.what()));
         return;
     }
+    RemoveRow(btn);
+}
+
+void LoadScene::RemoveRow(UISession* row) {
+    // The row still counts until it is destroyed at the end of the frame.
     sizeFitter->FitContent(-1);
-    btn->hide();
-    btn->deleteLater();
+    row->hide();
+    row->deleteLater();
     UpdateEmptyText();
 }

@@ -55,10 +55,13 @@ public:
 
     // What the player reads when the listed file of `sessionKey` cannot be opened as a game.
     static QString CannotLoadText(const std::string& sessionKey);
+    // ... and when the file has gone from the folder since the list was shown.
+    static QString GoneText(const std::string& sessionKey);
 
 private:
     void Refresh();
     void UpdateEmptyText();
+    void RemoveRow(UISession* row);
     SessionManager& Manager() const;
     void Tell(const QString& message) const;
 };

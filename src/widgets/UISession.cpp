@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/ElidedLabel.h"
+
 UISession::UISession(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UISession"));
     setFixedHeight(HEIGHT);
@@ -17,7 +19,8 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     auto* texts = new QVBoxLayout(btn);
     texts->setContentsMargins(18, 8, 12, 8);
     texts->setSpacing(2);
-    id = new QLabel(btn);
+    // A foreign file can have a long name: it ends in "…" rather than pushing the delete button off.
+    id = new ElidedLabel(btn);
     id->setObjectName(QStringLiteral("id"));
     id->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     id->setAttribute(Qt::WA_TransparentForMouseEvents);

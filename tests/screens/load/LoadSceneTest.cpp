@@ -185,13 +185,30 @@ TEST_F(LoadSceneTest, DeletingARowRemovesOnlyItsFileAndShrinksTheListAtOnce) {
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
     EXPECT_TRUE(load->isVisible());
 
-    // A file already gone: its row goes all the same.
+    // A file already gone: its row goes all the same, quietly.
     std::filesystem::remove(data.Path() / "saves" / (key + "_1.json"));
     Click(Row(key + "_1")->deleteBtn);
     EXPECT_EQ(Keys(), (std::vector<std::string>{key + "_2"}));
+    EXPECT_FALSE(overlay->notificationBox->isVisible());
     Click(Row(key + "_2")->deleteBtn);
     EXPECT_TRUE(load->Rows().empty());
     EXPECT_TRUE(load->emptyText->isVisible());
+    EXPECT_EQ(load->contentSession->height(), 0);
+}
+
+TEST_F(LoadSceneTest, LoadingAFileRemovedSinceTheListWasShownSaysSoAndDropsItsRow) {
+    PlayTwoStages();
+    Open();
+    const std::string key = KEY;
+    const std::shared_ptr<Session> before = manager->session;
+    std::filesystem::remove(data.Path() / "saves" / (key + "_2.json"));
+    Click(Row(key + "_2")->btn);
+    ASSERT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_TRUE(overlay->notificationsText->text().startsWith("This saved game is no longer there."));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{key, key + "_1"}));
+    EXPECT_EQ(manager->session, before);
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+    EXPECT_TRUE(load->isVisible());
 }
 
 TEST_F(LoadSceneTest, TheStoresOwnFilesAndNamelessFilesAreNotListedAndDamagedFilesAreReported) {
@@ -234,12 +251,21 @@ TEST_F(LoadSceneTest, Screenshot) {
     PlayTwoStages();
     std::filesystem::copy_file(data.Path() / "saves" / (std::string(KEY) + ".json"), data.Path() / "saves" / "19-12-26_M4.json");
     Age(data.Path() / "saves" / "19-12-26_M4.json", 86400 * 3);
+    // A foreign file with a long name keeps its delete button on the screen.
+    const std::string longName = "results-of-the-club-championship-copied-from-a-friend";
+    WriteFile(longName + ".json", "{}");
+    Age(data.Path() / "saves" / (longName + ".json"), 86400 * 40);
     Open();
-    ASSERT_EQ(load->Rows().size(), 4u);
+    ASSERT_EQ(load->Rows().size(), 5u);
     for (QAbstractButton* b : load->findChildren<QAbstractButton*>()) {
         if (!b->isVisible()) continue;
         EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
     }
+    const int right = load->mapToGlobal(QPoint(load->width(), 0)).x();
+    for (UISession* row : load->Rows())
+        EXPECT_LE(row->deleteBtn->mapToGlobal(QPoint(row->deleteBtn->width(), 0)).x(), right) << row->key;
+    EXPECT_EQ(Row(longName)->id->text().toStdString(), longName) << "the label keeps the whole key";
+    EXPECT_LT(Row(longName)->id->minimumSizeHint().width(), Row(longName)->btn->width()) << "it shortens what it shows";
     Screenshot("saved-games.png");
 }
 
