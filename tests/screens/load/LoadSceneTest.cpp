@@ -7,9 +7,12 @@
 #include "LogCapture.h"
 #include "TimerFixture.h"
 #include "app/AppWindow.h"
+#include "core/RaceActions.h"
 #include "screens/EndScene.h"
 #include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
+#include "screens/ResultsFolded.h"
+#include "widgets/UIResultsTypeBtn.h"
 #include "ui/CustomContentSizeFitter.h"
 #include "widgets/UISession.h"
 
@@ -86,6 +89,7 @@ protected:
         EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
         overlay->Hide();
         const Snapshot uninterrupted = Snapshot::Of(session(), SecondStage().stageId);
+        shownAtEnd = Shown();
 
         // The order the rows must show: newest first.
         Age(data.Path() / "saves" / (std::string(KEY) + "_1.json"), 300);
@@ -115,6 +119,32 @@ protected:
 
     LoadScene* load = nullptr;
     std::string savedTurnClock;
+    std::vector<std::string> shownAtEnd;
+
+    // What the end-of-stage screen shows after the last stage: every row of its four tables,
+    // for the stage and then for the general classification, with the heading of each mode.
+    std::vector<std::string> Shown() {
+        auto* end = static_cast<EndScene*>(scenes[SceneManager::END_OF_STAGE]);
+        EXPECT_TRUE(end->finalResultsPanel->isVisible());
+        ResultsFolded* results = end->finalResults;
+        std::vector<std::string> shown;
+        for (UIResultsTypeBtn* mode : {results->stageBtn, results->overallBtn}) {
+            Click(mode->image);
+            shown.push_back(results->modeText->text().toStdString());
+            for (const ResultsFolded::ResultsData& table : results->resultsData) {
+                QLayout* rows = table.contentRows->layout();
+                for (int i = 0; i < rows->count(); ++i) {
+                    QWidget* row = rows->itemAt(i)->widget();
+                    if (!row || row->isHidden()) continue;
+                    std::string line;
+                    for (QLabel* label : row->findChildren<QLabel*>()) line += label->text().toStdString() + "|";
+                    shown.push_back(line);
+                }
+            }
+        }
+        Click(results->stageBtn->image);
+        return shown;
+    }
 };
 
 TEST_F(LoadSceneTest, ListsTheGamesSavesNewestFirstAndResumesTheEndOfStageSaveOnTheEndScreen) {
@@ -141,6 +171,10 @@ TEST_F(LoadSceneTest, ListsTheGamesSavesNewestFirstAndResumesTheEndOfStageSaveOn
     EXPECT_TRUE(log.Has(Log::Level::Info, "Starting Scene 5 with Results"));
     // Completing the stage again gives what the uninterrupted game had.
     EXPECT_TRUE(Snapshot::Of(session(), SecondStage().stageId) == uninterrupted);
+    // ... and the screen shows it as it did.
+    const std::vector<std::string> shown = Shown();
+    EXPECT_GT(shown.size(), 40u);
+    EXPECT_EQ(shown, shownAtEnd);
     EXPECT_EQ(session().data.results.stageResults.size(), 2u);
 }
 
@@ -291,6 +325,74 @@ TEST(LoadSceneApp, TheMenusSavedGamesButtonOpensTheListAndBackReturnsToTheMenu) 
     QTest::mouseClick(load->backBtn, Qt::LeftButton);
     EXPECT_FALSE(load->isVisible());
     EXPECT_TRUE(menu->isVisible());
+}
+
+// In the app as it is put together: a game saved on the timer resumes there from the menu's
+// saved games, with nothing unsaved, so leaving at once asks nothing; a damaged file beside it
+// is reported and leaves the list usable.
+TEST(LoadSceneApp, AGameSavedOnTheTimerResumesThereFromTheMenuAndLeavesWithoutAQuestion) {
+    TempDir data;
+    DataHandler::SetDataFolder(data.Str());
+    {
+        Session game;
+        game.data.key = "22-12-26_AP";
+        for (const char* id : {"1", "2"}) {
+            SharedList<Rider> riders;
+            for (int i = 1; i <= 3; ++i) riders.push_back(Rider{id, "Rider", std::stoi(id) * 10 + i});
+            game.data.teams.push_back(Team(std::string("Team ") + id, SharedList<float>{0.9f, 0.2f, 0.2f, 1.0f}, riders, id));
+            for (const Rider& r : riders) game.data.riders.push_back(r);
+        }
+        game.data.stageChain = std::make_shared<StageChain>();
+        game.data.stageChain->AddStage(Stage{"Porto Vell – Sarrena", 201, 1, 600, 120, 1, 1});
+        game.data.stageChain->AddStage(Stage{"Sarrena – Alto Miro", 202, 2, 600, 140, 1, 1});
+        game.BuildDictionaries();
+        game.CreateStageResults(game.GetCurrentStageId());
+        for (int turn = 0; turn < 4; ++turn) game.NextTurn();
+        ASSERT_FALSE(RaceActions::EnterFinishGroup(game, 10, {"11", "21"}));
+        DataHandler::Save(game.data, game.data.key);
+    }
+    std::ofstream(data.Path() / "saves" / "22-12-26_ZZ.json") << "[1, 2, 3]";
+    std::filesystem::last_write_time(data.Path() / "saves" / "22-12-26_ZZ.json",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(60));
+
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    AppWindow window(AppWindow::Options{data.Str(), true});
+    window.show();
+    QApplication::processEvents();
+    auto* menu = qobject_cast<MenuScene*>(window.sceneList().scenes.front());
+    auto* load = qobject_cast<LoadScene*>(window.sceneList().loadScene);
+    auto* timer = qobject_cast<TimerScene*>(window.sceneList().scenes[SceneManager::GAME_TIMER]);
+    NotificationHandler* overlay = window.notificationHandler();
+    ASSERT_TRUE(menu && load && timer && overlay);
+    const auto click = [](QAbstractButton* b) {
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    click(menu->savedGamesBtn);
+    ASSERT_EQ(load->Rows().size(), 2u);
+    EXPECT_EQ(load->Rows()[0]->key, "22-12-26_AP");
+
+    click(load->Rows()[1]->btn);
+    EXPECT_TRUE(overlay->notificationBox->isVisible());
+    EXPECT_TRUE(load->isVisible());
+    click(overlay->closeBtn);
+
+    click(load->Rows()[0]->btn);
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_TRUE(timer->isVisible());
+    EXPECT_EQ(window.sceneManager()->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_EQ(window.sessionManager().session->data.key, "22-12-26_AP");
+    QTextDocument turn;
+    turn.setHtml(timer->turnText->text());
+    EXPECT_EQ(turn.toPlainText().toStdString(), "5") << "four turns played";
+    EXPECT_FALSE(timer->saveBtn->isEnabled());
+
+    click(timer->menuBtn);
+    EXPECT_FALSE(overlay->confirmationBox->isVisible()) << "nothing unsaved: no question";
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(window.sceneManager()->sceneIndex, SceneManager::MENU);
 }
 
 // Files that read as JSON of the right shape but hold no game the screens can play on: the
