@@ -1,6 +1,7 @@
-// Any bytes as a save file: loading ends in a game that the timer screen can continue and that
-// saves back to the same record, or in the one clear load error with the current game kept.
-// Anything else (another exception, a crash, a leak, undefined behaviour) is a finding.
+// Any bytes as a save file: loading ends in a game that saves back to the same record and
+// survives what resuming does with it, or in the one clear load error with the current game
+// kept. Anything else (another exception from the load, a crash, a leak, undefined behaviour)
+// is a finding.
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,5 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string once = StoreJson::Write(session.data);
     const std::string twice = StoreJson::Write(StoreJson::Read<Session::Data>(once));
     if (once != twice) std::abort();
+
+    // The rest of resuming: the saved games screen checks the game's cross-references and
+    // takes back any exception from here on (the player is told the file cannot be loaded), so
+    // exceptions are fine; undefined behaviour, a crash or a leak are not.
+    try {
+        session.GetTurn();
+        session.GetTime();
+        if (session.data.saveOnStageFinished) session.StageFinished();
+    } catch (const std::exception&) {
+    }
     return 0;
 }
