@@ -117,7 +117,10 @@ int Generation(const std::string& when) {
 TEST(CrashSafety, KilledSavesLeaveTheLastWholeGame) {
     TempDir dir;
     DataHandler::SetDataFolder(dir.Str());
-    const Log::Sink previousSink = Log::SetSink([](Log::Level, const std::string&) {});
+    struct QuietLog {
+        Log::Sink previous = Log::SetSink([](Log::Level, const std::string&) {});
+        ~QuietLog() { Log::SetSink(previous); }
+    } quiet;
     std::mt19937 rng(std::random_device{}());
     const std::vector<std::string> run = {CRASH_SAVER, dir.Str(), KEY};
 
@@ -145,6 +148,7 @@ TEST(CrashSafety, KilledSavesLeaveTheLastWholeGame) {
     };
 
     killAtRandom(0);
+    if (HasFatalFailure()) return;
     for (int round = 1; round <= randomKills + 4 * killsPerStep; ++round) {
         if (round % 3 != 0 || round > 3 * 4 * killsPerStep) {
             killAtRandom(round);
@@ -173,5 +177,4 @@ TEST(CrashSafety, KilledSavesLeaveTheLastWholeGame) {
     for (const auto& entry : fs::directory_iterator(dir.Path() / "saves"))
         if (entry.path().extension() == ".json") saves.push_back(entry.path().filename().string());
     EXPECT_EQ(saves, std::vector<std::string>{KEY + ".json"});
-    Log::SetSink(previousSink);
 }
