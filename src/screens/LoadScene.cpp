@@ -231,6 +231,8 @@ void LoadScene::Refresh() {
         if (file.suffix() != extension) continue;
         const std::string key = file.completeBaseName().toStdString();
         if (key.empty() || key == TEAMS_DATA_KEY || key == STAGES_DATA_KEY) continue;
+        // A name the store refuses ("..json", a backslash) could be neither loaded nor deleted.
+        if (!DataHandler::IsValidKey(key)) continue;
         UISession* row = ui_Session(contentSession);
         row->SetSession(key);
         row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(file.lastModified().toLocalTime())));

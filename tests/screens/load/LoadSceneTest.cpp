@@ -250,6 +250,10 @@ TEST_F(LoadSceneTest, TheStoresOwnFilesAndNamelessFilesAreNotListedAndDamagedFil
     WriteFile("stages_data.json", "{\"raceStages\":[],\"allStages\":[]}");
     WriteFile(".json", "{}");
     WriteFile("notes.txt", "not a save");
+    WriteFile("..json", "{}");
+    WriteFile("back\\slash.json", "{}");
+    WriteFile(std::string(KEY) + ".json.tmp4711", "{\"key\":");  // a save cut short
+    std::filesystem::create_directory(data.Path() / "saves" / "folder.json");
     WriteFile("21-12-26_DM.json", "{\"key\":\"21-12-26_DM\",\"stageCh");
     WriteFile("20-12-26_FR.json", "{\"hello\":\"world\"}");
     Age(data.Path() / "saves" / "20-12-26_FR.json", 60);
