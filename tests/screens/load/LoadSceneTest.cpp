@@ -178,6 +178,31 @@ TEST_F(LoadSceneTest, ListsTheGamesSavesNewestFirstAndResumesTheEndOfStageSaveOn
     EXPECT_EQ(session().data.results.stageResults.size(), 2u);
 }
 
+// The save that closed stage 1 resumes between the stages: the end-of-stage screen shows stage
+// 1's results, then leads to stage 2 on the timer, which starts it afresh.
+TEST_F(LoadSceneTest, TheFirstStagesEndOfStageSaveResumesBetweenTheStages) {
+    PlayTwoStages();
+    Open();
+    Click(Row(std::string(KEY) + "_1")->btn);
+    auto* end = static_cast<EndScene*>(scenes[SceneManager::END_OF_STAGE]);
+    ASSERT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+    ASSERT_TRUE(end->resultsPanel->isVisible());
+    EXPECT_FALSE(end->finalResultsPanel->isVisible());
+    EXPECT_EQ(session().GetCurrentStageId(), FirstStage().stageId);
+    EXPECT_EQ(session().GetCurrentStageResults().riderResultsList.size(), 16u);
+    EXPECT_EQ(session().data.results.stageResults.size(), 1u);
+
+    Click(end->nextStageBtn);
+    Click(end->startingListBtn);
+    Click(end->continueBtn);
+    ASSERT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_EQ(session().GetCurrentStageId(), SecondStage().stageId);
+    EXPECT_EQ(session().data.results.stageResults.size(), 2u);
+    EXPECT_EQ(Plain(timer->turnText), "1");
+    EXPECT_TRUE(timer->saveBtn->isEnabled()) << "the new stage is not on disk yet";
+}
+
 TEST_F(LoadSceneTest, ThePlainSaveResumesOnTheTimerAtItsTurnWithOnlyTheRidersStillRacing) {
     PlayTwoStages();
     Open();
