@@ -253,6 +253,7 @@ TEST_F(LoadSceneTest, DeletingARowRemovesOnlyItsFileAndShrinksTheListAtOnce) {
     EXPECT_TRUE(load->Rows().empty());
     EXPECT_TRUE(load->emptyText->isVisible());
     EXPECT_EQ(load->contentSession->height(), 0);
+    Screenshot("saved-games-empty.png");
 }
 
 TEST_F(LoadSceneTest, LoadingAFileRemovedSinceTheListWasShownSaysSoAndDropsItsRow) {
