@@ -211,7 +211,7 @@ void NotificationHandler::FitContents() {
     // own; without this the last lines of a long message are cut off.
     for (QLabel* text : {notificationsText, confirmationText}) {
         const QMargins margins = text->parentWidget()->layout()->contentsMargins();
-        text->setMinimumHeight(text->heightForWidth(boxWidth - margins.left() - margins.right()));
+        text->setMinimumHeight(std::max(0, text->heightForWidth(boxWidth - margins.left() - margins.right())));
     }
     interactionFade->setGeometry(rect());
     interactionFade->lower();
