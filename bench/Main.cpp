@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
                 Pad("ratio", 9).c_str(), Pad("growth", 10).c_str(), "n log n growth");
     std::printf("%s\n", std::string(115, '-').c_str());
     const BenchRow* previous = nullptr;
+    std::vector<std::string> verdicts;
     for (const BenchGroup& group : Groups()) {
         for (const BenchRow& row : group.rows) {
             const double t = Seconds(row.bench), f = Seconds(row.floor);
@@ -134,6 +135,15 @@ int main(int argc, char** argv) {
                 }
                 std::snprintf(text, sizeof text, "x%.1f", NLogN(row.n) / NLogN(previous->n));
                 expected = text;
+                const double ratioOfGrowth = (t / tp) / (NLogN(row.n) / NLogN(previous->n));
+                if (t > 0 && tp > 0 && ratioOfGrowth > 1.5) {
+                    char verdict[200];
+                    std::snprintf(verdict, sizeof verdict,
+                                  "%s from %.0f to %.0f: x%.1f, %.1f times the n log n growth",
+                                  row.label.substr(0, row.label.find(',')).c_str(), previous->n, row.n, t / tp,
+                                  ratioOfGrowth);
+                    verdicts.push_back(verdict);
+                }
             }
             std::string label = row.label;
             if (row.note) label += " " + row.note();
@@ -143,6 +153,8 @@ int main(int argc, char** argv) {
             previous = &row;
         }
     }
+    if (!verdicts.empty()) std::printf("\nGrowth above n log n:\n");
+    for (const std::string& verdict : verdicts) std::printf("  %s\n", verdict.c_str());
     for (const auto& [title, reason] : skipped) std::printf("\n%s: not run, %s\n", title.c_str(), reason.c_str());
     benchmark::Shutdown();
     return collector.failed ? 1 : 0;

@@ -144,7 +144,7 @@ void Labels(benchmark::State& state, const std::string& name) {
 }
 
 void Register(const char* name, std::function<void(benchmark::State&)> fn) {
-    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
 
 }  // namespace
