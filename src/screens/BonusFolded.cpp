@@ -13,6 +13,7 @@
 #include "core/ColorTranslator.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
+#include "screens/PanelHeader.h"
 #include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -68,29 +69,12 @@ void BonusFolded::BuildLayout() {
     column->setSpacing(10);
 
     // Header: closing control, title, stage.
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
-    closeBtn = new QPushButton(QStringLiteral("‹"), this);
-    closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    closeBtn->setAccessibleName(QStringLiteral("Back to the timer"));
-    closeBtn->setFixedSize(52, 52);
-    closeBtn->setCursor(Qt::PointingHandCursor);
-    closeBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
-    header->addWidget(closeBtn, 0, Qt::AlignVCenter);
-    auto* titles = new QVBoxLayout();
-    titles->setSpacing(0);
-    titleText = new QLabel(type == Type::M ? QStringLiteral("Mountain bonus") : QStringLiteral("Intermediate sprint"), this);
-    titleText->setObjectName(QStringLiteral("titleText"));
-    titleText->setProperty("role", QStringLiteral("title"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
-    stageText = new QLabel(this);
-    stageText->setObjectName(QStringLiteral("stageText"));
-    stageText->setProperty("role", QStringLiteral("caption"));
-    stageText->setStyleSheet(QStringLiteral("font-size: 15px;"));
-    titles->addWidget(titleText);
-    titles->addWidget(stageText);
-    header->addLayout(titles, 1);
-    column->addLayout(header);
+    const PanelHeader::Parts header = PanelHeader::Add(
+        this, column, "closeBtn", QStringLiteral("Back to the timer"),
+        type == Type::M ? QStringLiteral("Mountain bonus") : QStringLiteral("Intermediate sprint"), "stageText");
+    closeBtn = header.back;
+    titleText = header.title;
+    stageText = header.subtitle;
 
     // The body: the bonus and its crossing order, then the riders; side by side on a landscape
     // screen.

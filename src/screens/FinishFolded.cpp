@@ -14,6 +14,7 @@
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
+#include "screens/PanelHeader.h"
 #include "screens/SceneManager.h"
 #include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
@@ -63,28 +64,11 @@ void FinishFolded::BuildLayout() {
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(10);
 
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
-    closeBtn = new QPushButton(QStringLiteral("‹"), this);
-    closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    closeBtn->setAccessibleName(QStringLiteral("Back"));
-    closeBtn->setFixedSize(52, 52);
-    closeBtn->setCursor(Qt::PointingHandCursor);
-    closeBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
-    header->addWidget(closeBtn, 0, Qt::AlignVCenter);
-    auto* titles = new QVBoxLayout();
-    titles->setSpacing(0);
-    titleText = new QLabel(QStringLiteral("Finish"), this);
-    titleText->setObjectName(QStringLiteral("titleText"));
-    titleText->setProperty("role", QStringLiteral("title"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
-    clockText = new QLabel(this);
-    clockText->setObjectName(QStringLiteral("clockText"));
-    clockText->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
-    titles->addWidget(titleText);
-    titles->addWidget(clockText);
-    header->addLayout(titles, 1);
-    column->addLayout(header);
+    const PanelHeader::Parts header =
+        PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"), QStringLiteral("Finish"), "clockText");
+    closeBtn = header.back;
+    titleText = header.title;
+    clockText = header.subtitle;
 
     // Step 1: the seconds within the current race minute, or the abandon choice.
     selectTimePanel = new QWidget(this);

@@ -20,6 +20,7 @@
 #include "core/Log.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
+#include "screens/PanelHeader.h"
 #include "screens/SceneManager.h"
 #include "screens/TimerScene.h"
 #include "ui/CustomContentSizeFitter.h"
@@ -129,28 +130,11 @@ LoadScene::LoadScene(QWidget* parent) : Scene(QStringLiteral("LoadScene"), paren
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);
 
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
-    backBtn = new QPushButton(QStringLiteral("‹"), this);
-    backBtn->setObjectName(QStringLiteral("backBtn"));
-    backBtn->setAccessibleName(QStringLiteral("Back to the menu"));
-    backBtn->setFixedSize(52, 52);
-    backBtn->setCursor(Qt::PointingHandCursor);
-    backBtn->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
-    header->addWidget(backBtn, 0, Qt::AlignVCenter);
-    auto* titles = new QVBoxLayout();
-    titles->setSpacing(0);
-    titleText = new QLabel(QStringLiteral("Saved games"), this);
-    titleText->setObjectName(QStringLiteral("titleText"));
-    titleText->setProperty("role", QStringLiteral("title"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 26px;"));
-    auto* caption = new QLabel(QStringLiteral("Newest first · tap a game to resume it"), this);
-    caption->setProperty("role", QStringLiteral("caption"));
-    caption->setStyleSheet(QStringLiteral("font-size: 15px;"));
-    titles->addWidget(titleText);
-    titles->addWidget(caption);
-    header->addLayout(titles, 1);
-    column->addLayout(header);
+    const PanelHeader::Parts header =
+        PanelHeader::Add(this, column, "backBtn", QStringLiteral("Back to the menu"), QStringLiteral("Saved games"),
+                         nullptr, QStringLiteral("Newest first · tap a game to resume it"));
+    backBtn = header.back;
+    titleText = header.title;
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("contentSessionScroll"));

@@ -1,5 +1,6 @@
 #include "screens/SetupLayout.h"
 
+#include "screens/PanelHeader.h"
 #include "screens/RowGridLayout.h"
 #include "ui/Theme.h"
 
@@ -36,12 +37,7 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
     auto* row = new QHBoxLayout();
     row->setSpacing(8);
     if (backName) {
-        auto* button = new QPushButton(QStringLiteral("‹"), panel);
-        button->setObjectName(QString::fromLatin1(backName));
-        button->setAccessibleName(QStringLiteral("Back"));
-        button->setFixedSize(52, 52);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+        QPushButton* button = PanelHeader::BackButton(panel, backName, QStringLiteral("Back"));
         row->addWidget(button, 0, Qt::AlignVCenter);
         if (back) *back = button;
     }

@@ -1,0 +1,44 @@
+#include "screens/PanelHeader.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace PanelHeader {
+
+QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* button = new QPushButton(QStringLiteral("‹"), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
+    button->setFixedSize(52, 52);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+    return button;
+}
+
+Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QString& backAccessibleName,
+          const QString& title, const char* subtitleName, const QString& subtitle) {
+    Parts parts;
+    auto* header = new QHBoxLayout();
+    header->setSpacing(8);
+    parts.back = BackButton(parent, backName, backAccessibleName);
+    header->addWidget(parts.back, 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    parts.title = new QLabel(title, parent);
+    parts.title->setObjectName(QStringLiteral("titleText"));
+    parts.title->setProperty("role", QStringLiteral("title"));
+    parts.title->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    parts.subtitle = new QLabel(subtitle, parent);
+    if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
+    parts.subtitle->setProperty("role", QStringLiteral("caption"));
+    parts.subtitle->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    titles->addWidget(parts.title);
+    titles->addWidget(parts.subtitle);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+    return parts;
+}
+
+}  // namespace PanelHeader

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The header the panels open with, so they line up from screen to screen: a large back
+// control on the left, then the title with a line of detail under it.
+namespace PanelHeader {
+
+// The back control: a 52×52 "‹", named `name`, read out as `accessibleName`.
+QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName);
+
+struct Parts {
+    QPushButton* back = nullptr;
+    QLabel* title = nullptr;
+    QLabel* subtitle = nullptr;
+};
+
+// Adds the header row to `column`: back control, the title (named "titleText") and the
+// subtitle (named `subtitleName` unless null; a caption that the owner may fill later).
+Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QString& backAccessibleName,
+          const QString& title, const char* subtitleName, const QString& subtitle = QString());
+
+}  // namespace PanelHeader
