@@ -10,14 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/ColorTranslator.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "screens/PanelHeader.h"
-#include "ui/Colors.h"
+#include "screens/RiderPicking.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
-#include "ui/RichText.h"
 #include "ui/Theme.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
@@ -32,12 +30,6 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
     label->setProperty("role", QStringLiteral("caption"));
     label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
     return label;
-}
-
-QColor TeamColor(const Session& session, const Rider& rider) {
-    const auto team = session.teamIdToTeamDic.find(rider.teamId);
-    if (team == session.teamIdToTeamDic.end() || team->second.color.size() < 4) return {};
-    return Colors::ToQColor(ColorTranslator::GetColor(team->second.color));
 }
 
 }  // namespace
@@ -206,7 +198,7 @@ void BonusFolded::Load() {
         if (disabledRiders.Contains(rider.number)) continue;
         UIRider* ui = ui_Rider(contentRiders);
         ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
-        ui->SetTeamColor(TeamColor(session, rider));
+        ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
         ui->posText->setVisible(displayRidersPos);
         riderBtnsDic[rider.GetNumber()] = ui;
     }
@@ -288,14 +280,7 @@ void BonusFolded::RiderSelected(UIRider* ui) {
 }
 
 void BonusFolded::UpdateRidersUI(UIRider* ui, bool selected) {
-    ui->UpdateColor(selected);
-    if (!displayRidersPos) return;
-    if (selected) {
-        const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
-        RichText::SetText(ui->posText, "<color=black>" + std::to_string(at - selectedRiders.begin() + 1));
-    } else {
-        ui->posText->clear();
-    }
+    RiderPicking::ShowPicked(ui, selected, displayRidersPos, selectedRiders);
 }
 
 void BonusFolded::UpdateAllRidersUI() {

@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/ColorTranslator.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
 #include "screens/PanelHeader.h"
+#include "screens/RiderPicking.h"
 #include "screens/SceneManager.h"
-#include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
@@ -32,12 +31,6 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
     label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
     label->setWordWrap(true);
     return label;
-}
-
-QColor TeamColor(const Session& session, const Rider& rider) {
-    const auto team = session.teamIdToTeamDic.find(rider.teamId);
-    if (team == session.teamIdToTeamDic.end() || team->second.color.size() < 4) return {};
-    return Colors::ToQColor(ColorTranslator::GetColor(team->second.color));
 }
 
 }  // namespace
@@ -173,7 +166,7 @@ void FinishFolded::Load() {
     for (const Rider& rider : RaceActions::RidersToPlace(session)) {
         UIRider* ui = ui_Rider(contentRiders);
         ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
-        ui->SetTeamColor(TeamColor(session, rider));
+        ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
         ui->posText->setVisible(displayRidersPos);
         // A later rider with the same number replaces the entry; its earlier button goes.
         if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
@@ -228,14 +221,7 @@ void FinishFolded::DeselectRiders() {
 }
 
 void FinishFolded::UpdateRidersUI(UIRider* ui, bool selected) {
-    ui->UpdateColor(selected);
-    if (!displayRidersPos) return;
-    if (selected) {
-        const auto at = std::find(selectedRiders.begin(), selectedRiders.end(), ui);
-        RichText::SetText(ui->posText, "<color=black>" + std::to_string(at - selectedRiders.begin() + 1));
-    } else {
-        ui->posText->clear();
-    }
+    RiderPicking::ShowPicked(ui, selected, displayRidersPos, selectedRiders);
 }
 
 void FinishFolded::UpdateAllRidersUI() {
