@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/SessionManager.h"
 #include "screens/ResultsFolded.h"
+#include "screens/RowList.h"
 #include "screens/SceneManager.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -55,28 +55,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, b
     button->setMinimumHeight(56);
     if (accent) Theme::SetAccent(button);
     return button;
-}
-
-// A scrolling list whose rows go into the returned content container.
-QWidget* NewList(QWidget* panel, QVBoxLayout* column, const char* contentName) {
-    auto* scroll = new QScrollArea(panel);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* holder = new QWidget(scroll);
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget(holder);
-    content->setObjectName(QString::fromLatin1(contentName));
-    auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, 0, 6, 0);
-    rows->setSpacing(8);
-    holderColumn->addWidget(content);
-    holderColumn->addStretch(1);
-    scroll->setWidget(holder);
-    column->addWidget(scroll, 1);
-    return content;
 }
 
 int StageNumber(const Session& session) {
@@ -143,7 +121,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         column->addWidget(NewLabel(panel, "titleText", "title", title));
         header = NewLabel(panel, "caption", "caption");
         column->addWidget(header);
-        content = NewList(panel, column, contentName);
+        content = RowList::Add(panel, column, contentName, 8);
         button = NewButton(panel, buttonName, buttonText, true);
         column->addWidget(button);
         screen->addWidget(panel, 1);

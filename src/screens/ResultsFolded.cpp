@@ -13,6 +13,7 @@
 #include "core/SessionManager.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
+#include "screens/RowList.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
@@ -347,24 +348,7 @@ void ResultsFolded::BuildLayout() {
         empty->hide();
         pageColumn->addWidget(empty);
         m_emptyTexts[table.type] = empty;
-        auto* scroll = new QScrollArea(page);
-        scroll->setObjectName(QStringLiteral("scroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* holder = new QWidget(scroll);
-        auto* holderColumn = new QVBoxLayout(holder);
-        holderColumn->setContentsMargins(0, 0, 0, 0);
-        holderColumn->setSpacing(0);
-        auto* contentRows = new QWidget(holder);
-        contentRows->setObjectName(QStringLiteral("contentRows"));
-        auto* rowsColumn = new QVBoxLayout(contentRows);
-        rowsColumn->setContentsMargins(0, 0, 6, 0);
-        rowsColumn->setSpacing(6);
-        holderColumn->addWidget(contentRows);
-        holderColumn->addStretch(1);
-        scroll->setWidget(holder);
-        pageColumn->addWidget(scroll, 1);
+        QWidget* contentRows = RowList::Add(page, pageColumn, "contentRows", 6);
         column->addWidget(page, 1);
         page->hide();
 
