@@ -6,20 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "DataFolderTest.h"
+#include "FileText.h"
 #include "core/DataHandler.h"
-#include "core/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
     std::vector<std::string> names;
@@ -28,22 +21,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
     return names;
 }
 
-class DataHandlerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DataHandler::SetDataFolder(dir.Str());
-        previousSink = Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
-    }
-    void TearDown() override {
-        Log::SetSink(previousSink);
-        DataHandler::SetFaultHook(nullptr);
-    }
-    fs::path Saves() const { return dir.Path() / "saves"; }
-
-    TempDir dir;
-    std::vector<std::string> log;
-    Log::Sink previousSink;
-};
+class DataHandlerTest : public DataFolderTest {};
 
 }  // namespace
 
@@ -61,8 +39,8 @@ TEST_F(DataHandlerTest, FirstSaveCreatesTheFolderAndASecondReplacesTheFile) {
     EXPECT_EQ(ReadFile(Saves() / "K.json"), "{}");
     EXPECT_EQ(DataHandler::LoadText("K"), "{}");
     EXPECT_EQ(FolderEntries(Saves()), std::vector<std::string>{"K.json"}) << "a temporary file was left";
-    EXPECT_EQ(log, (std::vector<std::string>{"File saved [K.json]", "File saved [K.json]",
-                                             "Loading save [K.json]"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"File saved [K.json]", "File saved [K.json]",
+                                                     "Loading save [K.json]"}));
 }
 
 TEST_F(DataHandlerTest, ExistsDeleteAndClear) {
@@ -108,7 +86,7 @@ TEST_F(DataHandlerTest, InterruptedSaveLeavesThePreviousFileIntact) {
         DataHandler::SetFaultHook([step](DataHandler::SaveStep at) {
             if (at == step) throw std::runtime_error("no space left on device");
         });
-        log.clear();
+        log.lines.clear();
         try {
             DataHandler::SaveText("{\"key\":\"new\"}", "K");
             ADD_FAILURE() << "save interrupted at step " << stepNo << " reported success";
@@ -117,7 +95,7 @@ TEST_F(DataHandlerTest, InterruptedSaveLeavesThePreviousFileIntact) {
         }
         EXPECT_EQ(ReadFile(Saves() / "K.json"), previous) << "step " << stepNo;
         EXPECT_EQ(FolderEntries(Saves()), std::vector<std::string>{"K.json"}) << "step " << stepNo;
-        EXPECT_TRUE(log.empty()) << "\"File saved\" logged for a failed save at step " << stepNo;
+        EXPECT_TRUE(log.lines.empty()) << "\"File saved\" logged for a failed save at step " << stepNo;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "DataFolderTest.h"
+#include "FileText.h"
 #include "core/DataHandler.h"
-#include "core/Log.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 
@@ -17,13 +17,6 @@ using Ids = std::vector<std::string>;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Ids Numbers(const std::vector<Rider>& riders) {
     Ids ids;
     for (const Rider& r : riders) ids.push_back(r.GetNumber());
@@ -31,11 +24,10 @@ Ids Numbers(const std::vector<Rider>& riders) {
 }
 
 // Ten riders in two teams; stage 1 (2 sprints, 1 mountain) and stage 2.
-class RaceActionsTest : public ::testing::Test {
+class RaceActionsTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        previousSink = Log::SetSink([](Log::Level, const std::string&) {});
-        DataHandler::SetDataFolder(dir.Str());
+        DataFolderTest::SetUp();
         manager.SetNotifier([this](const std::string& m) { messages.push_back(m); });
         manager.CreateSession("K");
         Session& s = *manager.session;
@@ -53,17 +45,11 @@ protected:
         s.BuildDictionaries();
         s.CreateStageResults(s.GetCurrentStageId());
     }
-    void TearDown() override {
-        Log::SetSink(previousSink);
-        DataHandler::SetFaultHook(nullptr);
-    }
     Session& S() { return *manager.session; }
     SharedList<Session::RiderResults> StageList() { return S().GetCurrentStageResults().riderResultsList; }
 
-    TempDir dir;
     SessionManager manager;
     std::vector<std::string> messages;
-    Log::Sink previousSink;
 };
 
 }  // namespace

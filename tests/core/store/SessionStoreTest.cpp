@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "DataFolderTest.h"
+#include "FileText.h"
 #include "content/Content.h"
 #include "core/DataHandler.h"
-#include "core/Log.h"
 #include "core/SessionManager.h"
 #include "core/StageData.h"
 #include "core/TeamsData.h"
@@ -18,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -41,22 +34,15 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-class SessionStoreTest : public ::testing::Test {
+class SessionStoreTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        DataHandler::SetDataFolder(dir.Str());
-        previousSink = Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
+        DataFolderTest::SetUp();
         manager.SetNotifier([this](const std::string& message) {
             messages.push_back(message);
             fileExistedAtMessage.push_back(fs::exists(Saves() / (lastKey + ".json")));
         });
     }
-    void TearDown() override {
-        Log::SetSink(previousSink);
-        DataHandler::SetFaultHook(nullptr);
-    }
-    fs::path Saves() const { return dir.Path() / "saves"; }
-
     // A small race played through the engine: two teams, two stages, bonuses, a finish with an
     // abandon, the first stage closed and the second started.
     void PlayRace() {
@@ -88,12 +74,10 @@ protected:
         s.NextTurn();
     }
 
-    TempDir dir;
     SessionManager manager;
-    std::vector<std::string> log, messages;
+    std::vector<std::string> messages;
     std::vector<bool> fileExistedAtMessage;
     std::string lastKey;
-    Log::Sink previousSink;
 };
 
 }  // namespace
@@ -174,7 +158,7 @@ TEST_F(SessionStoreTest, StagePostfixNamesTheFileAndMarksTheSave) {
     EXPECT_FALSE(manager.session->data.saveOnStageFinished);
     EXPECT_EQ(messages, (std::vector<std::string>{"Game saved!", "Game saved!"}));
     EXPECT_EQ(fileExistedAtMessage, (std::vector<bool>{true, true})) << "\"Game saved!\" came before the file";
-    EXPECT_EQ(log, (std::vector<std::string>{"File saved [22-12-26_RT_2.json]", "File saved [22-12-26_RT.json]"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"File saved [22-12-26_RT_2.json]", "File saved [22-12-26_RT.json]"}));
 }
 
 TEST_F(SessionStoreTest, FailedSaveIsToldAndReachesTheCaller) {
@@ -191,7 +175,7 @@ TEST_F(SessionStoreTest, FailedSaveIsToldAndReachesTheCaller) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The game was NOT saved. Cannot save \"22-12-26_RT.json\": No space left on device");
     EXPECT_EQ(ReadFile(Saves() / "22-12-26_RT.json"), previous);
-    EXPECT_EQ(log.back(), "Cannot save \"22-12-26_RT.json\": No space left on device");
+    EXPECT_EQ(log.lines.back().second, "Cannot save \"22-12-26_RT.json\": No space left on device");
 
     // The previous file is still a whole game.
     manager.LoadSession("22-12-26_RT");

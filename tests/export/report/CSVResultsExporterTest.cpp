@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "DataFolderTest.h"
+#include "FileText.h"
 #include "core/DataHandler.h"
-#include "core/Log.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "export/CSVResultsExporter.h"
@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 using Row = std::vector<std::string>;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // An RFC 4180 reader: quoted cells may hold the separator, doubled quotes and line breaks.
 std::vector<Row> ReadCsv(const std::string& text) {
@@ -60,14 +53,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        previousSink = Log::SetSink([](Log::Level, const std::string&) {});
-        DataHandler::SetDataFolder(dir.Str());
+        DataFolderTest::SetUp();
         manager.CreateSession("22-12-26_EX");
     }
-    void TearDown() override { Log::SetSink(previousSink); }
     Session& S() { return *manager.session; }
 
     // Four teams of three (Blu has four), two stages.
@@ -109,9 +100,7 @@ protected:
         return ReadFile(dir.Path() / "report.csv");
     }
 
-    TempDir dir;
     SessionManager manager;
-    Log::Sink previousSink;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "core/DataHandler.h"
 #include "core/Log.h"
@@ -19,13 +21,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
@@ -73,7 +68,7 @@ TEST(Replay, PlaysAThreeStageRaceAndPrintsTheFinalSession) {
         EXPECT_TRUE(fs::exists(saves / file)) << file;
 
     // Standard output is exactly what a save of the final session writes.
-    const Log::Sink previousSink = Log::SetSink([](Log::Level, const std::string&) {});
+    LogCapture quiet;
     DataHandler::SetDataFolder((dir.Path() / "data").string());
     SessionManager manager;
     std::ofstream(saves / "final.json", std::ios::binary) << run.out;
@@ -116,7 +111,6 @@ TEST(Replay, PlaysAThreeStageRaceAndPrintsTheFinalSession) {
     CSVResultsExporter().WriteReport(expected);
     EXPECT_EQ(ReadFile(report), expected.str());
     EXPECT_NE(expected.str().find("\"Bo, Jr.\""), std::string::npos);
-    Log::SetSink(previousSink);
 }
 
 // Every script the panels could not have produced stops the tool with exit status 2, one line on

@@ -22,6 +22,12 @@ public:
             return l.first == level && l.second.find(part) != std::string::npos;
         });
     }
+    // The lines' texts in the order written, levels left out.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& l : lines) texts.push_back(l.second);
+        return texts;
+    }
     int Errors() const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [](const auto& l) { return l.first == Log::Level::Error; }));
