@@ -3,6 +3,7 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +11,13 @@
 // Collects the log lines written while it lives, then puts the previous sink back.
 class LogCapture {
 public:
-    LogCapture() {
-        m_previous = Log::SetSink([this](Log::Level level, const std::string& line) { lines.push_back({level, line}); });
+    LogCapture() : LogCapture(nullptr) {}
+    // `onLine` sees each line the moment it is written.
+    explicit LogCapture(std::function<void(const std::string&)> onLine) : m_onLine(std::move(onLine)) {
+        m_previous = Log::SetSink([this](Log::Level level, const std::string& line) {
+            lines.push_back({level, line});
+            if (m_onLine) m_onLine(line);
+        });
     }
     ~LogCapture() { Log::SetSink(std::move(m_previous)); }
     LogCapture(const LogCapture&) = delete;
@@ -36,5 +42,6 @@ public:
     std::vector<std::pair<Log::Level, std::string>> lines;
 
 private:
+    std::function<void(const std::string&)> m_onLine;
     Log::Sink m_previous;
 };

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
+#include "LogCapture.h"
 #include "Rfc4180Reader.h"
 #include "TempDir.h"
-#include "core/Log.h"
 #include "export/CSVFileBuilder.h"
 #include "export/CsvCell.h"
 
@@ -17,26 +18,6 @@ namespace {
 
 using Cells = CSVFileBuilder::Cells;
 using Table = std::vector<std::vector<std::string>>;
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Captures the log lines of one test and puts the previous sink back afterwards.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Log::SetSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::SetSink(m_previous); }
-    std::vector<std::string> lines;
-
-private:
-    Log::Sink m_previous;
-};
 
 TEST(CSVFileBuilder, ExportedFileText) {
     struct Case {
@@ -60,7 +41,7 @@ TEST(CSVFileBuilder, ExportedFileText) {
         builder.SetHeaders(Cells(c.headers));
         for (const auto& row : c.rows) builder.AddRow(Cells(row));
         builder.Export();
-        EXPECT_EQ(ReadBytes(dir.Path() / "results.csv"), c.file) << c.rule;
+        EXPECT_EQ(ReadFile(dir.Path() / "results.csv"), c.file) << c.rule;
         EXPECT_EQ(builder.GetFileText() + "\n", c.file) << c.rule;
     }
 }
@@ -92,7 +73,7 @@ TEST(CSVFileBuilder, AwkwardCellsReadBackAsTheSameCells) {
     builder.SetHeaders(Cells(written[0]));
     for (std::size_t i = 1; i < written.size(); ++i) builder.AddRow(Cells(written[i]));
     builder.Export();
-    EXPECT_EQ(ReadRfc4180(ReadBytes(dir.Path() / "names.csv")), written);
+    EXPECT_EQ(ReadRfc4180(ReadFile(dir.Path() / "names.csv")), written);
 }
 
 TEST(CSVFileBuilder, ExportLogsOnlyAfterTheFileIsWritten) {
@@ -102,7 +83,7 @@ TEST(CSVFileBuilder, ExportLogsOnlyAfterTheFileIsWritten) {
     builder.SetHeaders({"A"});
     builder.Export();
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "File " + dir.Str() + "/report.csv was exported!");
+    EXPECT_EQ(log.lines[0].second, "File " + dir.Str() + "/report.csv was exported!");
 
     CSVFileBuilder missingFolder("report", (dir.Path() / "no-such-folder").string());
     missingFolder.SetHeaders({"A"});
@@ -119,7 +100,7 @@ TEST(CSVFileBuilder, ExportingTwiceReplacesTheFirstFile) {
     builder.Export();
     builder.rows.clear();
     builder.Export();
-    EXPECT_EQ(ReadBytes(dir.Path() / "twice.csv"), "A,B\n");
+    EXPECT_EQ(ReadFile(dir.Path() / "twice.csv"), "A,B\n");
 }
 
 TEST(CSVFileBuilder, FromCSVDataTakesNameHeadersAndRowsInOrder) {
@@ -155,13 +136,13 @@ TEST(CSVFileBuilder, ChainWritesTitledBlocksToTheGivenFile) {
     s1.SetHeaders({"H"});
     s2.SetHeaders({"H"});
     CSVFileBuilder::ExportCSVChain({s1, s2}, dir.Str(), "chain");
-    EXPECT_EQ(ReadBytes(dir.Path() / "chain.csv"), "S1\nH\n\nS2\nH\n\n\n");
-    EXPECT_EQ(log.lines, std::vector<std::string>{"File " + dir.Str() + "/chain.csv was exported!"});
+    EXPECT_EQ(ReadFile(dir.Path() / "chain.csv"), "S1\nH\n\nS2\nH\n\n\n");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"File " + dir.Str() + "/chain.csv was exported!"});
 
     CSVFileBuilder stage("Stage 1, Alpe", "");
     stage.SetHeaders({"Rank", "Name"}).AddRow({"1", "Doe, J."});
     CSVFileBuilder::ExportCSVChain({stage}, dir.Str(), "titled");
-    EXPECT_EQ(ReadRfc4180(ReadBytes(dir.Path() / "titled.csv")),
+    EXPECT_EQ(ReadRfc4180(ReadFile(dir.Path() / "titled.csv")),
               (Table{{"Stage 1, Alpe"}, {"Rank", "Name"}, {"1", "Doe, J."}, {""}, {""}}));
 }
 

@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "FakeConversionService.h"
+#include "FileText.h"
+#include "LogCapture.h"
 #include "TempDir.h"
-#include "core/Log.h"
 #include "export/PDFFileBuilder.h"
 
 namespace {
@@ -35,13 +36,6 @@ const std::string EXPECTED_AUTHORIZATION =
     "Basic " + QByteArray("0123456789abcdef0123456789abcdef01234567:").toBase64().toStdString();
 const std::string CSV_TEXT = "Rank,Name,Time\n1,\"Doe, J.\",3:02:10\n";
 
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -54,23 +48,6 @@ ConverterSettings SettingsFor(const std::string& base, double pollSeconds = 0.05
     settings.timeoutSeconds = timeoutSeconds;
     return settings;
 }
-
-// Captures log lines; `onLine` sees each line the moment it is written.
-class LogCapture {
-public:
-    explicit LogCapture(std::function<void(const std::string&)> onLine = {}) : m_onLine(std::move(onLine)) {
-        m_previous = Log::SetSink([this](Log::Level, const std::string& line) {
-            lines.push_back(line);
-            if (m_onLine) m_onLine(line);
-        });
-    }
-    ~LogCapture() { Log::SetSink(m_previous); }
-    std::vector<std::string> lines;
-
-private:
-    std::function<void(const std::string&)> m_onLine;
-    Log::Sink m_previous;
-};
 
 struct RunResult {
     bool finished = false;
@@ -131,7 +108,7 @@ TEST_F(Conversion, PollsPastQueuedStatusesThenDownloadsIntoTheDataFolder) {
     const std::string pdf = DataPdf().string();
     std::string fileWhenLogged = "(not logged)";
     LogCapture log([&](const std::string& line) {
-        if (line.rfind("File exported to: ", 0) == 0) fileWhenLogged = ReadBytes(pdf);
+        if (line.rfind("File exported to: ", 0) == 0) fileWhenLogged = ReadFile(pdf);
     });
 
     const RunResult run = Convert(SettingsFor(service.Base()));
@@ -139,9 +116,9 @@ TEST_F(Conversion, PollsPastQueuedStatusesThenDownloadsIntoTheDataFolder) {
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(run.ok) << run.error;
     EXPECT_EQ(run.outcome, Outcome::Converted);
-    EXPECT_THAT(log.lines, ElementsAre("[u] 15", "[q] queued", "[q] queued", "[q] queued", "[q] successful",
+    EXPECT_THAT(log.Texts(), ElementsAre("[u] 15", "[q] queued", "[q] queued", "[q] queued", "[q] successful",
                                        "File exported to: " + pdf, "Conversion successful!"));
-    EXPECT_EQ(ReadBytes(pdf), FakeConversionService::PDF_BYTES);
+    EXPECT_EQ(ReadFile(pdf), FakeConversionService::PDF_BYTES);
     EXPECT_EQ(fileWhenLogged, FakeConversionService::PDF_BYTES) << "logged before the whole file was in place";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir.Path()), {}), 2)
         << "only reports/ and results.pdf: no temporary file left behind";
@@ -189,9 +166,9 @@ TEST_F(Conversion, DebugWritesUnderTheExportFolderOfTheInstallData) {
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(run.ok) << run.error;
     const auto pdf = installDir.Path() / "Export" / "results.pdf";
-    EXPECT_EQ(ReadBytes(pdf), FakeConversionService::PDF_BYTES);
+    EXPECT_EQ(ReadFile(pdf), FakeConversionService::PDF_BYTES);
     EXPECT_FALSE(std::filesystem::exists(DataPdf()));
-    EXPECT_THAT(log.lines, ::testing::Contains("File exported to: " + pdf.string()));
+    EXPECT_THAT(log.Texts(), ::testing::Contains("File exported to: " + pdf.string()));
 }
 
 TEST_F(Conversion, FailedJobCompletesWithoutAFile) {
@@ -204,7 +181,7 @@ TEST_F(Conversion, FailedJobCompletesWithoutAFile) {
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(run.ok) << "the service answered; the task itself did not fail";
     EXPECT_EQ(run.outcome, Outcome::JobFailed);
-    EXPECT_THAT(log.lines, ElementsAre("[u] 15", "[q] converting", "[q] failed", "Conversion failed!"));
+    EXPECT_THAT(log.Texts(), ElementsAre("[u] 15", "[q] converting", "[q] failed", "Conversion failed!"));
     EXPECT_FALSE(std::filesystem::exists(DataPdf()));
     EXPECT_TRUE(service.Requests("GET", "/v1/files/").empty());
 }
@@ -273,8 +250,8 @@ TEST_F(Conversion, EveryFaultEndsAtOnceWithAnErrorNamingTheStep) {
         EXPECT_LT(run.seconds, 2.0) << c.rule;
         QTest::qWait(100);  // nothing more may be sent after the end
         EXPECT_EQ(fake.Requests().size(), c.requests) << c.rule;
-        EXPECT_EQ(ReadBytes(DataPdf()), "the previous PDF") << c.rule << ": the old file must stay whole";
-        for (const std::string& line : log.lines) {
+        EXPECT_EQ(ReadFile(DataPdf()), "the previous PDF") << c.rule << ": the old file must stay whole";
+        for (const std::string& line : log.Texts()) {
             EXPECT_THAT(line, Not(HasSubstr("File exported to: "))) << c.rule;
             EXPECT_THAT(line, Not(HasSubstr("Conversion successful!"))) << c.rule;
         }
@@ -327,7 +304,7 @@ TEST_F(Conversion, KeyStaysWithTheServiceAcrossARedirect) {
     const RunResult run = Convert(SettingsFor(service.Base()));
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(run.ok) << run.error;
-    EXPECT_EQ(ReadBytes(DataPdf()), "%PDF from storage");
+    EXPECT_EQ(ReadFile(DataPdf()), "%PDF from storage");
     const auto fetched = storage.Requests("GET", "/other/");
     ASSERT_EQ(fetched.size(), 1u);
     EXPECT_EQ(fetched[0].authorization, "") << "the key went to another origin";
