@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/TextColumn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,21 +26,13 @@ UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(18, 10, 18, 10);
     row->setSpacing(12);
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(2);
     raceStageName = new ElidedLabel(button);
     raceStageName->setObjectName(QStringLiteral("raceStageName"));
     raceStageName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     stagesCount = new QLabel(button);
     stagesCount->setObjectName(QStringLiteral("stagesCount"));
     stagesCount->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
-    for (QLabel* label : {raceStageName, stagesCount}) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        texts->addWidget(label);
-    }
-    row->addLayout(texts, 1);
+    row->addLayout(TextColumn({raceStageName, stagesCount}, 2, true), 1);
     auto* chevron = new QLabel(QStringLiteral("›"), button);
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     chevron->setStyleSheet(QStringLiteral("font-size: 30px; color: #FFD400;"));

@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/TextColumn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,20 +41,13 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     badge->addWidget(riderNO);
     row->addWidget(teamColor, 0, Qt::AlignVCenter);
 
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(0);
     riderName = new ElidedLabel(this);
     riderName->setObjectName(QStringLiteral("riderName"));
     riderName->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     teamName = new ElidedLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setStyleSheet(QStringLiteral("font-size: 14px; color: #9AA3B0;"));
-    for (QLabel* label : {riderName, teamName}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        texts->addWidget(label);
-    }
-    row->addLayout(texts, 1);
+    row->addLayout(TextColumn({riderName, teamName}, 0, false), 1);
 }
 
 void UIRiderRow::Set(const Rider& rider) {

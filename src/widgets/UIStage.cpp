@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/TextColumn.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,22 +31,13 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(16, 10, 14, 10);
     row->setSpacing(12);
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(2);
     stageName = new ElidedLabel(button);
     stageName->setObjectName(QStringLiteral("stageName"));
     stageName->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     description = new ElidedLabel(button);
     description->setObjectName(QStringLiteral("description"));
     description->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
-    for (QLabel* label : {stageName, description}) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(0);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        texts->addWidget(label);
-    }
-    row->addLayout(texts, 1);
+    row->addLayout(TextColumn({stageName, description}, 2, true), 1);
 
     m_pickHint = new QLabel(QStringLiteral("+"), button);
     m_pickHint->setObjectName(QStringLiteral("pickHint"));
