@@ -29,6 +29,13 @@ SharedList<T> ReadRecords(const Json& j, const std::string& where) {
     return list;
 }
 
+// The value under `key` of the object `j` at `w`, read by `read`, which names the key's own
+// place in its errors.
+template <typename Reader>
+auto Get(const Json& j, const std::string& w, const char* key, Reader read) {
+    return read(Field(j, w, key), Child(w, key));
+}
+
 SharedList<int32_t> ReadInts(const Json& j, const std::string& where) {
     SharedList<int32_t> list;
     ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(Int(item, at)); });
@@ -165,17 +172,17 @@ Json ToJson(const TeamsData& data) { return Json{{"teams", Records(data.teams)}}
 template <>
 Rider FromJson<Rider>(const Json& j, const std::string& w) {
     Rider rider;
-    rider.teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
-    rider.name = String(Field(j, w, "name"), Child(w, "name"));
-    rider.number = Int(Field(j, w, "number"), Child(w, "number"));
+    rider.teamId = Get(j, w, "teamId", String);
+    rider.name = Get(j, w, "name", String);
+    rider.number = Get(j, w, "number", Int);
     return rider;
 }
 
 template <>
 Team FromJson<Team>(const Json& j, const std::string& w) {
-    const std::string teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
-    const std::string name = String(Field(j, w, "name"), Child(w, "name"));
-    SharedList<Rider> riders = ReadRecords<Rider>(Field(j, w, "riders"), Child(w, "riders"));
+    const std::string teamId = Get(j, w, "teamId", String);
+    const std::string name = Get(j, w, "name", String);
+    SharedList<Rider> riders = Get(j, w, "riders", ReadRecords<Rider>);
     const std::string colorAt = Child(w, "color");
     const Json& colorJson = JsonRead::Array(Field(j, w, "color"), colorAt);
     if (colorJson.size() != 4)
@@ -195,97 +202,89 @@ Team FromJson<Team>(const Json& j, const std::string& w) {
 template <>
 Stage FromJson<Stage>(const Json& j, const std::string& w) {
     Stage stage;
-    stage.name = String(Field(j, w, "name"), Child(w, "name"));
-    stage.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
-    stage.officialNum = Int(Field(j, w, "officialNum"), Child(w, "officialNum"));
-    stage.minutes = Int(Field(j, w, "minutes"), Child(w, "minutes"));
-    stage.length = Int(Field(j, w, "length"), Child(w, "length"));
-    stage.mountainBonuses = Int(Field(j, w, "mountainBonuses"), Child(w, "mountainBonuses"));
-    stage.sprintBonuses = Int(Field(j, w, "sprintBonuses"), Child(w, "sprintBonuses"));
+    stage.name = Get(j, w, "name", String);
+    stage.stageId = Get(j, w, "stageId", Int);
+    stage.officialNum = Get(j, w, "officialNum", Int);
+    stage.minutes = Get(j, w, "minutes", Int);
+    stage.length = Get(j, w, "length", Int);
+    stage.mountainBonuses = Get(j, w, "mountainBonuses", Int);
+    stage.sprintBonuses = Get(j, w, "sprintBonuses", Int);
     return stage;
 }
 
 template <>
 Session::BonusResults FromJson<Session::BonusResults>(const Json& j, const std::string& w) {
     Session::BonusResults b;
-    b.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
-    b.bonusId = Int(Field(j, w, "bonusId"), Child(w, "bonusId"));
-    b.riderIds = ReadStrings(Field(j, w, "riderIds"), Child(w, "riderIds"));
+    b.stageId = Get(j, w, "stageId", Int);
+    b.bonusId = Get(j, w, "bonusId", Int);
+    b.riderIds = Get(j, w, "riderIds", ReadStrings);
     return b;
 }
 
 template <>
 Session::RiderResults FromJson<Session::RiderResults>(const Json& j, const std::string& w) {
     Session::RiderResults r;
-    r.rank = Int(Field(j, w, "rank"), Child(w, "rank"));
-    r.riderId = String(Field(j, w, "riderId"), Child(w, "riderId"));
-    r.time = Int(Field(j, w, "time"), Child(w, "time"));
-    r.finishedStages = Int(Field(j, w, "finishedStages"), Child(w, "finishedStages"));
-    r.disabled = Bool(Field(j, w, "disabled"), Child(w, "disabled"));
+    r.rank = Get(j, w, "rank", Int);
+    r.riderId = Get(j, w, "riderId", String);
+    r.time = Get(j, w, "time", Int);
+    r.finishedStages = Get(j, w, "finishedStages", Int);
+    r.disabled = Get(j, w, "disabled", Bool);
     return r;
 }
 
 template <>
 Session::TeamResults FromJson<Session::TeamResults>(const Json& j, const std::string& w) {
     Session::TeamResults t;
-    t.sRank = Int(Field(j, w, "sRank"), Child(w, "sRank"));
-    t.eRank = Int(Field(j, w, "eRank"), Child(w, "eRank"));
-    t.time = Int(Field(j, w, "time"), Child(w, "time"));
-    t.teamId = String(Field(j, w, "teamId"), Child(w, "teamId"));
-    t.disabled = Bool(Field(j, w, "disabled"), Child(w, "disabled"));
+    t.sRank = Get(j, w, "sRank", Int);
+    t.eRank = Get(j, w, "eRank", Int);
+    t.time = Get(j, w, "time", Int);
+    t.teamId = Get(j, w, "teamId", String);
+    t.disabled = Get(j, w, "disabled", Bool);
     return t;
 }
 
 template <>
 Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json& j, const std::string& w) {
     Session::RiderBonusResults b;
-    b.sRank = Int(Field(j, w, "sRank"), Child(w, "sRank"));
-    b.eRank = Int(Field(j, w, "eRank"), Child(w, "eRank"));
-    b.riderId = String(Field(j, w, "riderId"), Child(w, "riderId"));
-    b.score = Int(Field(j, w, "score"), Child(w, "score"));
+    b.sRank = Get(j, w, "sRank", Int);
+    b.eRank = Get(j, w, "eRank", Int);
+    b.riderId = Get(j, w, "riderId", String);
+    b.score = Get(j, w, "score", Int);
     return b;
 }
 
 template <>
 Session::StageResults FromJson<Session::StageResults>(const Json& j, const std::string& w) {
     Session::StageResults s;
-    s.stageId = Int(Field(j, w, "stageId"), Child(w, "stageId"));
-    s.time = Int(Field(j, w, "time"), Child(w, "time"));
-    s.mountainResultsList =
-        ReadRecords<Session::BonusResults>(Field(j, w, "mountainResultsList"), Child(w, "mountainResultsList"));
-    s.mRiderResultsList =
-        ReadRecords<Session::RiderBonusResults>(Field(j, w, "mRiderResultsList"), Child(w, "mRiderResultsList"));
-    s.sprintResultsList =
-        ReadRecords<Session::BonusResults>(Field(j, w, "sprintResultsList"), Child(w, "sprintResultsList"));
-    s.sRiderResultsList =
-        ReadRecords<Session::RiderBonusResults>(Field(j, w, "sRiderResultsList"), Child(w, "sRiderResultsList"));
-    s.riderResultsList =
-        ReadRecords<Session::RiderResults>(Field(j, w, "riderResultsList"), Child(w, "riderResultsList"));
-    s.teamResultsList = ReadRecords<Session::TeamResults>(Field(j, w, "teamResultsList"), Child(w, "teamResultsList"));
+    s.stageId = Get(j, w, "stageId", Int);
+    s.time = Get(j, w, "time", Int);
+    s.mountainResultsList = Get(j, w, "mountainResultsList", ReadRecords<Session::BonusResults>);
+    s.mRiderResultsList = Get(j, w, "mRiderResultsList", ReadRecords<Session::RiderBonusResults>);
+    s.sprintResultsList = Get(j, w, "sprintResultsList", ReadRecords<Session::BonusResults>);
+    s.sRiderResultsList = Get(j, w, "sRiderResultsList", ReadRecords<Session::RiderBonusResults>);
+    s.riderResultsList = Get(j, w, "riderResultsList", ReadRecords<Session::RiderResults>);
+    s.teamResultsList = Get(j, w, "teamResultsList", ReadRecords<Session::TeamResults>);
     return s;
 }
 
 template <>
 Session::OverallResults FromJson<Session::OverallResults>(const Json& j, const std::string& w) {
     Session::OverallResults o;
-    o.initialized = Bool(Field(j, w, "initialized"), Child(w, "initialized"));
-    o.mRiderResultsList =
-        ReadRecords<Session::RiderBonusResults>(Field(j, w, "mRiderResultsList"), Child(w, "mRiderResultsList"));
-    o.sRiderResultsList =
-        ReadRecords<Session::RiderBonusResults>(Field(j, w, "sRiderResultsList"), Child(w, "sRiderResultsList"));
-    o.riderResultsList =
-        ReadRecords<Session::RiderResults>(Field(j, w, "riderResultsList"), Child(w, "riderResultsList"));
-    o.teamResultsList = ReadRecords<Session::TeamResults>(Field(j, w, "teamResultsList"), Child(w, "teamResultsList"));
-    o.disabledRiders = ReadInts(Field(j, w, "disabledRiders"), Child(w, "disabledRiders"));
-    o.disabledTeams = ReadStrings(Field(j, w, "disabledTeams"), Child(w, "disabledTeams"));
+    o.initialized = Get(j, w, "initialized", Bool);
+    o.mRiderResultsList = Get(j, w, "mRiderResultsList", ReadRecords<Session::RiderBonusResults>);
+    o.sRiderResultsList = Get(j, w, "sRiderResultsList", ReadRecords<Session::RiderBonusResults>);
+    o.riderResultsList = Get(j, w, "riderResultsList", ReadRecords<Session::RiderResults>);
+    o.teamResultsList = Get(j, w, "teamResultsList", ReadRecords<Session::TeamResults>);
+    o.disabledRiders = Get(j, w, "disabledRiders", ReadInts);
+    o.disabledTeams = Get(j, w, "disabledTeams", ReadStrings);
     return o;
 }
 
 template <>
 Session::Results FromJson<Session::Results>(const Json& j, const std::string& w) {
     Session::Results r;
-    r.stageResults = ReadRecords<Session::StageResults>(Field(j, w, "stageResults"), Child(w, "stageResults"));
-    r.overallResults = FromJson<Session::OverallResults>(Field(j, w, "overallResults"), Child(w, "overallResults"));
+    r.stageResults = Get(j, w, "stageResults", ReadRecords<Session::StageResults>);
+    r.overallResults = Get(j, w, "overallResults", FromJson<Session::OverallResults>);
     return r;
 }
 
@@ -293,20 +292,20 @@ template <>
 std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j, const std::string& w) {
     auto chain = std::make_shared<StageChain>();
     // Filled directly: a saved chain is taken as it was saved, stageRun included.
-    chain->stages = ReadRecords<Stage>(Field(j, w, "stages"), Child(w, "stages"));
-    chain->stageRun = ReadRecords<Stage>(Field(j, w, "stageRun"), Child(w, "stageRun"));
+    chain->stages = Get(j, w, "stages", ReadRecords<Stage>);
+    chain->stageRun = Get(j, w, "stageRun", ReadRecords<Stage>);
     return chain;
 }
 
 template <>
 Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
     Session::Data d;
-    d.key = String(Field(j, w, "key"), Child(w, "key"));
-    d.stageChain = FromJson<std::shared_ptr<StageChain>>(Field(j, w, "stageChain"), Child(w, "stageChain"));
-    d.saveOnStageFinished = Bool(Field(j, w, "saveOnStageFinished"), Child(w, "saveOnStageFinished"));
-    d.teams = ReadRecords<Team>(Field(j, w, "teams"), Child(w, "teams"));
-    d.riders = ReadRecords<Rider>(Field(j, w, "riders"), Child(w, "riders"));
-    d.results = FromJson<Session::Results>(Field(j, w, "results"), Child(w, "results"));
+    d.key = Get(j, w, "key", String);
+    d.stageChain = Get(j, w, "stageChain", FromJson<std::shared_ptr<StageChain>>);
+    d.saveOnStageFinished = Get(j, w, "saveOnStageFinished", Bool);
+    d.teams = Get(j, w, "teams", ReadRecords<Team>);
+    d.riders = Get(j, w, "riders", ReadRecords<Rider>);
+    d.results = Get(j, w, "results", FromJson<Session::Results>);
     CheckStageResults(d);
     return d;
 }
@@ -314,23 +313,23 @@ Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
 template <>
 StageRace FromJson<StageRace>(const Json& j, const std::string& w) {
     StageRace race;
-    race.name = String(Field(j, w, "name"), Child(w, "name"));
-    race.stageIds = ReadInts(Field(j, w, "stageIds"), Child(w, "stageIds"));
+    race.name = Get(j, w, "name", String);
+    race.stageIds = Get(j, w, "stageIds", ReadInts);
     return race;
 }
 
 template <>
 StageData FromJson<StageData>(const Json& j, const std::string& w) {
     StageData data;
-    data.raceStages = ReadRecords<StageRace>(Field(j, w, "raceStages"), Child(w, "raceStages"));
-    data.allStages = ReadRecords<Stage>(Field(j, w, "allStages"), Child(w, "allStages"));
+    data.raceStages = Get(j, w, "raceStages", ReadRecords<StageRace>);
+    data.allStages = Get(j, w, "allStages", ReadRecords<Stage>);
     return data;
 }
 
 template <>
 TeamsData FromJson<TeamsData>(const Json& j, const std::string& w) {
     TeamsData data;
-    data.teams = ReadRecords<Team>(Field(j, w, "teams"), Child(w, "teams"));
+    data.teams = Get(j, w, "teams", ReadRecords<Team>);
     return data;
 }
 
