@@ -70,6 +70,13 @@ inline const Json& Field(const Json& j, const std::string& where, const char* ke
     return *it;
 }
 
+// The value under `key` of the object `j` at `w`, read by `read`, which names the key's own
+// place in its errors.
+template <typename Reader>
+auto Get(const Json& j, const std::string& w, const char* key, Reader read) {
+    return read(Field(j, w, key), Child(w, key));
+}
+
 inline int32_t Int(const Json& j, const std::string& where) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {

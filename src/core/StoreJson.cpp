@@ -29,13 +29,6 @@ SharedList<T> ReadRecords(const Json& j, const std::string& where) {
     return list;
 }
 
-// The value under `key` of the object `j` at `w`, read by `read`, which names the key's own
-// place in its errors.
-template <typename Reader>
-auto Get(const Json& j, const std::string& w, const char* key, Reader read) {
-    return read(Field(j, w, key), Child(w, key));
-}
-
 SharedList<int32_t> ReadInts(const Json& j, const std::string& where) {
     SharedList<int32_t> list;
     ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(Int(item, at)); });

@@ -32,23 +32,23 @@ std::vector<std::string> RiderIds(const Json& j, const std::string& where) {
 ReplayScript::Action ReadAction(const Json& j, const std::string& w) {
     using Kind = ReplayScript::Action::Kind;
     ReplayScript::Action action;
-    const std::string kind = String(Field(j, w, "do"), Child(w, "do"));
+    const std::string kind = Get(j, w, "do", String);
     if (kind == "turns") {
         action.kind = Kind::Turns;
-        action.count = Int(Field(j, w, "count"), Child(w, "count"));
+        action.count = Get(j, w, "count", Int);
         if (action.count < 0) Fail(Child(w, "count"), "a turn count cannot be negative");
     } else if (kind == "bonus") {
         action.kind = Kind::Bonus;
-        const std::string type = String(Field(j, w, "type"), Child(w, "type"));
+        const std::string type = Get(j, w, "type", String);
         if (type == "M") action.type = BonusType::M;
         else if (type == "S") action.type = BonusType::S;
         else Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
-        action.bonusId = Int(Field(j, w, "bonusId"), Child(w, "bonusId"));
-        action.riders = RiderIds(Field(j, w, "riders"), Child(w, "riders"));
+        action.bonusId = Get(j, w, "bonusId", Int);
+        action.riders = Get(j, w, "riders", RiderIds);
     } else if (kind == "finish") {
         action.kind = Kind::Finish;
-        action.seconds = Int(Field(j, w, "seconds"), Child(w, "seconds"));
-        action.riders = RiderIds(Field(j, w, "riders"), Child(w, "riders"));
+        action.seconds = Get(j, w, "seconds", Int);
+        action.riders = Get(j, w, "riders", RiderIds);
     } else if (kind == "save") {
         action.kind = Kind::Save;
     } else {
