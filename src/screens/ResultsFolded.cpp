@@ -104,6 +104,19 @@ void StyleRank(QLabel* rank) {
     rank->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
 }
 
+// The start of a rider's row: the rank, then the rider part taking the width. Created after
+// the row's own part so the children keep their order.
+QHBoxLayout* NewRiderLine(QFrame* row, QLabel* rank) {
+    UIRiderRow* riderRow = NewRiderPart(row);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(2, 2, 12, 2);
+    line->setSpacing(2);
+    StyleRank(rank);
+    line->addWidget(rank);
+    line->addWidget(riderRow, 1);
+    return line;
+}
+
 // The right-hand column: a value over a smaller line (time over gap).
 QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
     auto* column = new QVBoxLayout();
@@ -126,13 +139,7 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
 QWidget* NewIndividualRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* timeRow = new UITimeRow(row);
-    UIRiderRow* riderRow = NewRiderPart(row);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(2, 2, 12, 2);
-    line->setSpacing(2);
-    StyleRank(timeRow->rank);
-    line->addWidget(timeRow->rank);
-    line->addWidget(riderRow, 1);
+    QHBoxLayout* line = NewRiderLine(row, timeRow->rank);
     line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
     return row;
 }
@@ -158,13 +165,7 @@ QWidget* NewTeamRow(QWidget* contentRows) {
 QWidget* NewBonusRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* bonusRow = new UIBonusRow(row);
-    UIRiderRow* riderRow = NewRiderPart(row);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(2, 2, 12, 2);
-    line->setSpacing(2);
-    StyleRank(bonusRow->rank);
-    line->addWidget(bonusRow->rank);
-    line->addWidget(riderRow, 1);
+    QHBoxLayout* line = NewRiderLine(row, bonusRow->rank);
     bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bonusRow->bonus->setMinimumWidth(40);
     bonusRow->bonus->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: #FFD400;"));
