@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TempDir.h"
+#include "AppWindowFixture.h"
 #include "app/AppWindow.h"
 #include "core/SessionManager.h"
 #include "screens/SceneManager.h"
@@ -22,16 +22,8 @@
 
 // The whole app in a window, on the menu, with a data folder of its own. Screens are found by
 // class name and controls by object name, as a player's taps reach them.
-class SetupFixture : public ::testing::Test {
+class SetupFixture : public AppWindowFixture {
 protected:
-    void SetUp() override {
-        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window.reset(); }
-
     template <typename T = QWidget>
     T* Scene(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
@@ -79,7 +71,4 @@ protected:
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }
-
-    TempDir data;
-    std::unique_ptr<AppWindow> window;
 };

@@ -1,3 +1,4 @@
+#include "AppWindowFixture.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "app/AppWindow.h"
@@ -30,16 +31,8 @@ void ExpectTouchSized(QWidget* root) {
     }
 }
 
-class AppWindowTest : public ::testing::Test {
+class AppWindowTest : public AppWindowFixture {
 protected:
-    void SetUp() override {
-        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window.reset(); }
-
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
     // Clicks the named button of the screen shown now.
     void Click(const char* screen, const char* button) {
@@ -58,9 +51,6 @@ protected:
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }
-
-    TempDir data;
-    std::unique_ptr<AppWindow> window;
 };
 
 }  // namespace
