@@ -185,14 +185,7 @@ TEST_F(FinishFoldedTest, AnAbandoningLastGroupEndsTheStageToo) {
 
 TEST_F(FinishFoldedTest, AGameLoadedInTheMiddleOfAStageOffersOnlyTheRidersStillRacing) {
     EnterGroup(30, {1, 2, 3, 4, 11, 12});
-    Click(timer->saveBtn);
-    overlay->Hide();
-    sequencer->StartScene(SceneManager::MENU);
-
-    manager->LoadSession(KEY);
-    timer->LoadScene();
-    sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
-    Settle();
+    SaveAndResume();
     Click(timer, "finishBtn");
     Click(Finish()->TimeButton(40));
     EXPECT_EQ(Offered(), (std::vector<int>{13, 14, 31, 32, 33, 34, 51, 52, 53, 54}));

@@ -163,6 +163,18 @@ protected:
         Settle();
     }
 
+    // Saves the game from the timer, leaves for the menu and resumes the game on the timer.
+    void SaveAndResume() {
+        Click(timer->saveBtn);
+        overlay->Hide();
+        sequencer->StartScene(SceneManager::MENU);
+
+        manager->LoadSession(KEY);
+        timer->LoadScene();
+        sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+        Settle();
+    }
+
     bool SaveFileExists(const std::string& key) const {
         return std::filesystem::exists(data.Path() / "saves" / (key + ".json"));
     }

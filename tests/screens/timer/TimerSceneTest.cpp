@@ -127,14 +127,7 @@ TEST_F(TimerSceneTest, WhenTheSaveAskedForOnLeavingFailsThePlayerStaysWithTheGam
 
 TEST_F(TimerSceneTest, ALoadedGameResumesAtItsTurnWithTheSaveButtonInactive) {
     for (int i = 0; i < 5; ++i) Click(timer, "endTurnBtn");
-    Click(timer->saveBtn);
-    overlay->Hide();
-    sequencer->StartScene(SceneManager::MENU);
-
-    manager->LoadSession(KEY);
-    timer->LoadScene();
-    sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
-    Settle();
+    SaveAndResume();
     EXPECT_EQ(session().data.results.stageResults.size(), 1u) << "loading opens no new results record";
     EXPECT_EQ(Plain(timer->turnText), "6");
     EXPECT_EQ(Plain(timer->timeClock), "03:40:00");
