@@ -14,6 +14,7 @@
 #include "core/SessionManager.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
+#include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
@@ -167,17 +168,9 @@ void BonusFolded::BuildLayout() {
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Close(); }, "the bonus closing control");
 }
 
-SessionManager& BonusFolded::Manager() const {
-    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
-    if (!manager) throw std::logic_error("BonusFolded has no session manager");
-    return *manager;
-}
+SessionManager& BonusFolded::Manager() const { return ScreenSession::Manager(sessionManager, "BonusFolded"); }
 
-Session& BonusFolded::CurrentSession() const {
-    SessionManager& manager = Manager();
-    if (!manager.session) throw std::logic_error("BonusFolded without a current session");
-    return *manager.session;
-}
+Session& BonusFolded::CurrentSession() const { return ScreenSession::Current(sessionManager, "BonusFolded"); }
 
 void BonusFolded::Load() {
     Session& session = CurrentSession();

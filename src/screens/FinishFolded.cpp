@@ -15,6 +15,7 @@
 #include "core/TimeConverter.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
+#include "screens/ScreenSession.h"
 #include "screens/SceneManager.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -140,17 +141,9 @@ void FinishFolded::BuildLayout() {
     saveBtn->setEnabled(false);
 }
 
-SessionManager& FinishFolded::Manager() const {
-    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
-    if (!manager) throw std::logic_error("FinishFolded has no session manager");
-    return *manager;
-}
+SessionManager& FinishFolded::Manager() const { return ScreenSession::Manager(sessionManager, "FinishFolded"); }
 
-Session& FinishFolded::CurrentSession() const {
-    SessionManager& manager = Manager();
-    if (!manager.session) throw std::logic_error("FinishFolded without a current session");
-    return *manager.session;
-}
+Session& FinishFolded::CurrentSession() const { return ScreenSession::Current(sessionManager, "FinishFolded"); }
 
 void FinishFolded::Load() {
     Session& session = CurrentSession();

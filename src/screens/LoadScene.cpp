@@ -22,6 +22,7 @@
 #include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenSession.h"
 #include "screens/TimerScene.h"
 #include "ui/CustomContentSizeFitter.h"
 #include "ui/DestroyChildObjects.h"
@@ -170,11 +171,7 @@ LoadScene::LoadScene(QWidget* parent) : Scene(QStringLiteral("LoadScene"), paren
 
 LoadScene::~LoadScene() = default;
 
-SessionManager& LoadScene::Manager() const {
-    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
-    if (!manager) throw std::logic_error("LoadScene has no session manager");
-    return *manager;
-}
+SessionManager& LoadScene::Manager() const { return ScreenSession::Manager(sessionManager, "LoadScene"); }
 
 void LoadScene::Tell(const QString& message) const {
     if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message.toStdString());
