@@ -2,26 +2,38 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "core/SessionManager.h"
 
 namespace RaceActions {
 namespace {
 
-bool Contains(const SharedList<int32_t>& numbers, int32_t number) {
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+// The lookups below are made once per rider of the race: sets, so that a call stays linear in
+// the field.
+std::unordered_set<int32_t> DisabledRiders(const Session& session) {
+    const auto& disabled = session.data.results.overallResults.disabledRiders;
+    return {disabled.begin(), disabled.end()};
+}
+
+std::unordered_set<std::string> PlacedRiders(const Session::StageResults& stage) {
+    std::unordered_set<std::string> placed;
+    placed.reserve(stage.riderResultsList.size());
+    for (const auto& r : stage.riderResultsList) placed.insert(r.riderId);
+    return placed;
+}
+
+std::unordered_set<std::string> Numbers(const std::vector<Rider>& riders) {
+    std::unordered_set<std::string> numbers;
+    numbers.reserve(riders.size());
+    for (const Rider& rider : riders) numbers.insert(rider.GetNumber());
+    return numbers;
 }
 
 bool PlacedInStage(const Session::StageResults& stage, const std::string& riderId) {
     for (const auto& r : stage.riderResultsList)
         if (r.riderId == riderId) return true;
     return false;
-}
-
-const Rider* FindRider(const std::vector<Rider>& riders, const std::string& riderId) {
-    for (const Rider& rider : riders)
-        if (rider.GetNumber() == riderId) return &rider;
-    return nullptr;
 }
 
 bool InRace(const Session& session, const std::string& riderId) {
@@ -43,22 +55,24 @@ const SharedList<Session::BonusResults>& BonusList(const Session::StageResults& 
 }  // namespace
 
 std::vector<Rider> RidersOfStage(const Session& session) {
-    const auto& disabled = session.data.results.overallResults.disabledRiders;
     const Session::StageResults stage = session.GetCurrentStageResults();
+    const std::unordered_set<int32_t> disabled = DisabledRiders(session);
+    const std::unordered_set<std::string> placed = PlacedRiders(stage);
     std::vector<Rider> riders;
     for (const Rider& rider : session.data.riders) {
         // A rider who abandoned in this stage is in disabledRiders and among the stage's results.
-        if (!Contains(disabled, rider.number) || PlacedInStage(stage, rider.GetNumber())) riders.push_back(rider);
+        if (!disabled.count(rider.number) || placed.count(rider.GetNumber())) riders.push_back(rider);
     }
     return riders;
 }
 
 std::vector<Rider> RidersToPlace(const Session& session) {
-    const auto& disabled = session.data.results.overallResults.disabledRiders;
     const Session::StageResults stage = session.GetCurrentStageResults();
+    const std::unordered_set<int32_t> disabled = DisabledRiders(session);
+    const std::unordered_set<std::string> placed = PlacedRiders(stage);
     std::vector<Rider> riders;
     for (const Rider& rider : session.data.riders)
-        if (!Contains(disabled, rider.number) && !PlacedInStage(stage, rider.GetNumber())) riders.push_back(rider);
+        if (!disabled.count(rider.number) && !placed.count(rider.GetNumber())) riders.push_back(rider);
     return riders;
 }
 
@@ -71,12 +85,12 @@ std::string CheckFinishGroup(const Session& session, int seconds, const std::vec
     if (riderIds.empty()) return "a finish group needs at least one rider";
     if (seconds != ABANDON && (seconds < 0 || seconds > 59))
         return "seconds must be -1 (abandon) or 0 to 59, not " + std::to_string(seconds);
-    const std::vector<Rider> offered = RidersToPlace(session);
+    const std::unordered_set<std::string> offered = Numbers(RidersToPlace(session));
     const Session::StageResults stage = session.GetCurrentStageResults();
     std::set<std::string> seen;
     for (const std::string& id : riderIds) {
         if (!seen.insert(id).second) return "rider " + id + " is twice in the group";
-        if (FindRider(offered, id)) continue;
+        if (offered.count(id)) continue;
         if (InRace(session, id) && PlacedInStage(stage, id)) return "rider " + id + " is already placed in this stage";
         return NotOffered(session, id);
     }
@@ -121,11 +135,11 @@ std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
         return std::string("this stage has no ") + kind + " bonus " + std::to_string(bonusId) + " (it has " +
                std::to_string(bonuses.size()) + ")";
     const Session::BonusResults bonus = bonuses[bonusId];
-    const std::vector<Rider> offered = RidersOfStage(session);
+    const std::unordered_set<std::string> offered = Numbers(RidersOfStage(session));
     const std::set<std::string> recorded(bonus.riderIds.begin(), bonus.riderIds.end());
     std::set<std::string> seen;
     for (const std::string& id : riderIds) {
-        if (!FindRider(offered, id)) return NotOffered(session, id);
+        if (!offered.count(id)) return NotOffered(session, id);
         if (recorded.count(id)) return "rider " + id + " is already in this bonus";
         if (!seen.insert(id).second) return "rider " + id + " is twice in the entry";
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -48,17 +51,21 @@ bool TeamBefore(const TeamResults& a, const TeamResults& b) {
     return TimeKey(a.time) < TimeKey(b.time);
 }
 
-void Renumber(SharedList<RiderResults>& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        RiderResults r = list[i];
-        r.rank = static_cast<int32_t>(i) + 1;
-        list[i] = r;
-    }
+void Renumber(std::vector<RiderResults>& list) {
+    for (size_t i = 0; i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
 }
 
-template <typename T, typename Less>
-void SortList(SharedList<T>& list, Less less) {
-    std::stable_sort(list.begin(), list.end(), less);
+// "The first entry with that id" for a few ids at once, in one walk through the list instead
+// of one walk per id: the keys are views of ids held by a list that does not change meanwhile.
+constexpr size_t NOWHERE = std::numeric_limits<size_t>::max();
+using Places = std::unordered_map<std::string_view, size_t>;
+
+template <typename T>
+void FindFirst(Places& places, const std::vector<T>& list, std::string T::*field) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto it = places.find(list[i].*field);
+        if (it != places.end() && it->second == NOWHERE) it->second = i;
+    }
 }
 
 // One pass over a sorted list: each run of equal keys is one group of shared places.
@@ -95,37 +102,46 @@ void InsertRank(SharedList<T>& list, int32_t startPos, int32_t duplicates) {
 struct GeneralStanding {
     int32_t time = 0;
     int32_t finishedStages = 0;
+    bool found = false;
 };
 
-GeneralStanding StandingOf(const SharedList<RiderResults>& general, const std::string& riderId) {
-    for (const RiderResults& r : general)
-        if (r.riderId == riderId) return {r.time, r.finishedStages};
-    return {};
-}
-
 void SortPoints(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general) {
-    SortList(list, [&general](const RiderBonusResults& a, const RiderBonusResults& b) {
+    // Each rider's standing is looked up once (the first entry of the general list), not on
+    // every comparison.
+    std::unordered_map<std::string_view, GeneralStanding> byRider;
+    byRider.reserve(list.size());
+    for (const RiderBonusResults& e : list) byRider.emplace(e.riderId, GeneralStanding{});
+    for (const RiderResults& r : general) {
+        const auto it = byRider.find(r.riderId);
+        if (it != byRider.end() && !it->second.found) it->second = {r.time, r.finishedStages, true};
+    }
+    std::vector<GeneralStanding> standing;
+    standing.reserve(list.size());
+    for (const RiderBonusResults& e : list) standing.push_back(byRider.at(e.riderId));
+
+    // Sorted by place so that an id that is not a number leaves the list as it was.
+    std::vector<size_t> order(list.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t ia, size_t ib) {
+        const RiderBonusResults& a = list[ia];
+        const RiderBonusResults& b = list[ib];
         if (a.score != b.score) return a.score > b.score;
-        const GeneralStanding sa = StandingOf(general, a.riderId);
-        const GeneralStanding sb = StandingOf(general, b.riderId);
+        const GeneralStanding& sa = standing[ia];
+        const GeneralStanding& sb = standing[ib];
         if (sa.finishedStages != sb.finishedStages) return sa.finishedStages > sb.finishedStages;
         // As stored: no time (-1) counts as the best here.
         if (sa.time != sb.time) return sa.time < sb.time;
         return AsNumber(a.riderId, "rider id") < AsNumber(b.riderId, "rider id");
     });
+    std::vector<RiderBonusResults> sorted;
+    sorted.reserve(list.size());
+    for (size_t i : order) sorted.push_back(std::move(list[i]));
+    list.Vec() = std::move(sorted);
     GiveRankGroups(list, [](const RiderBonusResults& e) { return e.score; }, &Session::InsertBonusRank);
 }
 
-void SortTeams(SharedList<TeamResults>& list) {
-    SortList(list, TeamBefore);
+void GiveTeamRanks(SharedList<TeamResults>& list) {
     GiveRankGroups(list, [](const TeamResults& e) { return e.time; }, &Session::InsertTeamRank);
-}
-
-template <typename T>
-T* FirstWith(SharedList<T>& list, const std::string& id, std::string T::*field) {
-    for (T& entry : list)
-        if (entry.*field == id) return &entry;
-    return nullptr;
 }
 
 }  // namespace
@@ -231,24 +247,36 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     SharedList<RiderResults> stageList = stage.riderResultsList;
     SharedList<RiderResults> general = data.results.overallResults.riderResultsList;
 
+    // Both lists are worked out apart and written back at the end, so that a failure (an id that
+    // is not a number) leaves them as they were.
+    std::vector<RiderResults> generalNext = general.Vec();
+    Places places;
+    places.reserve(batch.size());
+    for (const RiderResults& r : batch) places.emplace(r.riderId, NOWHERE);
+    FindFirst(places, generalNext, &RiderResults::riderId);
     for (const RiderResults& r : batch) {
-        if (RiderResults* entry = FirstWith(general, r.riderId, &RiderResults::riderId)) {
-            RiderResults updated = *entry;
+        size_t& at = places.at(r.riderId);
+        if (at != NOWHERE) {
+            RiderResults& entry = generalNext[at];
             // Once without a time, always without: a time added to -1 would read as a real one.
-            if (r.time == NO_TIME || updated.time == NO_TIME) updated.time = NO_TIME;
-            else updated.time += r.time;
-            updated.finishedStages += 1;
-            *entry = updated;
+            if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
+            else entry.time += r.time;
+            entry.finishedStages += 1;
         } else {
-            general.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
+            at = generalNext.size();
+            generalNext.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
         }
     }
-    SortList(general, GeneralBefore);
+    std::stable_sort(generalNext.begin(), generalNext.end(), GeneralBefore);
 
-    for (const RiderResults& r : batch) stageList.push_back(r);
-    SortList(stageList, StageBefore);
-    Renumber(stageList);
-    Renumber(general);
+    std::vector<RiderResults> stageNext = stageList.Vec();
+    stageNext.insert(stageNext.end(), batch.begin(), batch.end());
+    std::stable_sort(stageNext.begin(), stageNext.end(), StageBefore);
+    Renumber(stageNext);
+    Renumber(generalNext);
+
+    stageList.Vec() = std::move(stageNext);
+    general.Vec() = std::move(generalNext);
 }
 
 int32_t Session::GetTimeReduction(int32_t rank) {
@@ -293,13 +321,17 @@ void Session::AddResults(BonusResults bResults, const SharedList<std::string>& r
 
     // Stage points are recomputed from every bonus of the kind, whatever the order of the calls.
     SharedList<RiderBonusResults> totals;
+    std::unordered_map<std::string, size_t> totalOf;
     for (const BonusResults& bonus : bonuses) {
         for (size_t i = 0; i < bonus.riderIds.size(); ++i) {
+            const std::string& id = bonus.riderIds[i];
             const int32_t points = GetBonusScore(static_cast<int32_t>(i) + 1);
-            if (RiderBonusResults* entry = FirstWith(totals, bonus.riderIds[i], &RiderBonusResults::riderId))
-                entry->score += points;
-            else
-                totals.push_back(RiderBonusResults{0, 0, bonus.riderIds[i], points});
+            const auto [at, added] = totalOf.emplace(id, totals.size());
+            if (added) {
+                totals.push_back(RiderBonusResults{0, 0, id, points});
+            } else {
+                totals[at->second].score += points;
+            }
         }
     }
     SortPoints(totals, generalTimes);
@@ -315,16 +347,19 @@ void Session::AddResults(BonusResults bResults, const SharedList<std::string>& r
     SharedList<RiderBonusResults> general = type == BonusType::M   ? overall.mRiderResultsList
                                             : type == BonusType::S ? overall.sRiderResultsList
                                                                    : SharedList<RiderBonusResults>();
+    const auto& order = bResults.riderIds.Vec();
+    Places places;
+    for (const std::string& id : added) places.emplace(id, NOWHERE);
+    FindFirst(places, general.Vec(), &RiderBonusResults::riderId);
     for (const std::string& id : added) {
-        const auto& order = bResults.riderIds.Vec();
         const auto first = std::find(order.begin(), order.end(), id);
         const int32_t points = GetBonusScore(static_cast<int32_t>(first - order.begin()) + 1);
-        if (RiderBonusResults* entry = FirstWith(general, id, &RiderBonusResults::riderId)) {
-            RiderBonusResults updated = *entry;
-            updated.score += points;
-            *entry = updated;
-        } else {
+        size_t& at = places.at(id);
+        if (at == NOWHERE) {
+            at = general.size();
             general.push_back(RiderBonusResults{0, 0, id, points});
+        } else {
+            general[at].score += points;
         }
     }
     SortPoints(general, generalTimes);
@@ -334,57 +369,85 @@ void Session::AddResults(BonusResults bResults, const SharedList<std::string>& r
 
 void Session::StageFinished() {
     const StageResults stage = GetCurrentStageResults();
-    SharedList<RiderResults> stageList = stage.riderResultsList;
     OverallResults& overall = data.results.overallResults;
-    SharedList<RiderResults> general = overall.riderResultsList;
+
+    // Every list is worked out apart and written back at the end: a failure (a rider of no
+    // known team, an id that is not a number) leaves the game as it was.
+    std::vector<RiderResults> placed = stage.riderResultsList.Vec();
+    std::vector<RiderResults> general = overall.riderResultsList.Vec();
 
     // Time bonuses for the first three places that have a time; the bonus shrinks from place
     // to place, so the stage list stays in order.
-    for (size_t k = 1; k <= 3 && k <= stageList.size(); ++k) {
-        RiderResults placed = stageList[k - 1];
-        if (placed.time == NO_TIME) continue;
+    for (size_t k = 1; k <= 3 && k <= placed.size(); ++k) {
+        RiderResults& entry = placed[k - 1];
+        if (entry.time == NO_TIME) continue;
         const int32_t c = GetTimeReduction(static_cast<int32_t>(k));
-        placed.time -= c;
-        stageList[k - 1] = placed;
-        if (RiderResults* entry = FirstWith(general, placed.riderId, &RiderResults::riderId)) {
-            RiderResults updated = *entry;
-            if (updated.time != NO_TIME) updated.time -= c;
-            *entry = updated;
-        }
+        entry.time -= c;
+        const auto inGeneral = std::find_if(general.begin(), general.end(),
+                                            [&entry](const RiderResults& r) { return r.riderId == entry.riderId; });
+        if (inGeneral != general.end() && inGeneral->time != NO_TIME)
+            inGeneral->time -= c;
     }
-    SortList(general, GeneralBefore);
+    std::stable_sort(general.begin(), general.end(), GeneralBefore);
     Renumber(general);
 
-    // A team's stage time: its three best-placed riders with a time.
-    SharedList<TeamResults> stageTeams = stage.teamResultsList;
-    for (const Team& team : data.teams) {
+    // A team's stage time: its three best-placed riders with a time. One walk down the stage
+    // list serves every team; it ends once every team has its three.
+    struct TeamSum {
         int32_t sum = 0;
-        int32_t needed = 3;
-        for (const RiderResults& r : stageList) {
-            if (r.time == NO_TIME) continue;
-            if (riderIdToRiderDic.at(r.riderId).teamId != team.teamId) continue;
-            sum += r.time;
-            if (--needed == 0) break;
-        }
-        // With no rider placed at all, no entry was examined and the team stays in.
-        const bool out = needed > 0 && !stageList.empty();
-        if (out && !overall.disabledTeams.Contains(team.teamId)) overall.disabledTeams.push_back(team.teamId);
-        stageTeams.push_back(TeamResults{0, 0, out ? NO_TIME : sum, team.teamId, out});
+        int needed = 3;
+    };
+    std::unordered_map<std::string, TeamSum> sums;
+    for (const Team& team : data.teams) sums.emplace(team.teamId, TeamSum{});
+    size_t incomplete = sums.size();
+    for (const RiderResults& r : placed) {
+        if (incomplete == 0) break;
+        if (r.time == NO_TIME) continue;
+        const auto team = sums.find(riderIdToRiderDic.at(r.riderId).teamId);
+        if (team == sums.end() || team->second.needed == 0) continue;
+        team->second.sum += r.time;
+        if (--team->second.needed == 0) --incomplete;
     }
-    SortTeams(stageTeams);
 
-    SharedList<TeamResults> generalTeams = overall.teamResultsList;
+    std::vector<TeamResults> stageTeams = stage.teamResultsList.Vec();
+    std::unordered_set<std::string> disabled(overall.disabledTeams.begin(), overall.disabledTeams.end());
+    std::vector<std::string> newlyDisabled;
+    for (const Team& team : data.teams) {
+        const TeamSum& total = sums.at(team.teamId);
+        // With no rider placed at all, no entry was examined and the team stays in.
+        const bool out = total.needed > 0 && !placed.empty();
+        if (out && disabled.insert(team.teamId).second) newlyDisabled.push_back(team.teamId);
+        stageTeams.push_back(TeamResults{0, 0, out ? NO_TIME : total.sum, team.teamId, out});
+    }
+    std::stable_sort(stageTeams.begin(), stageTeams.end(), TeamBefore);
+
+    std::vector<TeamResults> generalTeams = overall.teamResultsList.Vec();
+    Places places;
+    places.reserve(stageTeams.size());
+    for (const TeamResults& t : stageTeams) places.emplace(t.teamId, NOWHERE);
+    FindFirst(places, generalTeams, &TeamResults::teamId);
     for (const TeamResults& t : stageTeams) {
-        if (TeamResults* entry = FirstWith(generalTeams, t.teamId, &TeamResults::teamId)) {
-            TeamResults updated = *entry;
+        size_t& at = places.at(t.teamId);
+        if (at != NOWHERE) {
+            TeamResults& entry = generalTeams[at];
             // A team out once stays out: adding a stage time to -1 would read as a real time.
-            const bool wasOut = updated.time == NO_TIME;
-            updated.disabled = t.disabled || wasOut;
-            updated.time = (t.disabled || wasOut) ? NO_TIME : updated.time + t.time;
-            *entry = updated;
+            const bool wasOut = entry.time == NO_TIME;
+            entry.disabled = t.disabled || wasOut;
+            entry.time = (t.disabled || wasOut) ? NO_TIME : entry.time + t.time;
         } else {
+            at = generalTeams.size();
             generalTeams.push_back(t);
         }
     }
-    SortTeams(generalTeams);
+    std::stable_sort(generalTeams.begin(), generalTeams.end(), TeamBefore);
+
+    SharedList<RiderResults> stageList = stage.riderResultsList;
+    stageList.Vec() = std::move(placed);
+    overall.riderResultsList.Vec() = std::move(general);
+    for (const std::string& teamId : newlyDisabled) overall.disabledTeams.push_back(teamId);
+    SharedList<TeamResults> stageTeamList = stage.teamResultsList;
+    stageTeamList.Vec() = std::move(stageTeams);
+    GiveTeamRanks(stageTeamList);
+    overall.teamResultsList.Vec() = std::move(generalTeams);
+    GiveTeamRanks(overall.teamResultsList);
 }
