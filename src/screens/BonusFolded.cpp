@@ -14,6 +14,7 @@
 #include "core/SessionManager.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
+#include "screens/RowList.h"
 #include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -40,16 +41,8 @@ BonusFolded::BonusFolded(Type type_, QWidget* parent) : QWidget(parent), type(ty
     setAttribute(Qt::WA_StyledBackground, true);
     setProperty("role", QStringLiteral("screen"));
     sessionManager = SessionManager::Instance;
-    ui_Bonus = [](QWidget* content) {
-        auto* button = new UIBonus(content);
-        content->layout()->addWidget(button);
-        return button;
-    };
-    ui_Rider = [](QWidget* content) {
-        auto* button = new UIRider(content);
-        content->layout()->addWidget(button);
-        return button;
-    };
+    ui_Bonus = RowList::Append<UIBonus>;
+    ui_Rider = RowList::Append<UIRider>;
     BuildLayout();
     hide();
 }

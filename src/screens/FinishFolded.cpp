@@ -15,6 +15,7 @@
 #include "core/TimeConverter.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
+#include "screens/RowList.h"
 #include "screens/ScreenSession.h"
 #include "screens/SceneManager.h"
 #include "ui/DestroyChildObjects.h"
@@ -42,11 +43,7 @@ FinishFolded::FinishFolded(QWidget* parent) : QWidget(parent) {
     setProperty("role", QStringLiteral("screen"));
     sessionManager = SessionManager::Instance;
     sceneManager = SceneManager::Instance;
-    ui_Rider = [](QWidget* content) {
-        auto* button = new UIRider(content);
-        content->layout()->addWidget(button);
-        return button;
-    };
+    ui_Rider = RowList::Append<UIRider>;
     BuildLayout();
     hide();
 }

@@ -21,6 +21,7 @@
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
+#include "screens/RowList.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
 #include "screens/TimerScene.h"
@@ -121,11 +122,7 @@ std::string GameProblem(const Session::Data& d) {
 LoadScene::LoadScene(QWidget* parent) : Scene(QStringLiteral("LoadScene"), parent) {
     sessionManager = SessionManager::Instance;
     sceneManager = SceneManager::Instance;
-    ui_Session = [](QWidget* content) {
-        auto* row = new UISession(content);
-        content->layout()->addWidget(row);
-        return row;
-    };
+    ui_Session = RowList::Append<UISession>;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
