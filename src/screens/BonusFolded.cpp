@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -123,16 +122,7 @@ void BonusFolded::BuildLayout() {
     auto* ridersArea = new QWidget(this);
     auto* stack = new QGridLayout(ridersArea);
     stack->setContentsMargins(0, 0, 0, 0);
-    m_ridersArea = new QScrollArea(ridersArea);
-    m_ridersArea->setObjectName(QStringLiteral("contentRidersScroll"));
-    m_ridersArea->setWidgetResizable(true);
-    m_ridersArea->setFrameShape(QFrame::NoFrame);
-    m_ridersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(m_ridersArea->viewport(), QScroller::LeftMouseButtonGesture);
-    contentRiders = new QWidget(m_ridersArea);
-    contentRiders->setObjectName(QStringLiteral("contentRiders"));
-    new RiderGridLayout(contentRiders, 56, 56);
-    m_ridersArea->setWidget(contentRiders);
+    m_ridersArea = RiderPicking::RiderGrid(ridersArea, &contentRiders);
     stack->addWidget(m_ridersArea, 0, 0);
 
     block = new QWidget(ridersArea);

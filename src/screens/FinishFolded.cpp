@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,16 +103,7 @@ void FinishFolded::BuildLayout() {
     ridersCaption = SectionCaption(selectRidersPanel, QString());
     ridersCaption->setObjectName(QStringLiteral("ridersCaption"));
     ridersColumn->addWidget(ridersCaption);
-    m_ridersArea = new QScrollArea(selectRidersPanel);
-    m_ridersArea->setObjectName(QStringLiteral("contentRidersScroll"));
-    m_ridersArea->setWidgetResizable(true);
-    m_ridersArea->setFrameShape(QFrame::NoFrame);
-    m_ridersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(m_ridersArea->viewport(), QScroller::LeftMouseButtonGesture);
-    contentRiders = new QWidget(m_ridersArea);
-    contentRiders->setObjectName(QStringLiteral("contentRiders"));
-    new RiderGridLayout(contentRiders, 56, 56);
-    m_ridersArea->setWidget(contentRiders);
+    m_ridersArea = RiderPicking::RiderGrid(selectRidersPanel, &contentRiders);
     ridersColumn->addWidget(m_ridersArea, 1);
     auto* bar = new QHBoxLayout();
     bar->setSpacing(12);

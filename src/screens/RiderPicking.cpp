@@ -1,6 +1,8 @@
 #include "screens/RiderPicking.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
 #include <algorithm>
 #include <string>
 
@@ -26,6 +28,21 @@ void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UI
     } else {
         ui->posText->clear();
     }
+}
+
+QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("contentRidersScroll"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    auto* grid = new QWidget(area);
+    grid->setObjectName(QStringLiteral("contentRiders"));
+    new RiderGridLayout(grid, 56, 56);
+    area->setWidget(grid);
+    *content = grid;
+    return area;
 }
 
 }  // namespace RiderPicking

@@ -5,6 +5,8 @@
 
 #include "core/Session.h"
 
+class QScrollArea;
+class QWidget;
 class UIRider;
 
 // What the panels that pick riders in order (bonus crossing, finish group) show alike.
@@ -17,5 +19,9 @@ QColor TeamColor(const Session& session, const Rider& rider);
 // Marks a rider button picked or not; with `showPlace`, a picked one also shows its place in
 // `picked` (1 for the first).
 void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UIRider*>& picked);
+
+// The scrolling grid of rider buttons ("contentRidersScroll"); `content` receives the grid's
+// container ("contentRiders"), whose layout places the buttons.
+QScrollArea* RiderGrid(QWidget* parent, QWidget** content);
 
 }  // namespace RiderPicking
