@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "TouchTargets.h"
 #include "app/AppWindow.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
@@ -107,11 +108,7 @@ protected:
     // Every screen passed is saved, and its visible controls are checked for fingertip size.
     void Shot(const std::string& name) {
         Settle();
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisible()) continue;
-            EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET)
-                << name << ": " << button->objectName().toStdString();
-        }
+        ExpectTouchSized(window.get(), name);
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/e2e-") + QString::fromStdString(name) + ".png";
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }

@@ -6,6 +6,7 @@
 
 #include "LogCapture.h"
 #include "TimerFixture.h"
+#include "TouchTargets.h"
 #include "app/AppWindow.h"
 #include "core/RaceActions.h"
 #include "screens/EndScene.h"
@@ -321,10 +322,7 @@ TEST_F(LoadSceneTest, Screenshot) {
     Age(data.Path() / "saves" / (longName + ".json"), 86400 * 40);
     Open();
     ASSERT_EQ(load->Rows().size(), 5u);
-    for (QAbstractButton* b : load->findChildren<QAbstractButton*>()) {
-        if (!b->isVisible()) continue;
-        EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
-    }
+    ExpectTouchSized(load);
     const int right = load->mapToGlobal(QPoint(load->width(), 0)).x();
     for (UISession* row : load->Rows())
         EXPECT_LE(row->deleteBtn->mapToGlobal(QPoint(row->deleteBtn->width(), 0)).x(), right) << row->key;

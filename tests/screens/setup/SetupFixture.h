@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppWindowFixture.h"
+#include "TouchTargets.h"
 #include "app/AppWindow.h"
 #include "core/SessionManager.h"
 #include "screens/SceneManager.h"
@@ -63,11 +64,7 @@ protected:
     // Every screen shot is also checked for fingertip-sized controls.
     void Screenshot(const char* name) {
         Settle();
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisible()) continue;
-            EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET)
-                << name << ": " << button->objectName().toStdString();
-        }
+        ExpectTouchSized(window.get(), name);
         const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
         ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     }

@@ -1,6 +1,7 @@
 #include "AppWindowFixture.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "TouchTargets.h"
 #include "app/AppWindow.h"
 #include "app/Startup.h"
 #include "core/SessionManager.h"
@@ -22,14 +23,6 @@
 #include <regex>
 
 namespace {
-
-// No visible control is smaller than a fingertip in its short side.
-void ExpectTouchSized(QWidget* root) {
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible()) continue;
-        EXPECT_GE(std::min(button->width(), button->height()), Theme::TOUCH_TARGET) << button->objectName().toStdString();
-    }
-}
 
 class AppWindowTest : public AppWindowFixture {
 protected:

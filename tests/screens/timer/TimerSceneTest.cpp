@@ -1,4 +1,5 @@
 #include "TimerFixture.h"
+#include "TouchTargets.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -175,10 +176,7 @@ TEST_F(TimerSceneTest, ALandscapeScreenPutsTheRaceStateBesideTheControls) {
     Settle();
     QWidget* endTurn = Find<QWidget>(timer, "endTurnBtn");
     EXPECT_GT(endTurn->mapTo(timer, QPoint(0, 0)).x(), timer->turnText->mapTo(timer, QPoint(0, 0)).x());
-    for (QAbstractButton* b : timer->timerPanel->findChildren<QAbstractButton*>()) {
-        if (!b->isVisible()) continue;
-        EXPECT_GE(std::min(b->width(), b->height()), Theme::TOUCH_TARGET) << b->objectName().toStdString();
-    }
+    ExpectTouchSized(timer->timerPanel);
     Screenshot("timer-landscape.png");
 }
 
