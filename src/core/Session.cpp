@@ -55,6 +55,18 @@ void Renumber(std::vector<RiderResults>& list) {
     for (size_t i = 0; i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
 }
 
+// Sums of stored values: a save file can hold any of them, so a result that does not fit the
+// 32-bit field is an error, not a wrapped value.
+int32_t Checked(int64_t value, const char* field, const char* what, const std::string& id) {
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        throw std::overflow_error(std::string(field) + " out of range for " + what + " " + id);
+    return static_cast<int32_t>(value);
+}
+
+int32_t RiderTime(int64_t value, const std::string& riderId) { return Checked(value, "Time", "rider", riderId); }
+int32_t TeamTime(int64_t value, const std::string& teamId) { return Checked(value, "Time", "team", teamId); }
+int32_t Score(int64_t value, const std::string& riderId) { return Checked(value, "Score", "rider", riderId); }
+
 // "The first entry with that id" for a few ids at once, in one walk through the list instead
 // of one walk per id: the keys are views of ids held by a list that does not change meanwhile.
 constexpr size_t NOWHERE = std::numeric_limits<size_t>::max();
@@ -247,8 +259,8 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     SharedList<RiderResults> stageList = stage.riderResultsList;
     SharedList<RiderResults> general = data.results.overallResults.riderResultsList;
 
-    // Both lists are worked out apart and written back at the end, so that a failure (an id that
-    // is not a number) leaves them as they were.
+    // Both lists are worked out apart and written back at the end, so that a failure (a time
+    // out of range, an id that is not a number) leaves them as they were.
     std::vector<RiderResults> generalNext = general.Vec();
     Places places;
     places.reserve(batch.size());
@@ -260,8 +272,8 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
             RiderResults& entry = generalNext[at];
             // Once without a time, always without: a time added to -1 would read as a real one.
             if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
-            else entry.time += r.time;
-            entry.finishedStages += 1;
+            else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
+            entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
         } else {
             at = generalNext.size();
             generalNext.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
@@ -326,27 +338,24 @@ void Session::AddResults(BonusResults bResults, const SharedList<std::string>& r
         for (size_t i = 0; i < bonus.riderIds.size(); ++i) {
             const std::string& id = bonus.riderIds[i];
             const int32_t points = GetBonusScore(static_cast<int32_t>(i) + 1);
-            const auto [at, added] = totalOf.emplace(id, totals.size());
-            if (added) {
+            const auto [at, isNew] = totalOf.emplace(id, totals.size());
+            if (isNew) {
                 totals.push_back(RiderBonusResults{0, 0, id, points});
             } else {
-                totals[at->second].score += points;
+                RiderBonusResults& entry = totals[at->second];
+                entry.score = Score(int64_t{entry.score} + points, id);
             }
         }
     }
     SortPoints(totals, generalTimes);
-    if (known) {
-        SharedList<RiderBonusResults> stageList =
-            type == BonusType::M ? stage.mRiderResultsList : stage.sRiderResultsList;
-        stageList.clear();  // the same list object, refilled
-        for (const RiderBonusResults& entry : totals) stageList.push_back(entry);
-    }
 
     // The general points grow by the riders of this call only, at their final place in the bonus.
+    // Worked out apart: a score out of range leaves both points lists as they were.
     OverallResults& overall = data.results.overallResults;
-    SharedList<RiderBonusResults> general = type == BonusType::M   ? overall.mRiderResultsList
-                                            : type == BonusType::S ? overall.sRiderResultsList
-                                                                   : SharedList<RiderBonusResults>();
+    SharedList<RiderBonusResults> generalList = type == BonusType::M   ? overall.mRiderResultsList
+                                                : type == BonusType::S ? overall.sRiderResultsList
+                                                                       : SharedList<RiderBonusResults>();
+    SharedList<RiderBonusResults> general = generalList.Copy();
     const auto& order = bResults.riderIds.Vec();
     Places places;
     for (const std::string& id : added) places.emplace(id, NOWHERE);
@@ -359,10 +368,19 @@ void Session::AddResults(BonusResults bResults, const SharedList<std::string>& r
             at = general.size();
             general.push_back(RiderBonusResults{0, 0, id, points});
         } else {
-            general[at].score += points;
+            RiderBonusResults& entry = general[at];
+            entry.score = Score(int64_t{entry.score} + points, id);
         }
     }
     SortPoints(general, generalTimes);
+
+    if (known) {
+        SharedList<RiderBonusResults> stageList =
+            type == BonusType::M ? stage.mRiderResultsList : stage.sRiderResultsList;
+        stageList.clear();  // the same list object, refilled
+        for (const RiderBonusResults& entry : totals) stageList.push_back(entry);
+    }
+    generalList.Vec() = std::move(general.Vec());
 }
 
 // --- Stage completion ---
@@ -371,8 +389,8 @@ void Session::StageFinished() {
     const StageResults stage = GetCurrentStageResults();
     OverallResults& overall = data.results.overallResults;
 
-    // Every list is worked out apart and written back at the end: a failure (a rider of no
-    // known team, an id that is not a number) leaves the game as it was.
+    // Every list is worked out apart and written back at the end: a failure (a time out of
+    // range in a loaded game, a rider of no known team) leaves the game as it was.
     std::vector<RiderResults> placed = stage.riderResultsList.Vec();
     std::vector<RiderResults> general = overall.riderResultsList.Vec();
 
@@ -382,11 +400,11 @@ void Session::StageFinished() {
         RiderResults& entry = placed[k - 1];
         if (entry.time == NO_TIME) continue;
         const int32_t c = GetTimeReduction(static_cast<int32_t>(k));
-        entry.time -= c;
+        entry.time = RiderTime(int64_t{entry.time} - c, entry.riderId);
         const auto inGeneral = std::find_if(general.begin(), general.end(),
                                             [&entry](const RiderResults& r) { return r.riderId == entry.riderId; });
         if (inGeneral != general.end() && inGeneral->time != NO_TIME)
-            inGeneral->time -= c;
+            inGeneral->time = RiderTime(int64_t{inGeneral->time} - c, entry.riderId);
     }
     std::stable_sort(general.begin(), general.end(), GeneralBefore);
     Renumber(general);
@@ -394,7 +412,7 @@ void Session::StageFinished() {
     // A team's stage time: its three best-placed riders with a time. One walk down the stage
     // list serves every team; it ends once every team has its three.
     struct TeamSum {
-        int32_t sum = 0;
+        int64_t sum = 0;
         int needed = 3;
     };
     std::unordered_map<std::string, TeamSum> sums;
@@ -417,7 +435,7 @@ void Session::StageFinished() {
         // With no rider placed at all, no entry was examined and the team stays in.
         const bool out = total.needed > 0 && !placed.empty();
         if (out && disabled.insert(team.teamId).second) newlyDisabled.push_back(team.teamId);
-        stageTeams.push_back(TeamResults{0, 0, out ? NO_TIME : total.sum, team.teamId, out});
+        stageTeams.push_back(TeamResults{0, 0, out ? NO_TIME : TeamTime(total.sum, team.teamId), team.teamId, out});
     }
     std::stable_sort(stageTeams.begin(), stageTeams.end(), TeamBefore);
 
@@ -433,7 +451,7 @@ void Session::StageFinished() {
             // A team out once stays out: adding a stage time to -1 would read as a real time.
             const bool wasOut = entry.time == NO_TIME;
             entry.disabled = t.disabled || wasOut;
-            entry.time = (t.disabled || wasOut) ? NO_TIME : entry.time + t.time;
+            entry.time = (t.disabled || wasOut) ? NO_TIME : TeamTime(int64_t{entry.time} + t.time, t.teamId);
         } else {
             at = generalTeams.size();
             generalTeams.push_back(t);

@@ -29,7 +29,9 @@ public:
 // Operations do not check the preconditions the screens guarantee: they throw
 // std::out_of_range for a missing index or key, DuplicateKeyError for a repeated key,
 // std::logic_error when there is no stage chain yet, std::invalid_argument for a rider id or
-// team id that is not a decimal integer.
+// team id that is not a decimal integer, std::overflow_error ("Time out of range for rider 12")
+// when a sum of stored times, scores or stage counts does not fit its 32-bit field. A
+// classification operation that fails leaves the classifications as they were.
 class Session {
 public:
     // One intermediate sprint or mountain bonus point of a stage.
