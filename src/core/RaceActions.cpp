@@ -117,12 +117,18 @@ std::vector<Session::RiderResults> FinishBatch(const Session& session, int secon
 
 bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::string>& riderIds) {
     const std::vector<Session::RiderResults> batch = FinishBatch(session, seconds, riderIds);
-    if (seconds == ABANDON) {
-        auto& disabled = session.data.results.overallResults.disabledRiders;
+    auto& disabled = session.data.results.overallResults.disabledRiders;
+    const size_t disabledBefore = disabled.size();
+    if (seconds == ABANDON)
         for (const std::string& id : riderIds) disabled.push_back(std::stoi(id));
-    }
     SharedList<Session::RiderResults> rList(batch);
-    session.AddResults(rList);
+    try {
+        session.AddResults(rList);
+    } catch (...) {
+        // Not placed, so not out of the race either: the panels offer them again.
+        disabled.resize(disabledBefore);
+        throw;
+    }
     return RidersToPlace(session).empty();
 }
 

@@ -17,6 +17,7 @@
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "core/DataHandler.h"
+#include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 
@@ -139,6 +140,20 @@ TEST(Overflow, SumsThatDoNotFitThrowAndLeaveTheGameAsItWas) {
             EXPECT_NE(StoreJson::Write(s.data), before);
         }
     }
+}
+
+// An abandon that cannot be counted leaves the riders in the race, offered again.
+TEST(Overflow, AnAbandonThatCannotBeCountedLeavesTheRidersInTheRace) {
+    Session s = TwoTeams();
+    Place(s, {{"1", 10000}, {"2", 10000}, {"3", 10000}, {"4", 10000}, {"5", 10000}});
+    s.StageFinished();
+    SetGeneral(s, "5", [](Session::RiderResults& r) { r.finishedStages = MAX; });
+    s.NextStage();
+    s.CreateStageResults(2);
+    const std::string before = StoreJson::Write(s.data);
+    EXPECT_THROW(RaceActions::EnterFinishGroup(s, RaceActions::ABANDON, {"4", "5"}), std::overflow_error);
+    EXPECT_EQ(StoreJson::Write(s.data), before);
+    EXPECT_EQ(RaceActions::RidersToPlace(s).size(), 5u);
 }
 
 // Entering riders into a bonus puts them in the bonus's list first, whatever follows; the points
