@@ -7,6 +7,7 @@
 #include "ui/ShareDialog.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "tools/authoring/AppLayout.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     if (auto* menu = qobject_cast<MenuScene*>(m_sceneList.scenes.empty() ? nullptr : m_sceneList.scenes.front()))
         menu->loadScene = m_sceneList.loadScene;
     PrepareContent(m_sceneList);
+    AppLayout::Apply(this, m_sceneRoot);
 
     m_sceneManager = new SceneManager(this);
     m_sceneManager->sessionManager = m_sessionManager.get();

@@ -18,6 +18,7 @@
 #include "screens/ScreenSession.h"
 #include "screens/SceneManager.h"
 #include "ui/DestroyChildObjects.h"
+#include "ui/FlexibleGridLayout.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
@@ -69,28 +70,33 @@ void FinishFolded::BuildLayout() {
     timeColumn->addWidget(SectionCaption(selectTimePanel, QStringLiteral("SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED")));
     contentTimes = new QWidget(selectTimePanel);
     contentTimes->setObjectName(QStringLiteral("contentTimes"));
-    auto* times = new QGridLayout(contentTimes);
+    auto* times = new QVBoxLayout(contentTimes);
     times->setContentsMargins(0, 0, 0, 0);
-    times->setSpacing(8);
-    // Numbered the way the authoring tool numbers a grid: 0, 2, 4, ... in child order, each
-    // labelled with two digits; the abandon choice comes last.
+    times->setSpacing(12);
+    // The seconds in a grid of their own, numbered the way the authoring tool numbers a grid:
+    // 0, 2, 4, ... in child order, each labelled with two digits; the abandon choice below.
+    auto* secondsGrid = new QWidget(contentTimes);
+    secondsGrid->setObjectName(QStringLiteral("secondsGrid"));
+    auto* seconds = FlexibleGridLayout::Columns(secondsGrid, 5);
     for (int i = 0; i < SECONDS_BUTTONS; ++i) {
         const int value = i * SECONDS_STEP;
-        auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), contentTimes);
+        auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), secondsGrid);
         button->setObjectName(QStringLiteral("time%1").arg(value));
         button->setMinimumHeight(48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("font-size: 21px; min-width: 0px; padding: 0px;"));
         new UINumber(button, value);
+        seconds->addWidget(button);
     }
+    times->addWidget(secondsGrid, 1);
     auto* abandon = new QPushButton(QStringLiteral("Abandon (did not finish)"), contentTimes);
     abandon->setObjectName(QStringLiteral("abandonBtn"));
     abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
     abandon->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; border: 1px solid #FF4D4D; }"));
     new UINumber(abandon, ABANDON);
-    ArrangeTimes(5);
+    times->addWidget(abandon);
     timeColumn->addWidget(contentTimes, 1);
     column->addWidget(selectTimePanel, 1);
 
@@ -155,7 +161,7 @@ void FinishFolded::Load() {
 
     // The time buttons, wired once.
     if (!loaded) {
-        for (QPushButton* button : contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        for (QPushButton* button : contentTimes->findChildren<QPushButton*>()) {
             const UINumber* number = UINumber::Of(button);
             if (!number) continue;
             const int value = number->number;
@@ -267,7 +273,7 @@ void FinishFolded::Back() {
 }
 
 QPushButton* FinishFolded::TimeButton(int value) const {
-    for (QPushButton* button : contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* button : contentTimes->findChildren<QPushButton*>()) {
         const UINumber* number = UINumber::Of(button);
         if (number && number->number == value) return button;
     }
@@ -277,23 +283,11 @@ QPushButton* FinishFolded::TimeButton(int value) const {
 void FinishFolded::ArrangeTimes(int columns) {
     if (columns == m_timeColumns) return;
     m_timeColumns = columns;
-    auto* grid = static_cast<QGridLayout*>(contentTimes->layout());
-    const QList<QPushButton*> buttons = contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-    for (QPushButton* button : buttons) grid->removeWidget(button);
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        grid->setRowMinimumHeight(r, 0);
-        grid->setRowStretch(r, 0);
+    auto* grid = contentTimes->findChild<QWidget*>(QStringLiteral("secondsGrid"));
+    if (auto* seconds = grid ? qobject_cast<FlexibleGridLayout*>(grid->layout()) : nullptr) {
+        seconds->columns = columns;
+        seconds->invalidate();
     }
-    int i = 0;
-    for (QPushButton* button : buttons) {
-        if (UINumber::Of(button) && UINumber::Of(button)->number == ABANDON) continue;
-        grid->addWidget(button, i / columns, i % columns);
-        grid->setRowStretch(i / columns, 1);
-        ++i;
-    }
-    const int rows = (i + columns - 1) / columns;
-    grid->setRowMinimumHeight(rows, 4);
-    if (QPushButton* abandon = TimeButton(ABANDON)) grid->addWidget(abandon, rows + 1, 0, 1, columns);
 }
 
 void FinishFolded::resizeEvent(QResizeEvent* event) {

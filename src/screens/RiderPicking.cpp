@@ -8,6 +8,7 @@
 
 #include "core/ColorTranslator.h"
 #include "ui/Colors.h"
+#include "ui/FlexibleGridLayout.h"
 #include "ui/RichText.h"
 #include "widgets/UIRider.h"
 
@@ -39,7 +40,7 @@ QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
     auto* grid = new QWidget(area);
     grid->setObjectName(QStringLiteral("contentRiders"));
-    new RiderGridLayout(grid, 56, 56);
+    FlexibleGridLayout::Columns(grid, 4, 56);
     area->setWidget(grid);
     *content = grid;
     return area;

@@ -39,7 +39,7 @@ TEST_F(FinishFoldedTest, OpensOnTheSecondsGridOfEveryOtherSecondPlusTheAbandonCh
 
     std::vector<int> values;
     std::vector<std::string> texts;
-    for (QPushButton* b : panel->contentTimes->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* b : panel->contentTimes->findChildren<QPushButton*>()) {
         ASSERT_NE(UINumber::Of(b), nullptr) << b->objectName().toStdString();
         values.push_back(UINumber::Of(b)->number);
         texts.push_back(b->text().toStdString());
