@@ -144,7 +144,7 @@ TEST_F(AppLayoutTest, PanelsSlideInAndOverlayBoxesPopWithoutAnimatingTheFade) {
 }
 
 TEST_F(AppLayoutTest, ScreenshotOfTheQuestionHalfwayThroughItsPopUp) {
-    overlay->DisplayConfirmation("Save before quitting?", "Yes", "No");
+    overlay->DisplayConfirmation("Save before quitting?", "YES", "NO");
     auto* pop = overlay->confirmationBox->findChild<TweenPopUp*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(pop, nullptr);
     const int half = static_cast<int>(500 * pop->duration);
