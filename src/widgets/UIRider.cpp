@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/Colors.h"
 #include "ui/Guard.h"
@@ -91,85 +90,4 @@ void UIRider::paintEvent(QPaintEvent*) {
     }
     painter.setPen(QPen(m_image == normal ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C), 1));
     painter.drawPath(shape);
-}
-
-// ---- RiderGridLayout ----------------------------------------------------------------------
-
-RiderGridLayout::RiderGridLayout(QWidget* parent, int minCellWidth, int cellHeight, int spacing)
-    : QLayout(parent), m_minCellWidth(minCellWidth), m_cellHeight(cellHeight), m_spacing(spacing) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-RiderGridLayout::~RiderGridLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-}
-
-int RiderGridLayout::ColumnsFor(int width) const {
-    return std::max(1, (width + m_spacing) / (m_minCellWidth + m_spacing));
-}
-
-void RiderGridLayout::addItem(QLayoutItem* item) {
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem* RiderGridLayout::itemAt(int index) const {
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem* RiderGridLayout::takeAt(int index) {
-    if (index < 0 || index >= m_items.size()) return nullptr;
-    QLayoutItem* item = m_items.takeAt(index);
-    invalidate();
-    return item;
-}
-
-int RiderGridLayout::count() const { return static_cast<int>(m_items.size()); }
-
-int RiderGridLayout::Shown() const {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](QLayoutItem* i) { return !i->isEmpty(); }));
-}
-
-void RiderGridLayout::setGeometry(const QRect& rect) {
-    QLayout::setGeometry(rect);
-    const QMargins m = contentsMargins();
-    const QRect area = rect.marginsRemoved(m);
-    const int columns = ColumnsFor(area.width());
-    const double cell = (area.width() - m_spacing * (columns - 1)) / static_cast<double>(columns);
-    int i = 0;
-    for (QLayoutItem* item : m_items) {
-        if (item->isEmpty()) continue;
-        const int row = i / columns;
-        const int column = i % columns;
-        // Both edges rounded, so neighbouring cells neither overlap nor leave gaps.
-        const int left = area.x() + qRound(column * (cell + m_spacing));
-        const int right = area.x() + qRound(column * (cell + m_spacing) + cell);
-        const int top = area.y() + row * (m_cellHeight + m_spacing);
-        const QRect cell(left, top, right - left, m_cellHeight);
-        // A button takes the whole cell, whatever its style would prefer.
-        if (QWidget* widget = item->widget())
-            widget->setGeometry(cell);
-        else
-            item->setGeometry(cell);
-        ++i;
-    }
-}
-
-int RiderGridLayout::heightForWidth(int width) const {
-    const QMargins m = contentsMargins();
-    const int n = Shown();
-    if (n == 0) return m.top() + m.bottom();
-    const int rows = (n + ColumnsFor(width - m.left() - m.right()) - 1) / ColumnsFor(width - m.left() - m.right());
-    return rows * m_cellHeight + (rows - 1) * m_spacing + m.top() + m.bottom();
-}
-
-QSize RiderGridLayout::sizeHint() const {
-    const QMargins m = contentsMargins();
-    const int width = 6 * m_minCellWidth + 5 * m_spacing + m.left() + m.right();
-    return QSize(width, heightForWidth(width));
-}
-
-QSize RiderGridLayout::minimumSize() const {
-    const QMargins m = contentsMargins();
-    return QSize(m_minCellWidth + m.left() + m.right(), Shown() ? m_cellHeight + m.top() + m.bottom() : 0);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLayout>
-#include <QList>
 #include <QPushButton>
 #include <functional>
 
@@ -51,38 +49,4 @@ protected:
 private:
     QColor m_image;
     QColor m_team;
-};
-
-// The grid the entry panels put their buttons in (rider buttons, seconds buttons): as many
-// columns of equal width as fit the width with cells at least `minCellWidth` wide, rows of
-// `cellHeight`, filled row by row in item order. Hidden widgets take no cell, so a button hidden
-// before it is destroyed at the end of the frame leaves no gap. The height follows the width,
-// so a scroll area around the grid scrolls over exactly its rows.
-class RiderGridLayout : public QLayout {
-    Q_OBJECT
-public:
-    RiderGridLayout(QWidget* parent, int minCellWidth, int cellHeight, int spacing = 8);
-    ~RiderGridLayout() override;
-
-    // Columns for a width.
-    int ColumnsFor(int width) const;
-
-    void addItem(QLayoutItem* item) override;
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-    int count() const override;
-    void setGeometry(const QRect& rect) override;
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-
-private:
-    int Shown() const;
-
-    QList<QLayoutItem*> m_items;
-    int m_minCellWidth;
-    int m_cellHeight;
-    int m_spacing;
 };

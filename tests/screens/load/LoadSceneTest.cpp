@@ -1,3 +1,4 @@
+#include <QLayout>
 #include <QScrollArea>
 #include <chrono>
 #include <fstream>
