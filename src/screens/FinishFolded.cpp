@@ -8,10 +8,13 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
+#include "core/Log.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
+#include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
 #include "screens/RowList.h"
@@ -229,18 +232,26 @@ void FinishFolded::Save() {
     // The buttons left before this save, those of the riders saved now included.
     const int before = static_cast<int>(riderIdToUiDic.size());
     std::vector<std::string> riderIds;
+    for (UIRider* ui : selectedRiders) riderIds.push_back(ui->rider.GetNumber());
+
+    // The abandoning riders join disabledRiders before the batch goes in. A group the session
+    // refuses (only a crafted save can lead there) keeps its riders on offer.
+    try {
+        RaceActions::EnterFinishGroup(session, seconds, riderIds);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Finish group not entered: ") + error.what());
+        if (NotificationHandler::Instance)
+            NotificationHandler::Instance->DisplayNotification(
+                std::string("This group could not be entered: ") + error.what());
+        return;
+    }
     for (UIRider* ui : selectedRiders) {
-        const std::string id = ui->rider.GetNumber();
-        riderIds.push_back(id);
-        riderIdToUiDic.erase(id);
+        riderIdToUiDic.erase(ui->rider.GetNumber());
         RemoveButton(ui);
     }
     const int placed = static_cast<int>(riderIds.size());
     selectedRiders.clear();
     saveBtn->setEnabled(false);
-
-    // The abandoning riders join disabledRiders before the batch goes in.
-    RaceActions::EnterFinishGroup(session, seconds, riderIds);
     emit saved();
 
     if (before - placed <= 0) {

@@ -183,6 +183,24 @@ TEST_F(FinishFoldedTest, AnAbandoningLastGroupEndsTheStageToo) {
     EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
 }
 
+TEST_F(FinishFoldedTest, AGroupTheSessionRefusesKeepsItsRidersOnOffer) {
+    // A general time at the edge of what a save can hold (a crafted file): adding this stage's
+    // time cannot fit, so the session refuses the group and must not lose the riders' buttons.
+    Session& s = session();
+    s.data.results.overallResults.riderResultsList.push_back({1, "1", 2147483000, 1, false});
+
+    EnterGroup(10, {1, 2});
+    EXPECT_EQ(StageResult("1"), nullptr);
+    EXPECT_EQ(StageResult("2"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(NotificationHandler::Instance, nullptr);
+    EXPECT_TRUE(NotificationHandler::Instance->notificationBox->isVisible()) << "the player is told";
+    EXPECT_TRUE(Finish()->selectRidersPanel->isVisible()) << "the group can be entered again";
+    const std::vector<int> offered = Offered();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), 1), offered.end()) << "rider 1 still to place";
+    EXPECT_NE(std::find(offered.begin(), offered.end(), 2), offered.end()) << "rider 2 still to place";
+}
+
 TEST_F(FinishFoldedTest, AGameLoadedInTheMiddleOfAStageOffersOnlyTheRidersStillRacing) {
     EnterGroup(30, {1, 2, 3, 4, 11, 12});
     SaveAndResume();
