@@ -13,6 +13,12 @@ struct BenchRow {
     double n = 0;       // problem size, for the growth columns (0: not part of a series)
     // Appended to the label once the figures are known ("(1234 widgets)").
     std::function<std::string()> note;
+    // With an id, the row is also printed as one line for scripts
+    // ("bench <id> time_ms=<t> floor_ms=<f> ratio=<r>") and checked against its goals: at most
+    // `maxRatio` times its floor and, when set, at most `maxMs` milliseconds.
+    std::string id;
+    double maxRatio = 0;
+    double maxMs = 0;
 };
 
 // One group of benchmarks, run with one filter; `before` may skip the group (returning the

@@ -155,6 +155,29 @@ int main(int argc, char** argv) {
     }
     if (!verdicts.empty()) std::printf("\nGrowth above n log n:\n");
     for (const std::string& verdict : verdicts) std::printf("  %s\n", verdict.c_str());
+
+    // One line per figure with an id, for scripts; then the goals each one missed.
+    std::printf("\n");
+    std::vector<std::string> missed;
+    for (const BenchGroup& group : Groups()) {
+        for (const BenchRow& row : group.rows) {
+            if (row.id.empty()) continue;
+            const double t = Seconds(row.bench), f = Seconds(row.floor);
+            if (t <= 0 || f <= 0) continue;
+            std::printf("bench %s time_ms=%.3f floor_ms=%.3f ratio=%.2f\n", row.id.c_str(), t * 1e3, f * 1e3, t / f);
+            char text[200];
+            if (row.maxRatio > 0 && t / f > row.maxRatio) {
+                std::snprintf(text, sizeof text, "%s: ratio %.2f, goal at most %.2f", row.id.c_str(), t / f, row.maxRatio);
+                missed.push_back(text);
+            }
+            if (row.maxMs > 0 && t * 1e3 > row.maxMs) {
+                std::snprintf(text, sizeof text, "%s: %.2f ms, goal at most %.1f ms", row.id.c_str(), t * 1e3, row.maxMs);
+                missed.push_back(text);
+            }
+        }
+    }
+    if (!missed.empty()) std::printf("\nGoals missed:\n");
+    for (const std::string& line : missed) std::printf("  %s\n", line.c_str());
     for (const auto& [title, reason] : skipped) std::printf("\n%s: not run, %s\n", title.c_str(), reason.c_str());
     benchmark::Shutdown();
     return collector.failed ? 1 : 0;

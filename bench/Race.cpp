@@ -68,7 +68,7 @@ int FinishBatches(const RaceSetup& setup) {
     return stages * FINISH_GROUPS + (stages + 1) / 3;
 }
 
-void PlayRace(Session& session, int stagesToPlay) {
+void PlayRace(Session& session, int stagesToPlay, bool nextStageAfterLast) {
     std::mt19937 rng(42);
     const size_t scale = std::max<size_t>(1, session.data.riders.size() / 60);
     std::vector<std::string> active;
@@ -110,6 +110,6 @@ void PlayRace(Session& session, int stagesToPlay) {
             session.NextTurn();
         }
         session.StageFinished();
-        if (s + 1 < stages) session.NextStage();
+        if (s + 1 < stages && (nextStageAfterLast || s + 1 < played)) session.NextStage();
     }
 }

@@ -29,8 +29,9 @@ std::unique_ptr<Session> NewSession(const RaceSetup& setup);
 // every third stage one abandon per original-size field, the finish in FINISH_GROUPS groups,
 // then StageFinished and NextStage. Deterministic for a setup. With `stages` set, plays only
 // that many; unless that was the last stage the session is then at the end-of-stage screen
-// after NextStage (the next stage current, without its results record).
-void PlayRace(Session& session, int stages = -1);
+// after NextStage (the next stage current, without its results record), or, with
+// `nextStageAfterLast` false, at the close of the last stage played (before NextStage).
+void PlayRace(Session& session, int stages = -1, bool nextStageAfterLast = true);
 
 // The number of finish batches PlayRace hands over (the race floor sorts once per batch).
 int FinishBatches(const RaceSetup& setup);

@@ -1,17 +1,20 @@
-// The screen operations a player waits for, in the app's window on the offscreen platform with
-// the largest race loaded: the results panel's UpdateUI, TimerScene.Init, the starting list's
-// RunScene and the end-of-stage starting list. Each is timed with the end of its frame (the
-// old rows' deletion, layout and paint) and set against creating, laying out and deleting as
-// many bare labels as the operation creates widgets.
+// The taps a player waits for, in the app's window on the offscreen platform with the largest
+// race loaded: switching a results tab and Stage/Overall, opening the results, bonus and finish
+// panels, TimerScene.Init, the end-of-stage screen and the starting list. Each is timed with the
+// end of its frame (deletions, layout and paint) and set against a repaint of the same window,
+// as it stands after the tap, with nothing changed: what the player sees after a tap is one
+// screenful, and drawing it is the floor. One more figure sets the results tab of a field ten
+// times larger against the same tap with the largest built-in field: cost must follow what is
+// visible, not the size of the field.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "Bench.h"
@@ -29,23 +32,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts the widgets given a parent while it is installed (each new widget is one).
-class WidgetCounter : public QObject {
-public:
-    WidgetCounter() { qApp->installEventFilter(this); }
-    ~WidgetCounter() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) ++count;
-        return false;
-    }
-};
-
+// The work Qt leaves to the end of the frame: deletions, layout requests, then the paint they
+// ask for (a second pass for what the first one posted).
 void EndOfFrame() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 struct Screens {
@@ -54,9 +47,10 @@ struct Screens {
     StartingListScene* startingList = nullptr;
     TimerScene* timer = nullptr;
     EndScene* end = nullptr;
-    // The race after its last stage, after stage 20 (end-of-stage screen, NextStage done), and
-    // at the start of stage 21 (its results record open).
-    std::shared_ptr<Session> finished, afterStage20, stage21, fresh;
+    // The race after its last stage (also with a field ten times larger), at the close of stage
+    // 20 (the end-of-stage screen), at the start of stage 21 (its results record open), and
+    // before its first stage.
+    std::shared_ptr<Session> finished, finishedLarge, stage20Closed, stage21, fresh;
 
     Screens() {
         Log::SetSink([](Log::Level, const std::string&) {});
@@ -73,8 +67,10 @@ struct Screens {
         const RaceSetup setup = LargestBuiltInRace(1);
         finished = NewSession(setup);
         PlayRace(*finished);
-        afterStage20 = NewSession(setup);
-        PlayRace(*afterStage20, 20);
+        finishedLarge = NewSession(LargestBuiltInRace(10));
+        PlayRace(*finishedLarge);
+        stage20Closed = NewSession(setup);
+        PlayRace(*stage20Closed, 20, false);
         stage21 = NewSession(setup);
         PlayRace(*stage21, 20);
         stage21->CreateStageResults(stage21->GetCurrentStageId());
@@ -89,12 +85,6 @@ struct Screens {
     SessionManager& Manager() { return window->sessionManager(); }
 };
 
-// Widgets each operation creates, by figure; kept after the window has gone.
-std::map<std::string, int>& Widgets() {
-    static std::map<std::string, int> widgets;
-    return widgets;
-}
-
 std::unique_ptr<Screens>& Instance() {
     static std::unique_ptr<Screens> screens;
     return screens;
@@ -105,46 +95,98 @@ Screens& S() {
     return *Instance();
 }
 
-// Brings the screen's state about, then times `op` with its end of frame. The first run also
-// counts the widgets `op` creates, for the floor.
-template <typename Prepare, typename Op>
-void Time(benchmark::State& state, const std::string& name, Prepare prepare, Op op) {
-    prepare();
+// One tap: `prepare` brings its screen about (untimed), `op` is the tap, and `reset`, when
+// set, takes the screen back between taps (untimed: closing the panel the tap opened).
+struct Tap {
+    std::string id;
+    std::string label;
+    std::function<void()> prepare;
+    std::function<void()> op;
+    std::function<void()> reset;
+};
+
+void TimeTap(benchmark::State& state, const Tap& tap) {
+    tap.prepare();
     EndOfFrame();
-    {
-        WidgetCounter counter;
-        op();
-        Widgets()[name] = counter.count;
-    }
+    tap.op();  // a first tap builds what is built once
     EndOfFrame();
     for (auto _ : state) {
-        op();
+        if (tap.reset) {
+            state.PauseTiming();
+            tap.reset();
+            EndOfFrame();
+            state.ResumeTiming();
+        }
+        tap.op();
         EndOfFrame();
     }
 }
 
-void Labels(benchmark::State& state, const std::string& name) {
-    const int count = Widgets().count(name) ? Widgets()[name] : 0;
-    if (count == 0) {
-        state.SkipWithError("the operation has not run");
-        return;
-    }
-    QWidget* host = S().window->sceneRoot();
+// The floor: the window as it stands after the tap, repainted whole with nothing changed.
+void TimeRepaint(benchmark::State& state, const Tap& tap) {
+    tap.prepare();
+    EndOfFrame();
+    if (tap.reset) tap.reset();
+    tap.op();
+    EndOfFrame();
     for (auto _ : state) {
-        auto* container = new QWidget(host);
-        auto* layout = new QVBoxLayout(container);
-        for (int i = 0; i < count; ++i) layout->addWidget(new QLabel(QStringLiteral("12  Rider %1").arg(i), container));
-        container->setGeometry(host->rect());
-        container->show();
-        EndOfFrame();
-        container->deleteLater();
+        S().window->update();
         EndOfFrame();
     }
-    state.counters["labels"] = count;
 }
 
-void Register(const char* name, std::function<void(benchmark::State&)> fn) {
-    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+// Cycles through the results panel's tabs, one tap each.
+std::function<void()> NextTab() {
+    return [next = size_t{0}]() mutable {
+        auto& tabs = S().timer->results->tabs;
+        tabs.at(++next % tabs.size())->button->click();
+    };
+}
+
+std::function<void()> ResultsOn(std::shared_ptr<Session> Screens::*session) {
+    return [session] {
+        S().Manager().session = S().*session;
+        S().timer->Init();
+        S().timer->resultsBtn->click();
+    };
+}
+
+void TimerOn(std::shared_ptr<Session> Screens::*session) {
+    S().Manager().session = S().*session;
+    S().timer->Init();
+}
+
+std::vector<Tap> Taps() {
+    auto closePanels = [] { S().timer->ClosePanels(); };
+    return {
+        {"tap/results-tab", "Results tab switched", ResultsOn(&Screens::finished), NextTab(), {}},
+        {"tap/results-mode", "Results Stage/Overall switched", ResultsOn(&Screens::finished),
+         [overall = false]() mutable { S().timer->results->Switch(overall = !overall); }, {}},
+        {"tap/results-open", "Results panel opened", [] { TimerOn(&Screens::finished); },
+         [] { S().timer->resultsBtn->click(); }, closePanels},
+        {"tap/timer-init", "TimerScene.Init", [] { S().Manager().session = S().stage21; },
+         [] { S().timer->Init(); }, {}},
+        {"tap/end-of-stage", "End-of-stage screen",
+         [] {
+             S().Manager().session = S().stage20Closed;
+             S().end->BringToFront();
+         },
+         [] { S().end->RunScene(); }, {}},
+        {"tap/starting-list", "Starting list RunScene",
+         [] {
+             S().Manager().session = S().fresh;
+             S().startingList->BringToFront();
+         },
+         [] { S().startingList->RunScene(); }, {}},
+        {"tap/bonus-open", "Sprint panel opened", [] { TimerOn(&Screens::stage21); },
+         [] { S().timer->sprintBtn->click(); }, closePanels},
+        {"tap/finish-open", "Finish panel opened", [] { TimerOn(&Screens::stage21); },
+         [] { S().timer->finishBtn->click(); }, closePanels},
+    };
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> fn) {
+    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 }
 
 }  // namespace
@@ -152,54 +194,23 @@ void Register(const char* name, std::function<void(benchmark::State&)> fn) {
 void TearDownScreens() { Instance().reset(); }
 
 void RegisterScreenBenchmarks() {
-    Register("screen/results/figure", [](benchmark::State& s) {
-        Time(s, "results",
-             [] {
-                 S().Manager().session = S().finished;
-                 S().timer->Init();
-                 S().timer->results->show();
-             },
-             [] { S().timer->results->UpdateUI(); });
-    });
-    Register("screen/results/floor", [](benchmark::State& s) { Labels(s, "results"); });
-    Register("screen/timer/figure", [](benchmark::State& s) {
-        Time(s, "timer", [] { S().Manager().session = S().stage21; }, [] { S().timer->Init(); });
-    });
-    Register("screen/timer/floor", [](benchmark::State& s) { Labels(s, "timer"); });
-    Register("screen/startinglist/figure", [](benchmark::State& s) {
-        Time(s, "startinglist",
-             [] {
-                 S().Manager().session = S().fresh;
-                 S().startingList->BringToFront();
-             },
-             [] { S().startingList->RunScene(); });
-    });
-    Register("screen/startinglist/floor", [](benchmark::State& s) { Labels(s, "startinglist"); });
-    Register("screen/endlist/figure", [](benchmark::State& s) {
-        Time(s, "endlist",
-             [] {
-                 S().Manager().session = S().afterStage20;
-                 S().end->BringToFront();
-             },
-             [] { S().end->RunStartingList(); });
-    });
-    Register("screen/endlist/floor", [](benchmark::State& s) { Labels(s, "endlist"); });
-
     BenchGroup group;
-    group.title = "Screens of the race (offscreen, the race of 60 riders loaded)";
-    group.filter = "^screen/";
-    const struct {
-        const char* label;
-        const char* key;
-    } rows[] = {{"Results panel UpdateUI", "results"},
-                {"TimerScene.Init", "timer"},
-                {"Starting list RunScene", "startinglist"},
-                {"End-of-stage starting list", "endlist"}};
-    for (const auto& row : rows) {
-        const std::string key = row.key;
-        BenchRow line{std::string(row.label) + " / labels", "screen/" + key + "/figure", "screen/" + key + "/floor"};
-        line.note = [key] { return "(" + std::to_string(Widgets()[key]) + ")"; };
-        group.rows.push_back(line);
+    group.title = "Taps with their frame (offscreen, the race of 60 riders loaded)";
+    group.filter = "^(tap|growth)/";
+    for (const Tap& tap : Taps()) {
+        Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
+        Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
+        BenchRow row{tap.label + " / repaint", tap.id + "/figure", tap.id + "/floor"};
+        row.id = tap.id;
+        row.maxRatio = 1.5;
+        row.maxMs = 8;
+        group.rows.push_back(row);
     }
+    const Tap large{"growth/results-tab", "", ResultsOn(&Screens::finishedLarge), NextTab(), {}};
+    Register(large.id + "/figure", [large](benchmark::State& s) { TimeTap(s, large); });
+    BenchRow growth{"Results tab, 600 riders / 60 riders", large.id + "/figure", "tap/results-tab/figure"};
+    growth.id = large.id;
+    growth.maxRatio = 1.3;
+    group.rows.push_back(growth);
     AddGroup(group);
 }

@@ -1,6 +1,6 @@
 // Start-up to the first painted frame of the menu, as whole processes: the app quitting after
-// its first frame (PELORAMA_SCREENSHOT_AND_QUIT) against a bare Qt window program doing the
-// same grab and quit.
+// its first frame (PELORAMA_SCREENSHOT_AND_QUIT) against a bare Qt window program with the
+// app's style sheet doing the same grab and quit.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -87,6 +87,9 @@ void RegisterStartupBenchmarks() {
     BenchGroup group;
     group.title = "Start-up to the first painted frame (offscreen)";
     group.filter = "^startup/";
-    group.rows = {{"Start-up to the first frame / bare Qt window", "startup/app", "startup/app/floor"}};
+    BenchRow row{"Start-up to the first frame / bare Qt window, same style", "startup/app", "startup/app/floor"};
+    row.id = "startup";
+    row.maxRatio = 1.3;
+    group.rows = {row};
     AddGroup(group);
 }

@@ -99,9 +99,15 @@ void RegisterStoreBenchmarks() {
     BenchGroup group;
     group.title = "Save files of the finished race";
     group.filter = "^store/";
+    BenchRow save{"DataHandler.Save (memory folder) / dump", "store/save/figure", "store/save/floor"};
+    save.id = "store/save";
+    save.maxRatio = 1.5;
+    BenchRow load{"DataHandler.Load (memory folder) / parse", "store/load/figure", "store/load/floor"};
+    load.id = "store/load";
+    load.maxRatio = 1.3;
     group.rows = {
-        {"DataHandler.Save (memory folder) / dump", "store/save/figure", "store/save/floor"},
-        {"DataHandler.Load (memory folder) / parse", "store/load/figure", "store/load/floor"},
+        save,
+        load,
         {"DataHandler.Save on disk (flushed) / dump+write", "store/save_disk/figure", "store/save_disk/floor"},
     };
     AddGroup(group);
