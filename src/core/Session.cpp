@@ -118,6 +118,21 @@ struct GeneralStanding {
 };
 
 void SortPoints(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general) {
+    Session::SortInPointsOrder(list, general);
+    GiveRankGroups(list, [](const RiderBonusResults& e) { return e.score; }, &Session::InsertBonusRank);
+}
+
+void GiveTeamRanks(SharedList<TeamResults>& list) {
+    GiveRankGroups(list, [](const TeamResults& e) { return e.time; }, &Session::InsertTeamRank);
+}
+
+}  // namespace
+
+// --- Orders shared with the standings ---
+
+bool Session::GeneralOrder(const RiderResults& a, const RiderResults& b) { return GeneralBefore(a, b); }
+
+void Session::SortInPointsOrder(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general) {
     // Each rider's standing is looked up once (the first entry of the general list), not on
     // every comparison.
     std::unordered_map<std::string_view, GeneralStanding> byRider;
@@ -149,14 +164,7 @@ void SortPoints(SharedList<RiderBonusResults>& list, const SharedList<RiderResul
     sorted.reserve(list.size());
     for (size_t i : order) sorted.push_back(std::move(list[i]));
     list.Vec() = std::move(sorted);
-    GiveRankGroups(list, [](const RiderBonusResults& e) { return e.score; }, &Session::InsertBonusRank);
 }
-
-void GiveTeamRanks(SharedList<TeamResults>& list) {
-    GiveRankGroups(list, [](const TeamResults& e) { return e.time; }, &Session::InsertTeamRank);
-}
-
-}  // namespace
 
 // --- Accessors ---
 

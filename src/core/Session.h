@@ -156,6 +156,15 @@ public:
     static void InsertTeamRank(SharedList<TeamResults>& tResults, int32_t startPos, int32_t duplicates);
     static void InsertBonusRank(SharedList<RiderBonusResults>& bResults, int32_t startPos, int32_t duplicates);
 
+    // --- Orders (the standings show the lists in them) ---
+    // The general time order: more finished stages first, then the stage order (times, none
+    // last; riders without a time by race number; equal times by the smaller rank).
+    static bool GeneralOrder(const RiderResults& a, const RiderResults& b);
+    // Sorts a points list in the points order: more points, more finished stages, the smaller
+    // general time as stored (-1 first), the smaller race number; each rider's general standing
+    // is looked up once. Ranks are left as they were.
+    static void SortInPointsOrder(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general);
+
 private:
     StageChain& Chain();
     const StageChain& Chain() const;

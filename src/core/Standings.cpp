@@ -1,0 +1,234 @@
+#include "core/Standings.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/TimeConverter.h"
+
+namespace Standings {
+namespace {
+
+RgbaColor TeamColor(const Team& team) {
+    // Stored colours always have four parts; a team built in code may lack one.
+    return team.color.size() >= 4 ? ColorTranslator::GetColor(team.color) : RgbaColor{};
+}
+
+void FillTeam(Row& row, const Team& team) {
+    row.teamId = team.teamId;
+    row.teamName = team.name;
+    row.teamColor = TeamColor(team);
+}
+
+void FillRider(Row& row, const Session& session, const std::string& riderId) {
+    const Rider& rider = session.riderIdToRiderDic.at(riderId);
+    row.riderId = riderId;
+    row.number = rider.number;
+    row.riderName = rider.name;
+    FillTeam(row, session.teamIdToTeamDic.at(rider.teamId));
+}
+
+void FillTime(Row& row, int32_t time, int32_t gap) {
+    row.time = time;
+    if (row.HasTime()) row.timeText = TimeConverter::GetTimeFromSeconds(time);
+    row.gap = gap;
+    if (gap != 0) row.gapText = TimeConverter::GetTimeForGaps(gap);
+}
+
+template <typename Record>
+std::vector<int32_t> TimesOf(const SharedList<Record>& list) {
+    std::vector<int32_t> times;
+    times.reserve(list.size());
+    for (const Record& record : list) times.push_back(record.time);
+    return times;
+}
+
+std::unordered_map<std::string_view, int32_t> PlaceOf(const std::vector<std::string>& order) {
+    std::unordered_map<std::string_view, int32_t> place;
+    place.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) place.emplace(order[i], static_cast<int32_t>(i) + 1);
+    return place;
+}
+
+}  // namespace
+
+std::string RankText(int32_t sRank, int32_t eRank) {
+    if (sRank == eRank) return std::to_string(sRank);
+    return std::to_string(sRank) + "-" + std::to_string(eRank);
+}
+
+std::vector<int32_t> Gaps(const std::vector<int32_t>& times) {
+    std::vector<int32_t> gaps(times.size(), 0);
+    const auto leader = std::find_if(times.begin(), times.end(), [](int32_t t) { return t >= 0; });
+    if (leader == times.end()) return gaps;
+    for (size_t i = 1; i < times.size(); ++i) {
+        const int32_t previous = times[i - 1];
+        const int32_t time = times[i];
+        if (previous < 0 || time < 0 || time == previous) continue;
+        const int64_t d = int64_t{time} - *leader;
+        if (d > 0) gaps[i] = static_cast<int32_t>(d);
+    }
+    return gaps;
+}
+
+std::vector<Row> TimeRows(const Session& session, const SharedList<Session::RiderResults>& list) {
+    const std::vector<int32_t> gaps = Gaps(TimesOf(list));
+    std::vector<Row> rows;
+    rows.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Session::RiderResults& r = list[i];
+        Row row;
+        row.table = Table::TIME;
+        row.sRank = row.eRank = r.rank;
+        FillRider(row, session, r.riderId);
+        FillTime(row, r.time, gaps[i]);
+        row.rankText = row.HasTime() ? std::to_string(r.rank) : "-";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<Row> TeamRows(const Session& session, const SharedList<Session::TeamResults>& list) {
+    const std::vector<int32_t> gaps = Gaps(TimesOf(list));
+    std::vector<Row> rows;
+    rows.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Session::TeamResults& t = list[i];
+        Row row;
+        row.table = Table::TEAM;
+        row.sRank = t.sRank;
+        row.eRank = t.eRank;
+        FillTeam(row, session.teamIdToTeamDic.at(t.teamId));
+        FillTime(row, t.time, gaps[i]);
+        row.rankText = row.HasTime() ? RankText(t.sRank, t.eRank) : "-";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<Row> PointsRows(const Session& session, const SharedList<Session::RiderBonusResults>& list, Table table) {
+    const auto& disabled = session.data.results.overallResults.disabledRiders;
+    const std::unordered_set<int32_t> out(disabled.begin(), disabled.end());
+    std::vector<Row> rows;
+    rows.reserve(list.size());
+    for (const Session::RiderBonusResults& b : list) {
+        if (out.count(std::stoi(b.riderId))) continue;
+        Row row;
+        row.table = table;
+        row.sRank = b.sRank;
+        row.eRank = b.eRank;
+        row.rankText = RankText(b.sRank, b.eRank);
+        FillRider(row, session, b.riderId);
+        row.score = b.score;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+SharedList<Session::RiderResults> TimeList(const Session& session, Scope scope) {
+    return scope == Scope::GENERAL ? session.data.results.overallResults.riderResultsList
+                                   : session.GetCurrentStageResults().riderResultsList;
+}
+
+SharedList<Session::TeamResults> TeamList(const Session& session, Scope scope) {
+    return scope == Scope::GENERAL ? session.data.results.overallResults.teamResultsList
+                                   : session.GetCurrentStageResults().teamResultsList;
+}
+
+SharedList<Session::RiderBonusResults> PointsList(const Session& session, Table table, Scope scope) {
+    const bool mountain = table == Table::MOUNTAIN;
+    if (scope == Scope::GENERAL) {
+        const Session::OverallResults& general = session.data.results.overallResults;
+        return mountain ? general.mRiderResultsList : general.sRiderResultsList;
+    }
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    return mountain ? stage.mRiderResultsList : stage.sRiderResultsList;
+}
+
+void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>& list) {
+    Session::SortInPointsOrder(list, session.data.results.overallResults.riderResultsList);
+    for (size_t p = 0; p < list.size(); ++p) {
+        Session::RiderBonusResults entry = list[p];
+        entry.sRank = entry.eRank = static_cast<int32_t>(p) + 1;
+        list[p] = entry;
+    }
+}
+
+std::vector<Row> Rows(const Session& session, Table table, Scope scope) {
+    switch (table) {
+    case Table::TIME: {
+        std::vector<Row> rows = TimeRows(session, TimeList(session, scope));
+        if (scope == Scope::GENERAL) {
+            const std::vector<std::string> before = PreviousGeneralOrder(session);
+            const auto place = PlaceOf(before);
+            for (Row& row : rows) {
+                const auto it = place.find(row.riderId);
+                if (it != place.end()) row.previousRank = it->second;
+            }
+        }
+        return rows;
+    }
+    case Table::TEAM: return TeamRows(session, TeamList(session, scope));
+    case Table::MOUNTAIN:
+    case Table::SPRINT: {
+        SharedList<Session::RiderBonusResults> shown = PointsList(session, table, scope).Copy();
+        ResortPoints(session, shown);
+        return PointsRows(session, shown, table);
+    }
+    }
+    return {};
+}
+
+std::optional<Row> Leader(const std::vector<Row>& rows) {
+    for (const Row& row : rows)
+        if (row.HasTime() || row.table == Table::MOUNTAIN || row.table == Table::SPRINT) return row;
+    return std::nullopt;
+}
+
+std::vector<std::string> PreviousGeneralOrder(const Session& session) {
+    std::optional<int32_t> current;
+    if (session.data.stageChain && !session.data.stageChain->stageRun.empty())
+        current = session.GetCurrentStageId();
+    // Each earlier stage merged as one batch, the way the finish entries built the general list.
+    std::vector<Session::RiderResults> general;
+    std::unordered_map<std::string, size_t> at;
+    for (const Session::StageResults& stage : session.data.results.stageResults) {
+        if (current && stage.stageId == *current) continue;
+        for (const Session::RiderResults& r : stage.riderResultsList) {
+            const auto [it, isNew] = at.emplace(r.riderId, general.size());
+            if (isNew) {
+                general.push_back(Session::RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
+                continue;
+            }
+            Session::RiderResults& entry = general[it->second];
+            entry.time = (r.time < 0 || entry.time < 0) ? NO_TIME : static_cast<int32_t>(int64_t{entry.time} + r.time);
+            ++entry.finishedStages;
+        }
+        std::stable_sort(general.begin(), general.end(), Session::GeneralOrder);
+        for (size_t i = 0; i < general.size(); ++i) {
+            general[i].rank = static_cast<int32_t>(i) + 1;
+            at[general[i].riderId] = i;
+        }
+    }
+    std::vector<std::string> order;
+    order.reserve(general.size());
+    for (const Session::RiderResults& r : general) order.push_back(r.riderId);
+    return order;
+}
+
+Progress StageProgress(const Session& session) {
+    Progress progress;
+    if (!session.data.stageChain) return progress;
+    const StageChain& chain = *session.data.stageChain;
+    progress.stageCount = static_cast<int32_t>(chain.stages.size());
+    if (chain.stageRun.empty()) return progress;
+    progress.stageNumber = static_cast<int32_t>(chain.stages.size() - chain.stageRun.size()) + 1;
+    progress.stageName = chain.stageRun[0].name;
+    // Completing a stage gives every team its stage time; no entry of the race adds one before.
+    const auto results = session.stageIdToStageResultsDic.find(chain.stageRun[0].stageId);
+    progress.stageClosed = results != session.stageIdToStageResultsDic.end() && !results->second.teamResultsList.empty();
+    return progress;
+}
+
+}  // namespace Standings

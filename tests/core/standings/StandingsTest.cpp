@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "core/Standings.h"
+
+namespace {
+
+using namespace engine_test;
+using Standings::Row;
+using Standings::Scope;
+using Standings::Table;
+
+// What a view lays out of a time or team row.
+using Shown = std::tuple<std::string, std::string, std::string, std::string, std::string>;  // rank, id, team, time, gap
+std::vector<Shown> Texts(const std::vector<Row>& rows) {
+    std::vector<Shown> shown;
+    for (const Row& r : rows) shown.emplace_back(r.rankText, r.table == Table::TEAM ? r.teamId : r.riderId, r.teamName, r.timeText, r.gapText);
+    return shown;
+}
+
+using PointsShown = std::tuple<std::string, std::string, int32_t>;  // rank, id, score
+std::vector<PointsShown> PointsTexts(const std::vector<Row>& rows) {
+    std::vector<PointsShown> shown;
+    for (const Row& r : rows) shown.emplace_back(r.rankText, r.riderId, r.score);
+    return shown;
+}
+
+// Two teams of three, two stages starting at race minutes 100 and 200.
+Session TwoStages() {
+    Session s = MakeSession({{"1", {1, 2, 3}}, {"2", {11, 12, 13}}}, {MakeStage(5, 100), MakeStage(6, 200)});
+    s.CreateStageResults(5);
+    return s;
+}
+
+// Stage 1 closed: 1 6000 (after its 10 s bonus), 2 6018, 3 6061, 11, 12 and 13 6065.
+void RaceStageOne(Session& s) {
+    Finish(s, 10, {"1"});
+    Finish(s, 24, {"2"});
+    Turns(s, 1);
+    Finish(s, 5, {"3", "11", "12", "13"});
+    s.StageFinished();
+}
+
+void StartStageTwo(Session& s) {
+    s.NextStage();
+    s.CreateStageResults(6);
+}
+
+TEST(StandingsGaps, Rule) {
+    struct Case {
+        const char* rule;
+        std::vector<int32_t> times;
+        std::vector<int32_t> gaps;
+    };
+    const Case cases[] = {
+        {"level with the row above shows nothing; a row without a time shows nothing", {100, 100, 130, -1}, {0, 0, 30, 0}},
+        {"only the first of a group on one time carries the gap", {930, 940, 940, -1}, {0, 10, 0, 0}},
+        {"the distance to the leader, not to the row above", {100, 110, 125}, {0, 10, 25}},
+        {"a leader without a time is passed over", {-1, 9000, 9014, 9030}, {0, 0, 14, 30}},
+        {"nobody has a time: no gaps", {-1, -1}, {0, 0}},
+        {"after a row without a time no gap", {100, -1, 130}, {0, 0, 0}},
+        {"mid-stage, riders still racing have less time than the leader: no gap", {20000, 20010, 9000, 9014}, {0, 10, 0, 0}},
+        {"a single row", {50}, {0}},
+        {"an empty list", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Standings::Gaps(c.times), c.gaps) << c.rule;
+}
+
+TEST(StandingsRankText, PlaceOrGroup) {
+    struct Case {
+        int32_t sRank, eRank;
+        const char* text;
+    };
+    const Case cases[] = {{2, 3, "2-3"}, {4, 4, "4"}, {1, 1, "1"}, {10, 12, "10-12"}};
+    for (const Case& c : cases) EXPECT_EQ(Standings::RankText(c.sRank, c.eRank), c.text) << c.sRank << "," << c.eRank;
+}
+
+TEST(StandingsRows, StageTimeRows) {
+    Session s = TwoStages();
+    s.teamIdToTeamDic.at("2").color[0] = 0.9f;  // the handle the stored team shares
+    Finish(s, 10, {"1", "11"});
+    Turns(s, 1);
+    Finish(s, 40, {"2"});
+    Abandon(s, {"12"});
+
+    const std::vector<Row> rows = Standings::Rows(s, Table::TIME, Scope::STAGE);
+    EXPECT_EQ(Texts(rows), (std::vector<Shown>{{"1", "1", "Team 1", "01H40'10''", ""},
+                                               {"2", "11", "Team 2", "01H40'10''", ""},
+                                               {"3", "2", "Team 1", "01H41'40''", "+01'30''"},
+                                               {"-", "12", "Team 2", "", ""}}));
+    EXPECT_EQ(rows[1].number, 11);
+    EXPECT_EQ(rows[1].riderName, "Rider 11");
+    EXPECT_EQ(rows[1].teamId, "2");
+    EXPECT_EQ(rows[1].teamColor, (RgbaColor{0.9f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(rows[2].gap, 90);
+    EXPECT_FALSE(rows[3].HasTime());
+    EXPECT_EQ(rows[0].previousRank, 0) << "stage rows carry no move";
+}
+
+TEST(StandingsRows, TeamRowsShareTiedPlacesAndMarkTeamsOut) {
+    Session s = MakeSession({{"1", {1}}, {"2", {2}}, {"3", {3}}, {"4", {4}}}, {MakeStage(5, 100)});
+    s.CreateStageResults(5);
+    s.data.results.overallResults.teamResultsList =
+        SharedList<Session::TeamResults>{{1, 1, 500, "2", false}, {2, 3, 520, "1", false}, {2, 3, 520, "3", false},
+                                         {4, 4, -1, "4", true}};
+    EXPECT_EQ(Texts(Standings::Rows(s, Table::TEAM, Scope::GENERAL)),
+              (std::vector<Shown>{{"1", "2", "Team 2", "00H08'20''", ""},
+                                  {"2-3", "1", "Team 1", "00H08'40''", "+00'20''"},
+                                  {"2-3", "3", "Team 3", "00H08'40''", ""},
+                                  {"-", "4", "Team 4", "", ""}}));
+    EXPECT_TRUE(Standings::Rows(s, Table::TEAM, Scope::STAGE).empty()) << "no team times before the stage is closed";
+}
+
+TEST(StandingsRows, PointsRowsLeaveOutRidersOutOfTheRace) {
+    Session s = TwoStages();
+    auto& general = s.data.results.overallResults;
+    general.mRiderResultsList = SharedList<Session::RiderBonusResults>{{1, 1, "3", 5}, {2, 2, "12", 3}, {3, 3, "1", 2}};
+    general.disabledRiders.push_back(12);
+
+    const std::vector<PointsShown> expected{{"1", "3", 5}, {"3", "1", 2}};
+    EXPECT_EQ(PointsTexts(Standings::PointsRows(s, general.mRiderResultsList, Table::MOUNTAIN)), expected)
+        << "the shown places keep the hole of the rider left out";
+    EXPECT_EQ(PointsTexts(Standings::Rows(s, Table::MOUNTAIN, Scope::GENERAL)), expected);
+    EXPECT_TRUE(Standings::Rows(s, Table::SPRINT, Scope::GENERAL).empty());
+
+    // The filter reads the general list in stage tables too.
+    SharedList<Session::RiderBonusResults> stage = s.GetCurrentStageResults().mRiderResultsList;
+    stage.push_back({1, 1, "12", 5});
+    EXPECT_TRUE(Standings::Rows(s, Table::MOUNTAIN, Scope::STAGE).empty());
+}
+
+TEST(StandingsRows, PointsDisplayOrderGivesSinglePlaces) {
+    Session s = TwoStages();
+    // Riders 12 and 7 level on points; 7 has finished more stages.
+    s.data.results.overallResults.riderResultsList =
+        SharedList<Session::RiderResults>{{1, "1", 900, 2, false}, {2, "12", 100, 1, false}};
+    s.data.results.overallResults.riderResultsList.push_back({3, "11", 950, 2, false});
+    SharedList<Session::RiderBonusResults> stored = s.GetCurrentStageResults().mRiderResultsList;
+    stored.Vec() = {{1, 2, "12", 5}, {1, 2, "11", 5}, {3, 3, "1", 2}};
+    const std::vector<Session::RiderBonusResults> before = stored.Vec();
+
+    const std::vector<PointsShown> shown{{"1", "11", 5}, {"2", "12", 5}, {"3", "1", 2}};
+    EXPECT_EQ(PointsTexts(Standings::Rows(s, Table::MOUNTAIN, Scope::STAGE)), shown);
+    EXPECT_EQ(stored.Vec(), before) << "the rows are worked out on a copy";
+    EXPECT_EQ(PointsTexts(Standings::PointsRows(s, stored, Table::MOUNTAIN)),
+              (std::vector<PointsShown>{{"1-2", "12", 5}, {"1-2", "11", 5}, {"3", "1", 2}}))
+        << "stored order and shared places";
+
+    Standings::ResortPoints(s, stored);
+    EXPECT_EQ(stored.Vec(), (std::vector<Session::RiderBonusResults>{{1, 1, "11", 5}, {2, 2, "12", 5}, {3, 3, "1", 2}}))
+        << "in place: the stored list takes the shown order and places";
+}
+
+// A rider abandons stage 2 before anyone crosses: he heads the general list without a time.
+TEST(StandingsRows, MidStageGeneralGapsMeasureFromTheFirstRiderWithATime) {
+    Session s = TwoStages();
+    RaceStageOne(s);
+    StartStageTwo(s);
+    Abandon(s, {"12"});
+
+    const std::vector<Row> rows = Standings::Rows(s, Table::TIME, Scope::GENERAL);
+    EXPECT_EQ(Texts(rows), (std::vector<Shown>{{"-", "12", "Team 2", "", ""},
+                                               {"2", "1", "Team 1", "01H40'00''", ""},
+                                               {"3", "2", "Team 1", "01H40'18''", "+00'18''"},
+                                               {"4", "3", "Team 1", "01H41'01''", "+01'01''"},
+                                               {"5", "11", "Team 2", "01H41'05''", "+01'05''"},
+                                               {"6", "13", "Team 2", "01H41'05''", ""}}));
+    const std::optional<Row> leader = Standings::Leader(rows);
+    ASSERT_TRUE(leader.has_value());
+    EXPECT_EQ(leader->riderId, "1");
+}
+
+TEST(StandingsRows, LeaderOfATable) {
+    struct Case {
+        const char* rule;
+        std::vector<Row> rows;
+        std::optional<std::string> leader;
+    };
+    auto row = [](Table table, const char* id, int32_t time) {
+        Row r;
+        r.table = table;
+        r.riderId = id;
+        r.time = time;
+        return r;
+    };
+    const Case cases[] = {
+        {"the first row with a time", {row(Table::TIME, "4", -1), row(Table::TIME, "9", 300)}, "9"},
+        {"nobody with a time: none", {row(Table::TIME, "4", -1)}, std::nullopt},
+        {"an empty table: none", {}, std::nullopt},
+        {"teams too", {row(Table::TEAM, "", -1), row(Table::TEAM, "x", 900)}, "x"},
+        {"points rows have no time: the first row", {row(Table::SPRINT, "7", -1), row(Table::SPRINT, "3", -1)}, "7"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Row> leader = Standings::Leader(c.rows);
+        ASSERT_EQ(leader.has_value(), c.leader.has_value()) << c.rule;
+        if (leader) {
+            EXPECT_EQ(leader->riderId, *c.leader) << c.rule;
+        }
+    }
+}
+
+TEST(StandingsProgress, CaptionStates) {
+    struct Case {
+        const char* state;
+        void (*play)(Session&);
+        Standings::Progress progress;
+    };
+    const Case cases[] = {
+        {"stage 1 started", [](Session&) {}, {1, 2, "Stage 5", false}},
+        {"stage 1 mid-finish", [](Session& s) { Finish(s, 10, {"1"}); }, {1, 2, "Stage 5", false}},
+        {"stage 1 closed", RaceStageOne, {1, 2, "Stage 5", true}},
+        {"stage 2 started", [](Session& s) { RaceStageOne(s), StartStageTwo(s); }, {2, 2, "Stage 6", false}},
+        {"last stage closed",
+         [](Session& s) {
+             RaceStageOne(s), StartStageTwo(s);
+             Finish(s, 0, {"1", "2", "3", "11", "12", "13"});
+             s.StageFinished();
+         },
+         {2, 2, "Stage 6", true}},
+    };
+    for (const Case& c : cases) {
+        Session s = TwoStages();
+        c.play(s);
+        const Standings::Progress p = Standings::StageProgress(s);
+        EXPECT_EQ(p.stageNumber, c.progress.stageNumber) << c.state;
+        EXPECT_EQ(p.stageCount, c.progress.stageCount) << c.state;
+        EXPECT_EQ(p.stageName, c.progress.stageName) << c.state;
+        EXPECT_EQ(p.stageClosed, c.progress.stageClosed) << c.state;
+    }
+    EXPECT_EQ(Standings::StageProgress(Session{}).stageNumber, 0) << "no stage chain yet";
+}
+
+TEST(StandingsMoves, PreviousGeneralOrderIsTheOrderAfterTheStageBefore) {
+    Session s = TwoStages();
+    EXPECT_TRUE(Standings::PreviousGeneralOrder(s).empty()) << "no earlier stage";
+    RaceStageOne(s);
+    EXPECT_TRUE(Standings::PreviousGeneralOrder(s).empty()) << "stage 1 is still the current stage";
+    const std::vector<std::string> afterStageOne = Ids(s.data.results.overallResults.riderResultsList);
+
+    StartStageTwo(s);
+    EXPECT_EQ(Standings::PreviousGeneralOrder(s), afterStageOne) << "stage 2 started";
+    // 13 wins stage 2 by two minutes; 1 loses three and falls to 4th (18180 s against 11's
+    // 18185 s); 12 abandons.
+    Finish(s, 0, {"13"});
+    Turns(s, 2);
+    Finish(s, 0, {"2", "3", "11"});
+    Turns(s, 1);
+    Finish(s, 0, {"1"});
+    Abandon(s, {"12"});
+    s.StageFinished();
+    EXPECT_EQ(Standings::PreviousGeneralOrder(s), afterStageOne) << "stage 2 closed";
+
+    const std::vector<Row> rows = Standings::Rows(s, Table::TIME, Scope::GENERAL);
+    std::vector<std::tuple<std::string, int32_t, int32_t>> moves;  // id, place, place before
+    for (const Row& r : rows) moves.emplace_back(r.riderId, r.sRank, r.previousRank);
+    EXPECT_EQ(moves, (std::vector<std::tuple<std::string, int32_t, int32_t>>{
+                         {"13", 1, 6}, {"2", 2, 2}, {"3", 3, 3}, {"1", 4, 1}, {"11", 5, 4}, {"12", 6, 5}}));
+}
+
+}  // namespace
