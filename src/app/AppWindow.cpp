@@ -2,6 +2,7 @@
 
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
+#include "export/CSVFileBuilder.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "ui/ShareDialog.h"
@@ -48,6 +49,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     layout->addWidget(m_sceneRoot);
 
     DataHandler::SetDataFolder(options.dataFolder);
+    CSVFileBuilder::SetSavePath(options.dataFolder);
     m_sessionManager = std::make_unique<SessionManager>();
     m_notificationHandler = new NotificationHandler(m_sceneRoot);
     // The store knows no widgets: its messages ("Game saved!") reach the player here.

@@ -1,14 +1,10 @@
 #include "core/DataHandler.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
-#include <unistd.h>
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 
 namespace fs = std::filesystem;
@@ -22,69 +18,6 @@ DataHandler::FaultHook& Hook() {
 
 void Step(DataHandler::SaveStep step) {
     if (Hook()) Hook()(step);
-}
-
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// Owns the temporary file of one save until it has been renamed over the target; on any
-// failure the temporary file goes and the target is left as it was.
-class TempFile {
-public:
-    explicit TempFile(const fs::path& target) {
-        std::random_device rd;
-        for (int attempt = 0; attempt < 8 && m_fd < 0; ++attempt) {
-            m_path = target;
-            m_path += ".tmp" + std::to_string(rd() % 1000000);
-            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (m_fd < 0 && errno != EEXIST) break;
-        }
-        if (m_fd < 0) throw std::runtime_error(SystemError("cannot create a file in the folder"));
-    }
-    ~TempFile() {
-        if (m_fd >= 0) ::close(m_fd);
-        if (!m_committed) {
-            std::error_code ec;
-            fs::remove(m_path, ec);
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    void Write(const char* data, size_t size) {
-        while (size > 0) {
-            const ssize_t n = ::write(m_fd, data, size);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw std::runtime_error(SystemError("cannot write the file"));
-            }
-            data += n;
-            size -= static_cast<size_t>(n);
-        }
-    }
-    void Sync() {
-        if (::fsync(m_fd) != 0) throw std::runtime_error(SystemError("cannot flush the file to disk"));
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0) throw std::runtime_error(SystemError("cannot close the file"));
-    }
-    void RenameOver(const fs::path& target) {
-        if (::rename(m_path.c_str(), target.c_str()) != 0)
-            throw std::runtime_error(SystemError("cannot replace the old file"));
-        m_committed = true;
-    }
-
-private:
-    fs::path m_path;
-    int m_fd = -1;
-    bool m_committed = false;
-};
-
-// Makes the rename itself durable; a failure here loses nothing that was not already safe.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -128,7 +61,7 @@ void DataHandler::SaveText(const std::string& text, const std::string& key) {
     const std::string fileName = key + filenameExtension;
     try {
         fs::create_directories(path);
-        TempFile temp(target);
+        AtomicFile temp(target);
         Step(SaveStep::Opened);
         const size_t half = text.size() / 2;
         temp.Write(text.data(), half);
@@ -137,13 +70,12 @@ void DataHandler::SaveText(const std::string& text, const std::string& key) {
         Step(SaveStep::Written);
         temp.Sync();
         Step(SaveStep::Synced);
-        temp.RenameOver(target);
+        temp.Commit();
     } catch (const fs::filesystem_error& e) {
         throw StoreError("Cannot save \"" + fileName + "\": " + e.code().message());
     } catch (const std::exception& e) {
         throw StoreError("Cannot save \"" + fileName + "\": " + e.what());
     }
-    SyncFolder(path);
     Log::Info("File saved [" + fileName + "]");
 }
 

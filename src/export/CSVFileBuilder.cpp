@@ -1,11 +1,10 @@
 #include "export/CSVFileBuilder.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "export/CsvCell.h"
 
@@ -25,23 +24,15 @@ std::string JoinCells(const CSVFileBuilder::Cells& cells) {
     return line;
 }
 
-[[noreturn]] void ThrowFileError(const std::string& what, const std::string& file) {
-    const int error = errno != 0 ? errno : EIO;
-    throw std::filesystem::filesystem_error(what, std::filesystem::path(file),
-                                            std::error_code(error, std::generic_category()));
-}
-
-// Creates or replaces `file` with `text` as raw UTF-8 bytes (no byte-order mark). The stream
-// closes on every path, also when a write fails.
+// Replaces `file` with `text` as raw UTF-8 bytes (no byte-order mark), the way a save is
+// replaced: a full disk or a refused folder leaves the old file whole, and a symbolic link at
+// the path is replaced, never written through.
 void WriteWholeFile(const std::string& file, const std::string& text) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) ThrowFileError("Cannot create the export file", file);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) ThrowFileError("Cannot write the export file", file);
-    out.close();
-    if (out.fail()) ThrowFileError("Cannot close the export file", file);
+    try {
+        AtomicFile::ReplaceWith(file, text);
+    } catch (const std::system_error& e) {
+        throw std::filesystem::filesystem_error("Cannot write the export file", std::filesystem::path(file), e.code());
+    }
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ public:
     std::string GetFilePath() const;
     std::string GetFilename() const;
 
-    // Writes GetFileText() and one final line feed to GetFilePath(), replacing any file there.
-    // File errors propagate as std::filesystem::filesystem_error; the file is closed either way.
+    // Writes GetFileText() and one final line feed to GetFilePath(), replacing any file there
+    // whole (a temporary file renamed over it; a symbolic link there is replaced, not followed).
+    // File errors propagate as std::filesystem::filesystem_error with the system's reason, and
+    // leave the earlier file as it was.
     void Export() const;
 
     // The app's data folder, the usual `path`. The app sets it at start-up, tests a temporary
@@ -59,7 +61,8 @@ public:
     static std::string GetSavePath();
     static void SetSavePath(std::string dataFolder);
 
-    // Writes every builder of `list`, in order, as a titled block into <path>/<filename>.csv.
+    // Writes every builder of `list`, in order, as a titled block into <path>/<filename>.csv,
+    // replaced and failing as Export does.
     static void ExportCSVChain(const std::vector<CSVFileBuilder>& list, const std::string& path,
                                const std::string& filename);
 };

@@ -1,10 +1,11 @@
 #include "export/CSVResultsExporter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
@@ -67,10 +68,12 @@ void CSVResultsExporter::Export() {
     std::ostringstream text;
     WriteReport(text);
     const std::string path = GetFilePath();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file << text.str();
-    file.flush();
-    if (!file) throw std::runtime_error("Cannot write the results report \"" + path + "\"");
+    // Replaced whole, like a save: a failed write keeps the previous report.
+    try {
+        AtomicFile::ReplaceWith(path, text.view());
+    } catch (const std::system_error& e) {
+        throw std::runtime_error("Cannot write the results report \"" + path + "\": " + e.code().message());
+    }
 }
 
 void CSVResultsExporter::WritePart(std::ostream& writer, const SharedList<Session::RiderResults>& riderResultsList,

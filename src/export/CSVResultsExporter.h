@@ -23,10 +23,12 @@ public:
     // The data folder + "/" + fileName.
     std::string GetFilePath() const;
 
-    // Writes the whole report to GetFilePath(), replacing any earlier file; when it returns the
-    // file is complete and closed. Before the first stage's results exist the general part is
-    // written with its headers and empty blocks. Throws std::runtime_error naming the file when
-    // it cannot be written.
+    // Writes the whole report to GetFilePath(), replacing any earlier file whole (a temporary
+    // file renamed over it; a symbolic link there is replaced, not followed); when it returns
+    // the file is complete and closed. Before the first stage's results exist the general part
+    // is written with its headers and empty blocks. Throws std::runtime_error naming the file
+    // and the system's reason ("No space left on device") when it cannot be written; the
+    // earlier report then stays as it was.
     void Export();
 
     // The report's whole text, as Export writes it, into `writer` (the replay tool writes it to

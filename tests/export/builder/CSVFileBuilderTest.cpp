@@ -1,12 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FileFaults.h"
 #include "FileText.h"
 #include "LogCapture.h"
 #include "Rfc4180Reader.h"
@@ -144,6 +147,59 @@ TEST(CSVFileBuilder, ChainWritesTitledBlocksToTheGivenFile) {
     CSVFileBuilder::ExportCSVChain({stage}, dir.Str(), "titled");
     EXPECT_EQ(ReadRfc4180(ReadFile(dir.Path() / "titled.csv")),
               (Table{{"Stage 1, Alpe"}, {"Rank", "Name"}, {"1", "Doe, J."}, {""}, {""}}));
+}
+
+TEST(CSVFileBuilder, AWriteReplacesTheFileWholeOrLeavesTheEarlierOne) {
+    struct Writer { const char* name; std::function<void(const std::string& folder)> write; std::string text; };
+    const Writer writers[] = {
+        {"Export",
+         [](const std::string& folder) {
+             CSVFileBuilder builder("report", folder);
+             builder.SetHeaders({"A", "B"}).AddRow({"1", "2"});
+             builder.Export();
+         },
+         "A,B\n1,2\n"},
+        {"ExportCSVChain",
+         [](const std::string& folder) {
+             CSVFileBuilder block("S1", "/ignored");
+             block.SetHeaders({"H"});
+             CSVFileBuilder::ExportCSVChain({block}, folder, "report");
+         },
+         "S1\nH\n\n\n"},
+    };
+    struct Case { const char* rule; FileFault fault; std::string errorHas; };  // errorHas empty: written
+    const Case cases[] = {
+        {"a symbolic link at the path is replaced, the file it points to untouched", FileFault::LinkAtPath, ""},
+        {"a full disk says so and keeps the earlier file", FileFault::FullDisk, "No space left on device"},
+        {"a read-only folder says so and keeps the earlier file", FileFault::ReadOnlyFolder, "Permission denied"},
+        {"a folder at the path stays a folder", FileFault::FolderAtPath, "Is a directory"},
+    };
+    for (const Writer& w : writers) {
+        for (const Case& c : cases) {
+            TempDir dir;
+            const auto file = dir.Path() / "report.csv";
+            LogCapture log;
+            const FaultRun run = WriteUnderFault(c.fault, file, [&] { w.write(dir.Str()); });
+            const std::string rule = std::string(w.name) + ": " + c.rule;
+            EXPECT_EQ(run.outsideText, OUTSIDE_FILE_TEXT) << rule;
+            EXPECT_TRUE(run.folderUnchanged) << rule << ": a temporary file was left behind";
+            if (c.errorHas.empty()) {
+                EXPECT_EQ(run.outcome, "written") << rule;
+                EXPECT_FALSE(run.pathIsLink) << rule;
+                EXPECT_EQ(run.fileText, w.text) << rule;
+                EXPECT_EQ(log.Texts(), std::vector<std::string>{"File " + file.string() + " was exported!"}) << rule;
+                continue;
+            }
+            EXPECT_THAT(run.outcome, ::testing::StartsWith("threw: ")) << rule;
+            EXPECT_THAT(run.outcome, ::testing::HasSubstr(c.errorHas)) << rule;
+            EXPECT_THAT(run.outcome, ::testing::HasSubstr(file.string())) << rule;
+            if (c.fault == FileFault::FolderAtPath)
+                EXPECT_TRUE(run.pathIsFolder) << rule;
+            else
+                EXPECT_EQ(run.fileText, EARLIER_FILE_TEXT) << rule;
+            EXPECT_TRUE(log.lines.empty()) << rule << ": a failed write must not claim it was exported";
+        }
+    }
 }
 
 TEST(CSVFileBuilder, SavePathIsTheFolderGivenAtStartUp) {

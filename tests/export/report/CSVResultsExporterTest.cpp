@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "DataFolderTest.h"
+#include "FileFaults.h"
 #include "FileText.h"
 #include "core/DataHandler.h"
 #include "core/RaceActions.h"
@@ -179,4 +181,38 @@ TEST_F(ReportTest, UnwritableReportFails) {
     SetUpRace();
     CSVResultsExporter exporter("no/such/folder/report.csv");
     EXPECT_THROW(exporter.Export(), std::runtime_error);
+}
+
+TEST_F(ReportTest, TheReportIsReplacedWholeOrTheEarlierOneStays) {
+    SetUpRace();
+    Finish(0, {"1", "11"});
+    std::ostringstream expected;
+    CSVResultsExporter().WriteReport(expected);
+    struct Case { const char* rule; FileFault fault; std::string errorHas; };  // errorHas empty: written
+    const Case cases[] = {
+        {"a symbolic link at the path is replaced, the file it points to untouched", FileFault::LinkAtPath, ""},
+        {"a full disk says so and keeps the earlier report", FileFault::FullDisk, "No space left on device"},
+        {"a read-only data folder says so and keeps the earlier report", FileFault::ReadOnlyFolder, "Permission denied"},
+        {"a folder at the path stays a folder", FileFault::FolderAtPath, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        CSVResultsExporter exporter("report.csv");
+        const fs::path file = exporter.GetFilePath();
+        const FaultRun run = WriteUnderFault(c.fault, file, [&] { exporter.Export(); });
+        EXPECT_EQ(run.outsideText, OUTSIDE_FILE_TEXT) << c.rule;
+        EXPECT_TRUE(run.folderUnchanged) << c.rule << ": a temporary file was left behind";
+        if (c.errorHas.empty()) {
+            EXPECT_EQ(run.outcome, "written") << c.rule;
+            EXPECT_FALSE(run.pathIsLink) << c.rule;
+            EXPECT_EQ(run.fileText, expected.str()) << c.rule;
+        } else {
+            EXPECT_EQ(run.outcome, "threw: Cannot write the results report \"" + file.string() + "\": " + c.errorHas)
+                << c.rule;
+            if (c.fault == FileFault::FolderAtPath)
+                EXPECT_TRUE(run.pathIsFolder) << c.rule;
+            else
+                EXPECT_EQ(run.fileText, EARLIER_FILE_TEXT) << c.rule;
+        }
+        fs::remove_all(file);
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/AppWindow.h"
 #include "app/Startup.h"
 #include "core/SessionManager.h"
+#include "export/CSVFileBuilder.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "screens/SceneManager.h"
@@ -54,6 +55,7 @@ TEST_F(AppWindowTest, OpensOnTheMenuInAPhoneSizedWindowWithTheSharedInstancesSet
     EXPECT_EQ(NotificationHandler::Instance, window->notificationHandler());
     EXPECT_EQ(SessionManager::Instance, &window->sessionManager());
     EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "saves"));
+    EXPECT_EQ(CSVFileBuilder::GetSavePath(), data.Str()) << "CSV files go to the data folder";
 
     const std::vector<Scene*>& scenes = window->sceneList().scenes;
     const char* order[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "TimerScene", "EndScene"};
