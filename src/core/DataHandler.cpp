@@ -1,11 +1,13 @@
 #include "core/DataHandler.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "core/SaveName.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +47,9 @@ DataHandler::FaultHook DataHandler::SetFaultHook(FaultHook hook) {
     return previous;
 }
 
-bool DataHandler::IsValidKey(const std::string& key) {
-    return !key.empty() && key != "." && key != ".." &&
-           key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 std::string DataHandler::FilePath(const std::string& key) {
     if (path.empty()) throw StoreError("No data folder has been set for the saves");
-    if (!IsValidKey(key)) throw StoreError("\"" + key + "\" is not a valid save name");
+    if (!SaveName::IsValidStem(key)) throw StoreError("\"" + key + "\" is not a valid save name");
     return path + key + filenameExtension;
 }
 
@@ -112,4 +109,30 @@ void DataHandler::ClearData() {
     } catch (const fs::filesystem_error& e) {
         throw StoreError("Cannot clear the saves folder: " + e.code().message());
     }
+}
+
+std::vector<DataHandler::SavedGame> DataHandler::ListSaves() {
+    std::vector<SavedGame> games;
+    if (path.empty()) return games;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= filenameExtension.size() ||
+            name.compare(name.size() - filenameExtension.size(), filenameExtension.size(), filenameExtension) != 0)
+            continue;
+        const std::string key = name.substr(0, name.size() - filenameExtension.size());
+        const SaveName::Kind kind = SaveName::Parse(key).kind;
+        if (kind != SaveName::Kind::Game && kind != SaveName::Kind::EndOfStage) continue;
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const auto written = it->last_write_time(fileError);
+        if (fileError) continue;
+        games.push_back({key, std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                                  std::chrono::file_clock::to_sys(written))});
+    }
+    std::sort(games.begin(), games.end(), [](const SavedGame& a, const SavedGame& b) {
+        return a.time != b.time ? a.time > b.time : a.key < b.key;
+    });
+    return games;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/StoreJson.h"
 
@@ -53,9 +55,20 @@ public:
     static void ClearData();
 
     // path + key + filenameExtension. Throws StoreError for a key that is not a plain file
-    // stem (empty, holding a path separator, "." or ".."), so no key can reach outside `path`.
+    // stem (SaveName::IsValidStem: empty, a path separator, "." or "..", a control
+    // character), so no key can reach outside `path`.
     static std::string FilePath(const std::string& key);
-    static bool IsValidKey(const std::string& key);
+
+    // One file of the saves folder that holds a game: its key (the file name without
+    // ".json") and its last write time.
+    struct SavedGame {
+        std::string key;
+        std::chrono::system_clock::time_point time;
+    };
+    // The games in the saves folder, newest first (equal times by key). Left out: the
+    // set-up lists, files of another extension, names the store cannot reach, folders. An
+    // empty list when no data folder is set or the folder cannot be read.
+    static std::vector<SavedGame> ListSaves();
 
     static void SaveText(const std::string& text, const std::string& key);
     static std::string LoadText(const std::string& key);

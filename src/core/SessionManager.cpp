@@ -4,6 +4,7 @@
 
 #include "core/DataHandler.h"
 #include "core/Log.h"
+#include "core/SaveName.h"
 
 SessionManager::SessionManager() { Instance = this; }
 
@@ -26,9 +27,13 @@ std::string SessionManager::SaveFailedMessage(const std::string& reason) {
 bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
     if (!session) throw std::logic_error("SaveSession without a current session");
     session->data.saveOnStageFinished = !stageCompetionPostfix.empty();
-    const std::string fileKey =
-        stageCompetionPostfix.empty() ? session->data.key : session->data.key + "_" + stageCompetionPostfix;
+    const std::string fileKey = SaveName::FileKey(session->data.key, stageCompetionPostfix);
     try {
+        // A key that names a set-up list or leaves no room for the stage suffix would
+        // overwrite that list or fail later, once the game is far along.
+        if (!SaveName::IsGameKey(session->data.key))
+            throw StoreError("Cannot save \"" + fileKey + DataHandler::filenameExtension + "\": \"" +
+                             session->data.key + "\" is not a valid game name");
         DataHandler::Save(session->data, fileKey);
     } catch (const StoreError& e) {
         Log::Error(e.what());

@@ -1,16 +1,14 @@
 #include "screens/LoadScene.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <memory>
@@ -18,6 +16,7 @@
 
 #include "core/DataHandler.h"
 #include "core/Log.h"
+#include "core/SaveName.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
@@ -34,14 +33,13 @@ namespace {
 
 constexpr int ROW_SPACING = 10;
 
-// What kind of save a key names, for the line under it: a session key ("dd-MM-yy_" and two
-// characters), optionally followed by "_" and the number of the stage it closed.
+// What kind of save a key names, for the line under it. Only the app's own keys say more:
+// a key from elsewhere may end in "_2" without being an end-of-stage save.
 QString Kind(const std::string& key) {
-    static const QRegularExpression pattern(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d_[A-Z0-9]{2}(?:_(\\d+))?$"));
-    const QRegularExpressionMatch m = pattern.match(QString::fromStdString(key));
-    if (!m.hasMatch()) return QStringLiteral("Saved game");
-    if (m.captured(1).isEmpty()) return QStringLiteral("Game in progress");
-    return QStringLiteral("End of stage %1").arg(m.captured(1));
+    const SaveName::Parsed name = SaveName::Parse(key);
+    if (!name.madeByApp) return QStringLiteral("Saved game");
+    if (name.kind == SaveName::Kind::Game) return QStringLiteral("Game in progress");
+    return QStringLiteral("End of stage %1").arg(name.stage);
 }
 
 // "23 Dec, 00:14"; a save of another year shows its year instead of the time.
@@ -195,25 +193,13 @@ void LoadScene::Refresh() {
     for (QWidget* row : contentSession->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->hide();
     DestroyChildObjects::Destroy(contentSession);
 
-    // Only the store's own files: the extension it writes. A file of another kind would give
-    // a key whose load and delete reach a different file.
-    // No data folder yet (tools, tests): nothing to list, and never the working directory.
-    QFileInfoList files;
-    if (!DataHandler::path.empty())
-        files = QDir(QString::fromStdString(DataHandler::path)).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified().toUTC() > b.lastModified().toUTC();
-    });
-    const QString extension = QString::fromStdString(DataHandler::filenameExtension).mid(1);
-    for (const QFileInfo& file : files) {
-        if (file.suffix() != extension) continue;
-        const std::string key = file.completeBaseName().toStdString();
-        if (key.empty() || key == TEAMS_DATA_KEY || key == STAGES_DATA_KEY) continue;
-        // A name the store refuses ("..json", a backslash) could be neither loaded nor deleted.
-        if (!DataHandler::IsValidKey(key)) continue;
+    for (const DataHandler::SavedGame& game : DataHandler::ListSaves()) {
+        const std::string key = game.key;
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(game.time.time_since_epoch()).count(), Qt::UTC);
         UISession* row = ui_Session(contentSession);
         row->SetSession(key);
-        row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(file.lastModified().toLocalTime())));
+        row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(time.toLocalTime())));
         Guard::Connect(row->btn, &QPushButton::clicked, this, [this, key] { LoadSession(key); }, "a saved game's load button");
         Guard::Connect(row->deleteBtn, &QPushButton::clicked, this, [this, key, row] { DeleteSession(key, row); },
                        "a saved game's delete button");

@@ -26,9 +26,6 @@ class UISession;
 class LoadScene : public Scene {
     Q_OBJECT
 public:
-    static constexpr const char* TEAMS_DATA_KEY = "teams_data";
-    static constexpr const char* STAGES_DATA_KEY = "stages_data";
-
     explicit LoadScene(QWidget* parent = nullptr);
     ~LoadScene() override;
 

@@ -7,8 +7,6 @@
 #include "screens/Scene.h"
 
 #include <QCoreApplication>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 
 SceneManager::SceneManager(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("SceneManager")); }
@@ -111,40 +109,10 @@ void SceneManager::ExitApp() {
         QCoreApplication::exit(0);  // ends every running loop, also a nested one
 }
 
-std::string SceneManager::GenerateRandomKey(int length) {
-    const int alphabet = static_cast<int>(std::strlen(KEY_CHARACTERS));
-    std::uniform_int_distribution<int> pick(0, alphabet - 1);
-    std::string key;
-    for (int i = 0; i < length; ++i) key += KEY_CHARACTERS[pick(random)];
-    return key;
-}
+std::string SceneManager::GenerateRandomKey(int length) { return SaveName::RandomCharacters(random, length); }
 
-std::string SceneManager::DatePrefix(std::chrono::system_clock::time_point time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%d-%m-%y_", &utc);
-    return text;
-}
+std::string SceneManager::DatePrefix(std::chrono::system_clock::time_point time) { return SaveName::DatePrefix(time); }
 
 std::optional<std::string> SceneManager::NewSessionKey() {
-    const std::string prefix = DatePrefix(clock());
-    // Drawing again while the key's save file exists picks uniformly among the free keys. After
-    // a run of misses the day is nearly full: look at every key once, so that a full day ends
-    // in "no key" instead of an endless loop.
-    constexpr int DRAWS_BEFORE_SCAN = 64;
-    for (int i = 0; i < DRAWS_BEFORE_SCAN; ++i) {
-        std::string key = prefix + GenerateRandomKey(KEY_RANDOM_LENGTH);
-        if (!DataHandler::SaveExists(key)) return key;
-    }
-    std::vector<std::string> free;
-    for (const char* a = KEY_CHARACTERS; *a; ++a)
-        for (const char* b = KEY_CHARACTERS; *b; ++b) {
-            std::string key = prefix + *a + *b;
-            if (!DataHandler::SaveExists(key)) free.push_back(std::move(key));
-        }
-    if (free.empty()) return std::nullopt;
-    std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
-    return free[pick(random)];
+    return SaveName::NewGameKey(clock(), random, [](const std::string& key) { return DataHandler::SaveExists(key); });
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveName.h"
+
 class Scene;
 class SessionManager;
 
@@ -25,8 +27,8 @@ public:
     static constexpr int GAME_TIMER = 4;
     static constexpr int END_OF_STAGE = 5;
 
-    static constexpr const char* KEY_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static constexpr int KEY_RANDOM_LENGTH = 2;
+    static constexpr const char* KEY_CHARACTERS = SaveName::KEY_CHARACTERS;
+    static constexpr int KEY_RANDOM_LENGTH = SaveName::KEY_RANDOM_LENGTH;
 
     explicit SceneManager(QObject* parent = nullptr);
     ~SceneManager() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SaveName.h"
+
 #include <QPointer>
 #include <map>
 #include <memory>
@@ -20,7 +22,7 @@ class UIStage;
 class StageScene : public Scene {
     Q_OBJECT
 public:
-    static constexpr const char* KEY = "stages_data";
+    static constexpr const char* KEY = SaveName::STAGES_DATA;
     using StageData = ::StageData;
     using StageRace = ::StageRace;
     enum class StageType { STAGE_RACE = 0, SINGLE_DAY = 1 };

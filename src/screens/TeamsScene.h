@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SaveName.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ class UISelectEditTeam;
 class TeamsScene : public Scene {
     Q_OBJECT
 public:
-    static constexpr const char* KEY = "teams_data";
+    static constexpr const char* KEY = SaveName::TEAMS_DATA;
     using TeamsData = ::TeamsData;
 
     static constexpr int MIN_FIGURINES = 3;

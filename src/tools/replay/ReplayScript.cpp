@@ -7,6 +7,7 @@
 #include "core/DataHandler.h"
 #include "core/JsonRead.h"
 #include "core/RaceActions.h"
+#include "core/SaveName.h"
 #include "core/SessionManager.h"
 
 using namespace JsonRead;
@@ -64,7 +65,7 @@ ReplayScript ReplayScript::Parse(std::string_view text) {
     Object(j, "script");
     ReplayScript script;
     script.key = String(Field(j, "", "key"), "key");
-    if (!DataHandler::IsValidKey(script.key)) Fail("key", "\"" + script.key + "\" cannot name a save file");
+    if (!SaveName::IsGameKey(script.key)) Fail("key", "\"" + script.key + "\" cannot name a saved game");
     ForEach(Field(j, "", "teams"), "teams", [&](const Json& t, const std::string& at) {
         script.teams.push_back(StoreJson::FromJson<Team>(t, at));
     });
