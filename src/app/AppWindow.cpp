@@ -8,8 +8,10 @@
 #include "ui/ShareDialog.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "screens/TimerScene.h"
 #include "tools/authoring/AppLayout.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -87,4 +89,17 @@ AppWindow::~AppWindow() {
     m_sceneManager = nullptr;
     delete m_sceneRoot;
     m_sceneRoot = nullptr;
+}
+
+void AppWindow::closeEvent(QCloseEvent* event) {
+    auto* timer = m_sceneManager ? qobject_cast<TimerScene*>(m_sceneManager->current) : nullptr;
+    if (!timer || !timer->HasUnsavedChanges()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Quitting after the answer goes the way the menu's quit goes, so the exit code is 0.
+    event->ignore();
+    timer->LeaveRace([this] {
+        if (m_sceneManager) m_sceneManager->ExitApp();
+    });
 }

@@ -36,6 +36,11 @@ public:
     // The area the screens and the overlay fill.
     QWidget* sceneRoot() const { return m_sceneRoot; }
 
+protected:
+    // Closing the window (window manager, Alt+F4, a phone's close gesture) during a race that
+    // is not saved asks the timer's question first; a saved game, or none, closes at once.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<SessionManager> m_sessionManager;
     QWidget* m_sceneRoot = nullptr;

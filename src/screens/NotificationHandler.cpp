@@ -9,25 +9,44 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // The dimming layer: catches every touch so nothing beneath can be used while a box is open.
+// A tap on it (pressed and released on the fade) is reported to `tapped`.
 class InteractionFade : public QWidget {
 public:
     using QWidget::QWidget;
+    std::function<void()> tapped;
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        m_pressed = true;
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        e->accept();
+        const bool tap = m_pressed && rect().contains(e->position().toPoint());
+        m_pressed = false;
+        if (tap && tapped) tapped();
+    }
+    void hideEvent(QHideEvent* e) override {
+        m_pressed = false;
+        QWidget::hideEvent(e);
+    }
     void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
+
+private:
+    bool m_pressed = false;
 };
 
 bool IsKeyEvent(QEvent::Type type) {
@@ -113,6 +132,12 @@ NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
     answers->addWidget(denyBtn, 1);
     answers->addWidget(confirmBtn, 1);
     askLayout->addLayout(answers);
+    // Staying is the quiet answer: on a row of its own, so the two real answers keep their size
+    // in a narrow box.
+    stayBtn = CaptionButton("stayBtn", "stayText", &stayText, confirmationBox);
+    stayBtn->setProperty("flat", true);
+    askLayout->addWidget(stayBtn);
+    stayBtn->hide();
     column->addWidget(confirmationBox, 0, Qt::AlignHCenter);
 
     column->addStretch(1);
@@ -120,6 +145,8 @@ NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Hide(); }, "the message box");
     Guard::Connect(confirmBtn, &QPushButton::clicked, this, [this] { Confirm(true); }, "the question box");
     Guard::Connect(denyBtn, &QPushButton::clicked, this, [this] { Confirm(false); }, "the question box");
+    Guard::Connect(stayBtn, &QPushButton::clicked, this, [this] { Stay(); }, "the question box");
+    static_cast<InteractionFade*>(interactionFade)->tapped = [this] { Guard::Run("the fade", [this] { Stay(); }); };
 
     interactionFade->hide();
     notificationBox->hide();
@@ -147,12 +174,26 @@ void NotificationHandler::DisplayNotification(const std::string& info) {
 
 void NotificationHandler::DisplayConfirmation(const std::string& info, const std::string& confirm,
                                               const std::string& deny) {
+    DisplayConfirmation(info, confirm, deny, std::string());
+}
+
+void NotificationHandler::DisplayConfirmation(const std::string& info, const std::string& confirm,
+                                              const std::string& deny, const std::string& stay) {
+    m_canStay = !stay.empty();
     RichText::SetText(confirmationText, info);
     RichText::SetText(confirmText, confirm);
     RichText::SetText(denyText, deny);
+    RichText::SetText(stayText, stay);
+    stayBtn->setVisible(m_canStay);
     confirmationBox->show();
     Display();
     confirmBtn->setFocus();
+}
+
+bool NotificationHandler::CanStay() const { return m_canStay && confirmationBox->isVisible(); }
+
+void NotificationHandler::Stay() {
+    if (CanStay()) Hide();
 }
 
 void NotificationHandler::Display() {
@@ -176,6 +217,7 @@ void NotificationHandler::Hide() {
     interactionFade->hide();
     notificationBox->hide();
     confirmationBox->hide();
+    m_canStay = false;
     QWidget::hide();
     if (m_blockingKeys) {
         qApp->removeEventFilter(this);
@@ -185,6 +227,13 @@ void NotificationHandler::Hide() {
 
 bool NotificationHandler::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
+    if (m_blockingKeys && event->type() == QEvent::KeyPress && CanStay()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Back) {
+            Guard::Run("the question box", [this] { Stay(); });
+            return true;
+        }
+    }
     if (m_blockingKeys && IsKeyEvent(event->type())) {
         auto* target = qobject_cast<QWidget*>(watched);
         if (target && target != this && !isAncestorOf(target) && target->window() == window()) return true;
@@ -209,8 +258,11 @@ void NotificationHandler::FitContents() {
     confirmationBox->setFixedWidth(boxWidth);
     // A wrapped label inside a box of fixed width does not ask for its wrapped height on its
     // own; without this the last lines of a long message are cut off.
+    // The label's own minimum counts in its height for a width: reset it first, or the box
+    // keeps the height of the longest message ever shown.
     for (QLabel* text : {notificationsText, confirmationText}) {
         const QMargins margins = text->parentWidget()->layout()->contentsMargins();
+        text->setMinimumHeight(0);
         text->setMinimumHeight(std::max(0, text->heightForWidth(boxWidth - margins.left() - margins.right())));
     }
     interactionFade->setGeometry(rect());

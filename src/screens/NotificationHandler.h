@@ -14,6 +14,9 @@ class QPushButton;
 // No queue, no timer: it fills in texts, shows boxes, blocks the screen beneath and calls back
 // one function with the user's answer. The overlay widget is shown only while a box is up, so
 // it never takes touches meant for the screen.
+//
+// A question may also offer a way to stay: a third button, a tap on the fade outside the box,
+// or Escape (a phone's back key). Staying closes the overlay and calls nothing.
 class NotificationHandler : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ public:
     QLabel* confirmationText = nullptr;
     QLabel* confirmText = nullptr;
     QLabel* denyText = nullptr;
+    QLabel* stayText = nullptr;
     // Assigned (not added to) by each caller before DisplayConfirmation; kept after the call.
     std::function<void(bool)> onConfirmation;
 
@@ -37,9 +41,18 @@ public:
     QPushButton* closeBtn = nullptr;
     QPushButton* confirmBtn = nullptr;
     QPushButton* denyBtn = nullptr;
+    QPushButton* stayBtn = nullptr;
 
     void DisplayNotification(const std::string& info);
     void DisplayConfirmation(const std::string& info, const std::string& confirm, const std::string& deny);
+    // The same question with a way to stay, the third button captioned `stay`.
+    void DisplayConfirmation(const std::string& info, const std::string& confirm, const std::string& deny,
+                             const std::string& stay);
+    // The question is left unanswered: the overlay closes, `onConfirmation` is not called.
+    // Nothing happens unless the open question offers staying.
+    void Stay();
+    // A question with a way to stay is up.
+    bool CanStay() const;
     // Hides the overlay first, then calls `onConfirmation` with the answer.
     void Confirm(bool confirmValue);
     // Closes the fade and both boxes, whichever was open.
@@ -55,4 +68,5 @@ private:
     void FitContents();
 
     bool m_blockingKeys = false;
+    bool m_canStay = false;
 };

@@ -50,6 +50,7 @@ namespace {
 constexpr const char* SAVE_QUESTION = "Save before quitting?";
 constexpr const char* YES = "YES";
 constexpr const char* NO = "NO";
+constexpr const char* STAY = "CANCEL";
 
 QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
     auto* button = new QPushButton(parent);
@@ -298,25 +299,39 @@ void TimerScene::UpdateSaveBtn() {
 }
 
 void TimerScene::ReturnToMainMenu() {
-    if (sessionSaved) {
-        ReturnToMainMenu(false);
-        return;
-    }
-    NotificationHandler* overlay = notificationHandler ? notificationHandler : NotificationHandler::Instance;
-    overlay->onConfirmation = Guard::Guarded([this](bool saveSession) { ReturnToMainMenu(saveSession); },
-                                             "the save-before-quitting answer");
-    overlay->DisplayConfirmation(SAVE_QUESTION, YES, NO);
+    LeaveRace([this] { ReturnToMainMenu(false); });
 }
 
 void TimerScene::ReturnToMainMenu(bool saveSession) {
-    if (saveSession) {
-        SaveSession();
-        // The player asked for the game to be kept: when the file could not be written they stay
-        // with the game (the message says why) rather than lose it on the menu.
-        if (!sessionSaved) return;
-    }
+    if (saveSession && !SavedBeforeLeaving()) return;
     SceneManager* scenes = SceneManager::Instance;
     if (scenes) scenes->StartScene(SceneManager::MENU);
+}
+
+bool TimerScene::SavedBeforeLeaving() {
+    SaveSession();
+    // The player asked for the game to be kept: when the file could not be written they stay
+    // with the game (the message says why) rather than lose it.
+    return sessionSaved;
+}
+
+bool TimerScene::HasUnsavedChanges() const {
+    return !sessionSaved && SceneManager::Instance && SceneManager::Instance->current == this;
+}
+
+void TimerScene::LeaveRace(const std::function<void()>& leave) {
+    if (sessionSaved) {
+        leave();
+        return;
+    }
+    NotificationHandler* overlay = notificationHandler ? notificationHandler : NotificationHandler::Instance;
+    overlay->onConfirmation = Guard::Guarded(
+        [this, leave](bool saveSession) {
+            if (saveSession && !SavedBeforeLeaving()) return;
+            leave();
+        },
+        "the save-before-quitting answer");
+    overlay->DisplayConfirmation(SAVE_QUESTION, YES, NO, STAY);
 }
 
 void TimerScene::OpenPanel(QWidget* panel) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "screens/Scene.h"
 
@@ -85,6 +86,14 @@ public:
     void ReturnToMainMenu();
     void ReturnToMainMenu(bool saveSession);
 
+    // The race on this screen has changes that are not on disk (the screen is the current one
+    // and the game is not saved).
+    bool HasUnsavedChanges() const;
+    // Leaves the race by `leave` (to the menu, or closing the app). With unsaved changes asks
+    // "Save before quitting?" first: YES saves, then leaves (a failed save keeps the player
+    // here, the message says why); NO leaves; CANCEL (or a tap beside the box) stays.
+    void LeaveRace(const std::function<void()>& leave);
+
     // Opens a race-day panel over the timer panel.
     void OpenPanel(QWidget* panel);
     // Gives the screen back to the timer panel.
@@ -97,6 +106,7 @@ private:
     void BuildTimerPanel();
     void BuildResultsPanel();
     SessionManager& Manager() const;
+    bool SavedBeforeLeaving();
     void UpdateOrientation();
 
     QBoxLayout* m_body = nullptr;

@@ -5,15 +5,20 @@
 #include "app/AppWindow.h"
 #include "app/Startup.h"
 #include "core/SessionManager.h"
+#include "core/DataHandler.h"
+#include "core/Session.h"
+#include "core/StageChain.h"
 #include "export/CSVFileBuilder.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "screens/SceneManager.h"
+#include "screens/TimerScene.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +44,30 @@ protected:
     std::string Key() const {
         const SessionManager& sessions = window->sessionManager();
         return sessions.session ? sessions.session->data.key : "";
+    }
+    // A new game of two teams of three riders on one stage, on the timer screen.
+    void StartRace() {
+        Click("MenuScene", "newGameBtn");
+        Session& s = *window->sessionManager().session;
+        for (const int team : {1, 2}) {
+            SharedList<Rider> riders;
+            for (int i = 1; i <= 3; ++i) riders.push_back(Rider{std::to_string(team), "Rider", team * 10 + i});
+            s.data.teams.push_back(Team("Team " + std::to_string(team), SharedList<float>{1, 1, 1, 1}, riders,
+                                        std::to_string(team)));
+            for (const Rider& rider : riders) s.data.riders.push_back(rider);
+        }
+        s.data.stageChain = std::make_shared<StageChain>();
+        s.data.stageChain->AddStage(Stage{"Lisandra – Monte Arvio", 103, 3, 215, 164, 0, 0});
+        s.BuildDictionaries();
+        window->sceneManager()->StartScene(SceneManager::GAME_TIMER);
+        QApplication::processEvents();
+    }
+    // What the window manager's close does; true when the window agreed to close.
+    bool CloseWindow() {
+        QCloseEvent close;
+        QApplication::sendEvent(window.get(), &close);
+        QApplication::processEvents();
+        return close.isAccepted();
     }
     void Screenshot(const char* name) {
         QApplication::processEvents();
@@ -152,6 +181,76 @@ TEST_F(AppWindowTest, QuitButtonExitsTheApp) {
     window->sceneManager()->quit = [&quits] { ++quits; };
     Click("MenuScene", "quitBtn");
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppWindowTest, ClosingTheWindowMidRaceAsksTheQuitQuestionFirst) {
+    enum class Before { Nothing, Saved, Unsaved };
+    enum class Answer { None, Yes, YesButTheSaveFails, No, Stay };
+    struct Case {
+        const char* rule;
+        Before race;
+        Answer answer;
+        bool closesAtOnce;
+        bool quits;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no game: closes at once", Before::Nothing, Answer::None, true, false, false},
+        {"a saved race: closes at once", Before::Saved, Answer::None, true, false, true},
+        {"YES saves, then quits", Before::Unsaved, Answer::Yes, false, true, true},
+        {"YES with a failed save keeps the app open", Before::Unsaved, Answer::YesButTheSaveFails, false, false, false},
+        {"NO quits without saving", Before::Unsaved, Answer::No, false, true, false},
+        {"CANCEL stays in the race", Before::Unsaved, Answer::Stay, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        window.reset();  // one sequencer at a time
+        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
+        window->show();
+        QApplication::processEvents();
+        int quits = 0;
+        window->sceneManager()->quit = [&quits] { ++quits; };
+        NotificationHandler* overlay = window->notificationHandler();
+        if (c.race != Before::Nothing) {
+            StartRace();
+            Click("TimerScene", "endTurnBtn");
+        }
+        if (c.race == Before::Saved) {
+            Click("TimerScene", "saveBtn");
+            overlay->Hide();
+        }
+        const std::string key = Key();
+        auto written = [&] { return !key.empty() && std::filesystem::exists(data.Path() / "saves" / (key + ".json")); };
+        ASSERT_EQ(written(), c.race == Before::Saved);
+
+        EXPECT_EQ(CloseWindow(), c.closesAtOnce);
+        EXPECT_EQ(overlay->confirmationBox->isVisible(), !c.closesAtOnce);
+        if (!c.closesAtOnce) {
+            EXPECT_EQ(overlay->confirmationText->text(), QStringLiteral("Save before quitting?"));
+            if (c.answer == Answer::Yes) Screenshot("close-question.png");
+            if (c.answer == Answer::YesButTheSaveFails)
+                DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("read-only folder"); });
+            QPushButton* pressed = c.answer == Answer::No     ? overlay->denyBtn
+                                   : c.answer == Answer::Stay ? overlay->stayBtn
+                                                              : overlay->confirmBtn;
+            ASSERT_TRUE(pressed->isVisible());
+            QTest::mouseClick(pressed, Qt::LeftButton);
+            DataHandler::SetFaultHook(nullptr);
+        }
+        EXPECT_EQ(quits, c.quits ? 1 : 0);
+        EXPECT_EQ(written(), c.written);
+        if (c.answer == Answer::YesButTheSaveFails) {
+            EXPECT_TRUE(overlay->notificationsText->text().contains("NOT saved"));
+            EXPECT_EQ(window->sceneManager()->sceneIndex, SceneManager::GAME_TIMER);
+        }
+        if (c.answer == Answer::Stay) {
+            EXPECT_FALSE(overlay->isVisible());
+            EXPECT_TRUE(window->findChild<TimerScene*>()->isVisible());
+            EXPECT_FALSE(CloseWindow()) << "the next close asks again";
+            EXPECT_TRUE(overlay->confirmationBox->isVisible());
+        }
+        std::filesystem::remove_all(data.Path() / "saves");
+    }
 }
 
 TEST_F(AppWindowTest, ALandscapeTabletWindowStillFillsEveryScreen) {

@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 #include "screens/NotificationHandler.h"
+#include "ui/Theme.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -160,4 +162,58 @@ TEST_F(NotificationHandlerTest, ALongMessageIsShownWhole) {
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the last wrapped lines are cut off";
     EXPECT_GE(overlay->notificationBox->geometry().top(), 0);
     EXPECT_LE(overlay->notificationBox->geometry().bottom(), overlay->height());
+}
+
+TEST_F(NotificationHandlerTest, TheMessageBoxFitsEachMessageNotTheLongestShownBefore) {
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const std::string longText =
+        "The game was NOT saved. Cannot write /a/rather/long/folder/name/that/wraps/saves/22-12-26_AB.json: "
+        "No space left on device. Free some space on the device, then press Save again to keep this game.";
+    auto shown = [this](const std::string& text) {
+        overlay->DisplayNotification(text);
+        QCoreApplication::processEvents();
+        const QRect box = overlay->notificationBox->geometry();
+        const QRect ok = overlay->closeBtn->geometry();
+        overlay->Hide();
+        return std::pair{box, ok};
+    };
+    const auto [shortFirst, okFirst] = shown("Game saved!");
+    const auto [longBox, okLong] = shown(longText);
+    ASSERT_GT(longBox.height(), shortFirst.height() + 40) << "the long message needs more lines";
+    overlay->DisplayNotification("Game saved!");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay->notificationBox->geometry(), shortFirst) << "the box kept the long message's height";
+    EXPECT_EQ(overlay->closeBtn->geometry(), okFirst);
+    QTest::qWait(0);
+    window.grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/message-short-after-long.png"));
+}
+
+TEST_F(NotificationHandlerTest, OnlyAQuestionThatOffersStayingCanBeLeftUnanswered) {
+    struct Case {
+        const char* rule;
+        std::string stay;
+        bool closes;
+    };
+    const Case cases[] = {{"two answers only: taps beside the box and Escape do nothing", "", false},
+                          {"with a way to stay: a tap beside the box closes it, unanswered", "CANCEL", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        int answers = 0;
+        overlay->onConfirmation = [&answers](bool) { ++answers; };
+        for (const bool byKey : {false, true}) {
+            overlay->DisplayConfirmation("Save before quitting?", "YES", "NO", c.stay);
+            EXPECT_EQ(overlay->stayBtn->isVisible(), c.closes);
+            if (byKey)
+                QTest::keyClick(overlay->confirmBtn, Qt::Key_Escape);
+            else
+                QTest::mouseClick(overlay->interactionFade, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_EQ(overlay->isVisible(), !c.closes) << (byKey ? "Escape" : "tap");
+            overlay->Hide();
+        }
+        EXPECT_EQ(answers, 0) << "staying is no answer";
+    }
+    // A press that began on the box and ended on the fade is no tap beside it.
+    overlay->DisplayConfirmation("Save before quitting?", "YES", "NO", "CANCEL");
+    QTest::mouseRelease(overlay->interactionFade, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(overlay->isVisible());
 }

@@ -75,11 +75,21 @@ TEST_F(TimerSceneTest, AFailedSaveLeavesTheGameUnsavedAndTheSaveButtonUsable) {
 }
 
 TEST_F(TimerSceneTest, LeavingWithUnsavedChangesAsksAndOnlyYesWritesThePlainSaveFile) {
+    enum class Answer { Yes, No, StayButton, TapBesideTheBox, EscapeKey };
     struct Case {
         const char* answer;
+        Answer how;
         bool written;
+        bool leaves;
     };
-    for (const Case& c : {Case{"NO", false}, Case{"YES", true}}) {
+    const Case cases[] = {
+        {"NO leaves without writing", Answer::No, false, true},
+        {"YES saves, then leaves", Answer::Yes, true, true},
+        {"CANCEL stays on the timer", Answer::StayButton, false, false},
+        {"a tap beside the box stays", Answer::TapBesideTheBox, false, false},
+        {"Escape (the back key) stays", Answer::EscapeKey, false, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         std::filesystem::remove_all(data.Path() / "saves");
         std::filesystem::create_directories(data.Path() / "saves");
@@ -93,17 +103,38 @@ TEST_F(TimerSceneTest, LeavingWithUnsavedChangesAsksAndOnlyYesWritesThePlainSave
         EXPECT_EQ(overlay->confirmationText->text(), "Save before quitting?");
         EXPECT_EQ(overlay->confirmText->text(), "YES");
         EXPECT_EQ(overlay->denyText->text(), "NO");
+        EXPECT_EQ(overlay->stayText->text(), "CANCEL");
+        EXPECT_TRUE(overlay->stayBtn->isVisible());
+        ExpectTouchSized(overlay->confirmationBox);
         EXPECT_TRUE(timer->isVisible()) << "nothing happens before the answer";
-        if (c.written) Screenshot("quit-question.png");
+        if (c.how == Answer::Yes) Screenshot("quit-question.png");
+        if (c.how == Answer::StayButton) Screenshot("quit-question-stay.png");
 
-        Click(c.written ? overlay->confirmBtn : overlay->denyBtn);
-        EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
-        EXPECT_TRUE(scenes[0]->isVisible());
-        EXPECT_FALSE(timer->isVisible());
+        switch (c.how) {
+        case Answer::Yes: Click(overlay->confirmBtn); break;
+        case Answer::No: Click(overlay->denyBtn); break;
+        case Answer::StayButton: Click(overlay->stayBtn); break;
+        case Answer::TapBesideTheBox: {
+            const QPoint beside(overlay->width() / 2, overlay->confirmationBox->geometry().top() / 2);
+            ASSERT_EQ(overlay->childAt(beside), overlay->interactionFade);
+            QTest::mouseClick(overlay->interactionFade, Qt::LeftButton, {}, beside);
+            Settle();
+            break;
+        }
+        case Answer::EscapeKey:
+            QTest::keyClick(overlay->confirmBtn, Qt::Key_Escape);
+            Settle();
+            break;
+        }
+        EXPECT_EQ(sequencer->sceneIndex, c.leaves ? SceneManager::MENU : SceneManager::GAME_TIMER);
+        EXPECT_EQ(scenes[0]->isVisible(), c.leaves);
+        EXPECT_EQ(timer->isVisible(), !c.leaves);
         EXPECT_EQ(SaveFileExists(KEY), c.written);
         EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1")) << "never an end-of-stage save";
-        // "Game saved!" stays over the menu until closed; after "NO" nothing is shown.
+        EXPECT_FALSE(overlay->confirmationBox->isVisible()) << "every answer closes the question";
+        // "Game saved!" stays over the menu until closed; otherwise nothing is shown.
         EXPECT_EQ(overlay->notificationBox->isVisible(), c.written);
+        if (!c.leaves) EXPECT_TRUE(timer->saveBtn->isEnabled()) << "the game is still unsaved";
         overlay->Hide();
     }
 }
