@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps configure build bench sanitize fuzz clean
+.PHONY: run test deps configure build bench sanitize fuzz package clean
 
 deps:
 	@scripts/install-deps
@@ -44,6 +44,13 @@ fuzz: deps
 	@CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# The Debian package, pelorama_<version>_<arch>.deb in build-package/, built with debhelper from
+# debian/ and checked: desktop entry and metainfo validate, lintian finds no error, and the app
+# started from the unpacked package draws its menu.
+package:
+	@scripts/install-deps package
+	@scripts/build-package build-package $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-*
