@@ -1,0 +1,85 @@
+#include "share/Jersey.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "share/ShareColors.h"
+
+namespace {
+
+// A jersey seen from the front in a 100 × 90 box: shoulders, short sleeves, body, a V collar.
+QPainterPath Outline() {
+    QPainterPath path;
+    path.moveTo(34, 2);
+    path.lineTo(16, 8);
+    path.lineTo(0, 30);
+    path.lineTo(14, 40);
+    path.lineTo(22, 32);
+    path.lineTo(22, 88);
+    path.lineTo(78, 88);
+    path.lineTo(78, 32);
+    path.lineTo(86, 40);
+    path.lineTo(100, 30);
+    path.lineTo(84, 8);
+    path.lineTo(66, 2);
+    path.quadTo(50, 20, 34, 2);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Collar() {
+    QPainterPath path;
+    path.moveTo(34, 2);
+    path.quadTo(50, 20, 66, 2);
+    path.lineTo(62, 1);
+    path.quadTo(50, 13, 38, 1);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+void PaintJersey(QPainter& painter, const QRectF& box, Jersey jersey, const QColor& teamColor) {
+    const double scale = std::min(box.width() / 100.0, box.height() / 90.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(box.center().x() - 50 * scale, box.center().y() - 45 * scale);
+    painter.scale(scale, scale);
+
+    const QPainterPath outline = Outline();
+    QColor body = ShareColors::JerseyYellow;
+    if (jersey == Jersey::Sprint) body = ShareColors::JerseyGreen;
+    if (jersey == Jersey::Mountain) body = ShareColors::JerseyWhite;
+    if (jersey == Jersey::Team) body = teamColor.isValid() ? teamColor : Colors::TextDim;
+    body.setAlpha(255);
+    painter.fillPath(outline, body);
+
+    if (jersey == Jersey::Mountain) {
+        painter.setClipPath(outline);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ShareColors::JerseyDots);
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 7; ++column) {
+                const double x = column * 16 + (row % 2 ? 8 : 0), y = 8 + row * 16;
+                painter.drawEllipse(QPointF(x, y), 4.6, 4.6);
+            }
+        painter.setClipping(false);
+    }
+    if (jersey == Jersey::Team) painter.fillPath(Collar(), ShareColors::JerseyYellow);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ShareColors::JerseyOutline, 3.0));
+    painter.drawPath(outline);
+    painter.restore();
+}
+
+const char* JerseyName(Jersey jersey) {
+    switch (jersey) {
+    case Jersey::General: return "General";
+    case Jersey::Sprint: return "Sprint";
+    case Jersey::Mountain: return "Mountain";
+    case Jersey::Team: return "Team";
+    }
+    return "General";
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ColorTranslator.h"
+#include "share/Jersey.h"
+
+// The standings as a picture for a group chat: a portrait card drawn with QPainter (never a
+// screen grab) in the app's dark look, large enough to stay readable when a chat app shrinks
+// it. Knows nothing of sessions: it lays out the texts it is given.
+class StandingsPicture {
+public:
+    static constexpr int WIDTH = 1080;
+    static constexpr int HEIGHT = 1350;
+    static constexpr int TOP_ROWS = 10;
+
+    struct Leader {
+        Jersey jersey = Jersey::General;
+        std::string name;   // rider, or team for the team classification
+        std::string team;   // the rider's team; empty for the team classification
+        std::string value;  // "05H06'07''", "42 pts"
+        std::optional<RgbaColor> teamColor;
+    };
+    struct Row {
+        std::string rank;
+        std::string name;
+        std::string team;
+        std::string time;
+        std::string gap;
+        std::optional<RgbaColor> teamColor;
+    };
+    struct Data {
+        std::string raceName;
+        std::string stageText;  // "After stage 3 of 7", "Final standings"
+        std::vector<Leader> leaders;  // a classification without a leader yet is left out
+        std::vector<Row> top;         // the general classification's first rows (at most TOP_ROWS shown)
+        std::string stageWinner;      // empty when the stage has no winner yet
+        std::string stageWinnerTeam;
+        std::string stageName;
+    };
+
+    static QImage Paint(const Data& data);
+    static QByteArray Png(const Data& data);
+};

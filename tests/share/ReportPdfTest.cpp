@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "Poppler.h"
+#include "TempDir.h"
+#include "share/ReportPdf.h"
+
+namespace {
+
+using Line = ReportPdf::Line;
+using Geometry = ReportPdf::Geometry;
+
+ShareTable Table(const std::string& title, int rows, int section, int table) {
+    ShareTable t;
+    t.title = title;
+    t.columns = {{"RANK"}, {"RIDER", false, true, true}, {"TIME", true}};
+    for (int r = 0; r < rows; ++r) {
+        const std::string id = std::to_string(section) + "." + std::to_string(table) + "." + std::to_string(r);
+        t.rows.push_back({{std::to_string(r + 1), "Rider " + id, "T" + id}, RgbaColor{0.2f, 0.4f, 0.9f, 1}});
+    }
+    return t;
+}
+
+// Sections of tables with the given row counts.
+ShareDocument Document(const std::vector<std::vector<int>>& sections) {
+    ShareDocument document;
+    document.raceName = "Test Race";
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        ShareSection section;
+        section.title = "Section " + std::to_string(s);
+        for (std::size_t t = 0; t < sections[s].size(); ++t)
+            section.tables.push_back(Table("Table " + std::to_string(t), sections[s][t], int(s), int(t)));
+        document.sections.push_back(section);
+    }
+    return document;
+}
+
+double HeightOf(Line::Kind kind) {
+    switch (kind) {
+    case Line::Kind::SectionTitle: return Geometry::SECTION_TITLE;
+    case Line::Kind::TableTitle: return Geometry::TABLE_TITLE;
+    case Line::Kind::ColumnHeader: return Geometry::COLUMN_HEADER;
+    default: return Geometry::ROW;
+    }
+}
+
+// How many rows fit under a table's title and captions on a page of its own.
+int RowsUnderCaptions() {
+    return int((Geometry::BodyBottom() - Geometry::BodyTop() - Geometry::TABLE_TITLE - Geometry::COLUMN_HEADER) /
+               Geometry::ROW);
+}
+
+TEST(ReportPdfLayout, PagesHoldEveryRowOnceInOrderAndBreakOnlyWhenFull) {
+    const int full = RowsUnderCaptions();
+    struct Case {
+        const char* rule;
+        std::vector<std::vector<int>> sections;
+    };
+    const Case cases[] = {
+        {"one short table", {{3}}},
+        {"a table longer than a page continues with its captions repeated", {{full * 2 + 5}}},
+        {"a table starting low moves to the next page with its first row", {{full - 2, 4}}},
+        {"every section starts a page of its own", {{2}, {2}, {2}}},
+        {"empty tables still show their captions", {{0, 0, 0, 0}}},
+        {"the four tables of a full stage", {{60, 12, 15, 18}, {60, 12, 9, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const ShareDocument document = Document(c.sections);
+        const std::vector<ReportPdf::Page> pages = ReportPdf::Paginate(document);
+        std::vector<std::pair<int, int>> seenRows;  // (table, row) in order, per section
+        std::vector<std::vector<std::pair<int, int>>> rowsBySection(c.sections.size());
+        int lastSection = -1;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const ReportPdf::Page& page = pages[p];
+            ASSERT_FALSE(page.empty()) << "page " << p + 1 << " is blank";
+            double bottom = Geometry::BodyTop();
+            int captioned = -1;
+            for (const Line& line : page) {
+                EXPECT_GE(line.top + 1e-6, bottom) << "lines overlap on page " << p + 1;
+                bottom = line.top + HeightOf(line.kind);
+                EXPECT_LE(bottom, Geometry::BodyBottom() + 1e-6) << "a line runs past the body on page " << p + 1;
+                if (line.kind == Line::Kind::ColumnHeader) captioned = line.table;
+                if (line.kind == Line::Kind::Row || line.kind == Line::Kind::Empty)
+                    EXPECT_EQ(captioned, line.table) << "a row stands without its table's captions on page " << p + 1;
+                if (line.kind == Line::Kind::Row) rowsBySection[line.section].push_back({line.table, line.row});
+            }
+            if (page.front().section != lastSection) {
+                EXPECT_EQ(page.front().kind, Line::Kind::SectionTitle) << "section " << page.front().section;
+                lastSection = page.front().section;
+            }
+            for (const Line& line : page) EXPECT_EQ(line.section, page.front().section) << "two sections on one page";
+            // A page ends early only where the section ends or the next line could not fit.
+            if (p + 1 < pages.size() && pages[p + 1].front().section == page.front().section) {
+                const Line& next = pages[p + 1][pages[p + 1].front().continued ? 2 : 0];
+                double needed = HeightOf(next.kind);
+                if (next.kind == Line::Kind::TableTitle)
+                    needed = Geometry::TABLE_TITLE + Geometry::COLUMN_HEADER + Geometry::ROW;
+                const double gap = page.back().table != next.table ? Geometry::TABLE_GAP : 0;
+                EXPECT_GT(bottom + gap + needed, Geometry::BodyBottom()) << "page " << p + 1 << " broke early";
+            }
+        }
+        for (std::size_t s = 0; s < c.sections.size(); ++s) {
+            std::vector<std::pair<int, int>> expected;
+            for (std::size_t t = 0; t < c.sections[s].size(); ++t)
+                for (int r = 0; r < c.sections[s][t]; ++r) expected.push_back({int(t), r});
+            EXPECT_EQ(rowsBySection[s], expected) << "section " << s;
+        }
+    }
+}
+
+TEST(ReportPdfRender, TextReadsBackPageByPageWithRaceNameAndPageNumbers) {
+    ShareDocument document = Document({{RowsUnderCaptions() + 30, 0}, {5}});
+    document.raceName = "Trofeo Ciclistico d'Autunno";
+    // Names the players type: accents, a comma, a long one.
+    document.sections[1].tables[0].rows[0].cells[1] = "Zoë Ångström-Łukasz";
+    document.sections[1].tables[0].rows[1].cells[1] = "Bo, Jr.";
+    document.sections[1].tables[0].rows[2].cells[1] = "Maximiliano Bartholomew Featherstonehaugh-Worthington";
+    const QByteArray pdf = ReportPdf::Render(document);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    TempDir dir;
+    const std::string path = (dir.Path() / "report.pdf").string();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+
+    const std::size_t expectedPages = ReportPdf::Paginate(document).size();
+    ASSERT_GE(expectedPages, 3u);
+    EXPECT_EQ(Poppler::PageCount(path), int(expectedPages));
+    EXPECT_EQ(Poppler::Info(path, "Page size:").find("(A4)") != std::string::npos, true)
+        << Poppler::Info(path, "Page size:");
+    EXPECT_EQ(Poppler::Info(path, "Title:"), document.raceName);
+
+    const std::vector<std::string> pages = Poppler::PageTexts(path);
+    ASSERT_EQ(pages.size(), expectedPages);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_NE(pages[p].find(document.raceName), std::string::npos) << "no race name on page " << p + 1;
+        const std::string number = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
+        EXPECT_NE(pages[p].find(number), std::string::npos) << number;
+    }
+    // Every row's cells on one line of one page, rows in order.
+    std::size_t page = 0, at = 0;
+    for (const ShareSection& section : document.sections)
+        for (const ShareTable& table : section.tables)
+            for (const ShareRow& row : table.rows) {
+                bool found = false;
+                while (!found && page < pages.size()) {
+                    const std::size_t end = pages[page].find('\n', at);
+                    if (end == std::string::npos) {
+                        ++page;
+                        at = 0;
+                        continue;
+                    }
+                    const std::string line = pages[page].substr(at, end - at);
+                    at = end + 1;
+                    std::size_t cursor = 0;
+                    found = true;
+                    for (const std::string& cell : row.cells) {
+                        cursor = line.find(cell, cursor);
+                        if (cursor == std::string::npos) {
+                            found = false;
+                            break;
+                        }
+                        cursor += cell.size();
+                    }
+                }
+                EXPECT_TRUE(found) << "row \"" << row.cells[1] << "\" not read back whole and in order";
+            }
+    EXPECT_NE(pages[1].find("Table 0 (continued)"), std::string::npos);
+    EXPECT_NE(pages.back().find("Section 1"), std::string::npos);
+}
+
+}  // namespace
