@@ -40,6 +40,8 @@ QFont Font(double points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // No ligatures: a reader copying "Saffron" from the page must get two f's, not one glyph.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -70,14 +70,12 @@ void PaintRow(QPainter& painter, const QRectF& box, const StandingsPicture::Row&
     Text(painter, QRectF(x, box.top() + 2, w, 34), Q(row.name), Font(30, true), Colors::Text);
     Text(painter, QRectF(x, box.top() + 34, w, 24), Q(row.team), Font(21, false), Colors::TextDim);
     const QRectF right(box.right() - timeWidth - 16, box.top(), timeWidth, box.height());
-    if (row.gap.empty()) {
-        Text(painter, right, Q(row.time), Font(28, true, true), Colors::Text, Qt::AlignRight);
-    } else {
-        Text(painter, QRectF(right.left(), right.top() + 2, right.width(), 32), Q(row.time), Font(26, true, true),
-             Colors::Text, Qt::AlignRight);
+    // Times stay in one column whether a gap follows or not (riders level on time show none).
+    Text(painter, QRectF(right.left(), right.top() + 2, right.width(), 32), Q(row.time), Font(26, true, true),
+         Colors::Text, Qt::AlignRight);
+    if (!row.gap.empty())
         Text(painter, QRectF(right.left(), right.top() + 33, right.width(), 24), Q(row.gap), Font(22, false, true),
              Colors::Accent, Qt::AlignRight);
-    }
 }
 
 }  // namespace
@@ -116,8 +114,8 @@ QImage StandingsPicture::Paint(const Data& data) {
     y += std::max<std::size_t>(shown, 1) * ROW_HEIGHT + 14;
 
     if (!data.stageWinner.empty()) {
-        const QString title = data.stageName.empty() ? QStringLiteral("Stage winner")
-                                                     : QStringLiteral("Winner of ") + Q(data.stageName);
+        const QString title = data.stageName.empty() ? QStringLiteral("STAGE WINNER")
+                                                     : Q(data.stageName) + QStringLiteral(" · winner");
         Text(painter, QRectF(MARGIN, y, width, 30), title, Font(22, true), Colors::TextDim);
         QString winner = Q(data.stageWinner);
         if (!data.stageWinnerTeam.empty()) winner += QStringLiteral(" · ") + Q(data.stageWinnerTeam);

@@ -40,7 +40,7 @@ public:
         std::vector<Row> top;         // the general classification's first rows (at most TOP_ROWS shown)
         std::string stageWinner;      // empty when the stage has no winner yet
         std::string stageWinnerTeam;
-        std::string stageName;
+        std::string stageName;        // "Stage 3: Lisandra – Monte Arvio"
     };
 
     static QImage Paint(const Data& data);

@@ -84,8 +84,9 @@ TEST(ReportPdfLayout, PagesHoldEveryRowOnceInOrderAndBreakOnlyWhenFull) {
                 bottom = line.top + HeightOf(line.kind);
                 EXPECT_LE(bottom, Geometry::BodyBottom() + 1e-6) << "a line runs past the body on page " << p + 1;
                 if (line.kind == Line::Kind::ColumnHeader) captioned = line.table;
-                if (line.kind == Line::Kind::Row || line.kind == Line::Kind::Empty)
+                if (line.kind == Line::Kind::Row || line.kind == Line::Kind::Empty) {
                     EXPECT_EQ(captioned, line.table) << "a row stands without its table's captions on page " << p + 1;
+                }
                 if (line.kind == Line::Kind::Row) rowsBySection[line.section].push_back({line.table, line.row});
             }
             if (page.front().section != lastSection) {

@@ -1,0 +1,176 @@
+#include "share/ResultsFiles.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/Content.h"
+#include "core/AtomicFile.h"
+#include "core/StageData.h"
+#include "core/Standings.h"
+#include "core/StoreJson.h"
+#include "share/ReportPdf.h"
+
+namespace ResultsFiles {
+namespace {
+
+using Standings::Row;
+using Standings::Table;
+
+// A stage is completed once StageFinished gave every team its stage time.
+bool Closed(const Session::StageResults& stage) { return !stage.teamResultsList.empty(); }
+
+ShareTable TimeTable(const std::vector<Row>& rows) {
+    ShareTable table;
+    table.title = "Individual time";
+    table.columns = {{"Rank"}, {"No", true}, {"Rider", false, true}, {"Team", false, true, true}, {"Time", true},
+                     {"Gap", true}};
+    for (const Row& row : rows)
+        table.rows.push_back({{row.rankText, std::to_string(row.number), row.riderName, row.teamName,
+                               row.HasTime() ? row.timeText : "DNF", row.gapText},
+                              row.teamColor});
+    return table;
+}
+
+ShareTable TeamTable(const std::vector<Row>& rows) {
+    ShareTable table;
+    table.title = "Team time";
+    table.columns = {{"Rank"}, {"Team", false, true, true}, {"Time", true}, {"Gap", true}};
+    for (const Row& row : rows)
+        table.rows.push_back({{row.rankText, row.teamName, row.HasTime() ? row.timeText : "DNF", row.gapText},
+                              row.teamColor});
+    return table;
+}
+
+ShareTable PointsTable(const char* title, const std::vector<Row>& rows) {
+    ShareTable table;
+    table.title = title;
+    table.columns = {{"Rank"}, {"No", true}, {"Rider", false, true}, {"Team", false, true, true}, {"Points", true}};
+    for (const Row& row : rows)
+        table.rows.push_back(
+            {{row.rankText, std::to_string(row.number), row.riderName, row.teamName, std::to_string(row.score)},
+             row.teamColor});
+    return table;
+}
+
+// The four classifications of one part, in the report's order and with its stored orders.
+std::vector<ShareTable> Tables(const Session& session, const SharedList<Session::RiderResults>& riders,
+                               const SharedList<Session::TeamResults>& teams,
+                               const SharedList<Session::RiderBonusResults>& mountain,
+                               const SharedList<Session::RiderBonusResults>& sprint) {
+    return {TimeTable(Standings::TimeRows(session, riders)), TeamTable(Standings::TeamRows(session, teams)),
+            PointsTable("Mountain points", Standings::PointsRows(session, mountain, Table::MOUNTAIN)),
+            PointsTable("Sprint points", Standings::PointsRows(session, sprint, Table::SPRINT))};
+}
+
+const StageData& BuiltInStages() {
+    static const StageData stages = StoreJson::Read<StageData>(Content::StagesJson());
+    return stages;
+}
+
+void Write(const QByteArray& bytes, const std::string& path, const char* what) {
+    try {
+        AtomicFile::ReplaceWith(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Cannot write the ") + what + " \"" + path + "\": " + e.what());
+    }
+}
+
+}  // namespace
+
+std::string RaceName(const Session& session) {
+    if (!session.data.stageChain || session.data.stageChain->stages.empty()) return "Race";
+    const SharedList<Stage>& stages = session.data.stageChain->stages;
+    for (const StageRace& race : BuiltInStages().raceStages) {
+        if (race.stageIds.size() != stages.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < stages.size(); ++i) same = race.stageIds[i] == stages[i].stageId;
+        if (same) return race.name;
+    }
+    if (stages.size() == 1) return stages[0].name;
+    return "Stage race in " + std::to_string(stages.size()) + " stages";
+}
+
+std::string ProgressText(const Session& session) {
+    const Standings::Progress progress = Standings::StageProgress(session);
+    const std::string of = " of " + std::to_string(progress.stageCount);
+    if (progress.stageNumber == 0 || (progress.stageClosed && progress.stageNumber == progress.stageCount))
+        return "Final standings";
+    if (progress.stageClosed) return "After stage " + std::to_string(progress.stageNumber) + of;
+    // Between two stages the next one is current before its results record exists.
+    if (!session.stageIdToStageResultsDic.count(session.GetCurrentStageId()))
+        return progress.stageNumber == 1 ? "Before stage 1" + of
+                                         : "After stage " + std::to_string(progress.stageNumber - 1) + of;
+    return "During stage " + std::to_string(progress.stageNumber) + of;
+}
+
+ShareDocument ReportDocument(const Session& session) {
+    ShareDocument document;
+    document.raceName = RaceName(session);
+    const Session::OverallResults& general = session.data.results.overallResults;
+    document.sections.push_back({"General classification", ProgressText(session),
+                                 Tables(session, general.riderResultsList, general.teamResultsList,
+                                        general.mRiderResultsList, general.sRiderResultsList)});
+    int number = 0;
+    for (const Session::StageResults& stage : session.data.results.stageResults) {
+        const Stage& info = session.stageIdToStage.at(stage.stageId);
+        std::string subtitle = std::to_string(info.length) + " km";
+        if (!Closed(stage)) subtitle += " · being raced";
+        document.sections.push_back({"Stage " + std::to_string(++number) + ": " + info.name, subtitle,
+                                     Tables(session, stage.riderResultsList, stage.teamResultsList,
+                                            stage.mRiderResultsList, stage.sRiderResultsList)});
+    }
+    return document;
+}
+
+StandingsPicture::Data PictureData(const Session& session) {
+    StandingsPicture::Data data;
+    data.raceName = RaceName(session);
+    data.stageText = ProgressText(session);
+
+    const std::vector<Row> time = Standings::Rows(session, Table::TIME, Standings::Scope::GENERAL);
+    if (const auto leader = Standings::Leader(time))
+        data.leaders.push_back({Jersey::General, leader->riderName, leader->teamName, leader->timeText, leader->teamColor});
+    const struct {
+        Table table;
+        Jersey jersey;
+    } points[] = {{Table::SPRINT, Jersey::Sprint}, {Table::MOUNTAIN, Jersey::Mountain}};
+    for (const auto& p : points)
+        if (const auto leader = Standings::Leader(Standings::Rows(session, p.table, Standings::Scope::GENERAL)))
+            data.leaders.push_back({p.jersey, leader->riderName, leader->teamName,
+                                    std::to_string(leader->score) + " pts", leader->teamColor});
+    if (const auto leader = Standings::Leader(Standings::Rows(session, Table::TEAM, Standings::Scope::GENERAL)))
+        data.leaders.push_back({Jersey::Team, leader->teamName, "", leader->timeText, leader->teamColor});
+
+    for (const Row& row : time) {
+        if (data.top.size() == StandingsPicture::TOP_ROWS) break;
+        if (row.HasTime())
+            data.top.push_back({row.rankText, row.riderName, row.teamName, row.timeText, row.gapText, row.teamColor});
+    }
+
+    const auto& stages = session.data.results.stageResults;
+    for (std::size_t i = stages.size(); i-- > 0;) {
+        const Session::StageResults* stage = &stages[i];
+        if (!Closed(*stage)) continue;
+        const std::vector<Row> rows = Standings::TimeRows(session, stage->riderResultsList);
+        const auto winner = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.HasTime(); });
+        if (winner != rows.end()) {
+            data.stageWinner = winner->riderName;
+            data.stageWinnerTeam = winner->teamName;
+            data.stageName = "Stage " + std::to_string(i + 1) + ": " + session.stageIdToStage.at(stage->stageId).name;
+        }
+        break;
+    }
+    return data;
+}
+
+QByteArray PdfBytes(const Session& session) { return ReportPdf::Render(ReportDocument(session)); }
+
+QByteArray PictureBytes(const Session& session) { return StandingsPicture::Png(PictureData(session)); }
+
+void WritePdf(const Session& session, const std::string& path) { Write(PdfBytes(session), path, "PDF report"); }
+
+void WritePicture(const Session& session, const std::string& path) {
+    Write(PictureBytes(session), path, "standings picture");
+}
+
+}  // namespace ResultsFiles

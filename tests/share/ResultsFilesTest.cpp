@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataFolderTest.h"
+#include "FileFaults.h"
+#include "FileText.h"
+#include "Poppler.h"
+#include "RaceFiles.h"
+#include "Rfc4180Reader.h"
+#include "core/Standings.h"
+#include "export/CSVResultsExporter.h"
+#include "share/ReportPdf.h"
+#include "share/ResultsFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Geometry = ReportPdf::Geometry;
+using Record = std::vector<std::string>;
+
+bool Blank(const Record& record) {
+    return std::all_of(record.begin(), record.end(), [](const std::string& cell) { return cell.empty(); });
+}
+
+// Titles, stage names, captions and the "," line between parts: everything but a table row.
+bool IsCsvHeading(const Record& record, const Record& previous) {
+    if (record.size() <= 1 || Blank(record) || record[0].rfind("RANK", 0) == 0) return true;
+    return !previous.empty() && previous[0] == "STAGE RANKING";
+}
+
+// Finds the record's non-blank cells in order on one line of one page, starting at the page
+// and line given and moving them past the line found.
+bool FindOnOneLine(const std::vector<std::string>& pages, const Record& record, std::size_t& page, std::size_t& at) {
+    while (page < pages.size()) {
+        const std::size_t end = pages[page].find('\n', at);
+        if (end == std::string::npos) {
+            ++page;
+            at = 0;
+            continue;
+        }
+        const std::string line = pages[page].substr(at, end - at);
+        at = end + 1;
+        std::size_t cursor = 0;
+        bool all = true;
+        for (const std::string& cell : record) {
+            if (cell.find_first_not_of(' ') == std::string::npos) continue;
+            cursor = line.find(cell, cursor);
+            if (cursor == std::string::npos) {
+                all = false;
+                break;
+            }
+            cursor += cell.size();
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+// The pages the layout rules give for these parts: every part on a new page under its title,
+// a table's title and captions kept with its first row and repeated where it continues, one
+// line for an empty table.
+int PagesFor(const std::vector<std::vector<std::size_t>>& parts) {
+    int pages = 0;
+    for (const auto& tables : parts) {
+        ++pages;
+        double y = Geometry::BodyTop() + Geometry::SECTION_TITLE;
+        const double captions = Geometry::TABLE_TITLE + Geometry::COLUMN_HEADER;
+        // Sums of sizes in points: a line that ends on the body's edge still fits.
+        const auto overflows = [&y](double height) { return y + height > Geometry::BodyBottom() + 1e-6; };
+        for (std::size_t rows : tables) {
+            if (overflows(captions + Geometry::ROW)) {
+                ++pages;
+                y = Geometry::BodyTop();
+            }
+            y += captions;
+            for (std::size_t r = 0; r < std::max<std::size_t>(rows, 1); ++r) {
+                if (overflows(Geometry::ROW)) {
+                    ++pages;
+                    y = Geometry::BodyTop() + captions;
+                }
+                y += Geometry::ROW;
+            }
+            y += Geometry::TABLE_GAP;
+        }
+    }
+    return pages;
+}
+
+// Rows per table of each part of the report, counted from the CSV.
+std::vector<std::vector<std::size_t>> TableSizes(const std::vector<Record>& csv) {
+    std::vector<std::vector<std::size_t>> parts;
+    for (const Record& record : csv) {
+        if (record.size() == 1 && (record[0] == "GENERAL RANKING" || record[0] == "STAGE RANKING")) parts.emplace_back();
+        else if (!record.empty() && record[0].rfind("RANK", 0) == 0) parts.back().push_back(0);
+        else if (record.size() > 1 && !Blank(record)) ++parts.back().back();
+    }
+    return parts;
+}
+
+class ResultsFilesTest : public DataFolderTest {
+protected:
+    SessionManager manager;
+};
+
+TEST_F(ResultsFilesTest, PdfHoldsEveryReportRowInOrderOnPagesAsTheLayoutGives) {
+    struct Case {
+        const char* race;
+        int stages;
+        std::size_t keep;
+    };
+    const Case cases[] = {
+        {"a three-stage race, final", 3, 3},
+        {"21 stages, 60 riders", 21, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.race);
+        RaceFiles::PlayRaceOf(manager, c.stages, c.keep);
+        CSVResultsExporter exporter;
+        std::ostringstream report;
+        exporter.WriteReport(report);
+        const std::vector<Record> csv = ReadRfc4180(report.str());
+
+        const std::string pdf = (dir.Path() / ResultsFiles::PDF_FILE_NAME).string();
+        ResultsFiles::WritePdf(*manager.session, pdf);
+        const std::vector<std::string> pages = Poppler::PageTexts(pdf);
+        ASSERT_FALSE(pages.empty()) << "pdftotext read nothing";
+
+        std::size_t page = 0, at = 0, rows = 0;
+        for (std::size_t i = 0; i < csv.size(); ++i) {
+            if (IsCsvHeading(csv[i], i ? csv[i - 1] : Record{})) continue;
+            ++rows;
+            ASSERT_TRUE(FindOnOneLine(pages, csv[i], page, at))
+                << "report line " << i + 1 << " (" << csv[i][0] << "," << csv[i][1] << "," << csv[i][2]
+                << ") is not on one line of the PDF after the rows before it";
+        }
+        EXPECT_GT(rows, 60u * (c.stages + 1) - 1);
+
+        const int expected = PagesFor(TableSizes(csv));
+        EXPECT_EQ(Poppler::PageCount(pdf), expected);
+        ASSERT_EQ(int(pages.size()), expected);
+        const std::string race = ResultsFiles::RaceName(*manager.session);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_NE(pages[p].find(race), std::string::npos) << "page " << p + 1 << " lacks the race name";
+            EXPECT_NE(pages[p].find("Page " + std::to_string(p + 1) + " of " + std::to_string(expected)),
+                      std::string::npos)
+                << "page " << p + 1;
+        }
+        if (c.keep == 3) {
+            QDir().mkpath(QStringLiteral(PELORAMA_SCREENSHOT_DIR));
+            Poppler::Run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                          QString::fromStdString(pdf), QStringLiteral(PELORAMA_SCREENSHOT_DIR "/report-pdf-page-1")});
+        }
+    }
+}
+
+TEST_F(ResultsFilesTest, PictureShowsTheLeadersAndTopTenOfTheStandings) {
+    RaceFiles::PlayRaceOf(manager, 3, 3);
+    const Session& session = *manager.session;
+    const StandingsPicture::Data data = ResultsFiles::PictureData(session);
+
+    using Standings::Scope;
+    using Standings::Table;
+    struct Expected {
+        Jersey jersey;
+        Table table;
+    };
+    const Expected leaders[] = {{Jersey::General, Table::TIME},
+                                {Jersey::Sprint, Table::SPRINT},
+                                {Jersey::Mountain, Table::MOUNTAIN},
+                                {Jersey::Team, Table::TEAM}};
+    ASSERT_EQ(data.leaders.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto leader = Standings::Leader(Standings::Rows(session, leaders[i].table, Scope::GENERAL));
+        ASSERT_TRUE(leader);
+        EXPECT_EQ(data.leaders[i].jersey, leaders[i].jersey);
+        EXPECT_EQ(data.leaders[i].name, leaders[i].table == Table::TEAM ? leader->teamName : leader->riderName)
+            << JerseyName(leaders[i].jersey);
+    }
+    // The yellow jersey is the rider with the least general time.
+    const auto& general = session.data.results.overallResults.riderResultsList;
+    const auto fastest = std::min_element(general.begin(), general.end(), [](const auto& a, const auto& b) {
+        return (a.time < 0 ? INT32_MAX : a.time) < (b.time < 0 ? INT32_MAX : b.time);
+    });
+    EXPECT_EQ(data.leaders[0].name, session.riderIdToRiderDic.at(fastest->riderId).name);
+
+    ASSERT_EQ(data.top.size(), std::size_t(StandingsPicture::TOP_ROWS));
+    const auto rows = Standings::Rows(session, Table::TIME, Scope::GENERAL);
+    for (std::size_t i = 0; i < data.top.size(); ++i) {
+        EXPECT_EQ(data.top[i].name, rows[i].riderName) << "place " << i + 1;
+        EXPECT_EQ(data.top[i].gap, rows[i].gapText) << "place " << i + 1;
+    }
+    EXPECT_EQ(data.stageText, "Final standings");
+    const auto& lastStage = session.data.results.stageResults.back().riderResultsList;
+    EXPECT_EQ(data.stageWinner, session.riderIdToRiderDic.at(lastStage[0].riderId).name);
+
+    const std::string png = (dir.Path() / ResultsFiles::PICTURE_FILE_NAME).string();
+    ResultsFiles::WritePicture(session, png);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(png), "PNG"));
+    EXPECT_EQ(image.size(), QSize(StandingsPicture::WIDTH, StandingsPicture::HEIGHT));
+    QDir().mkpath(QStringLiteral(PELORAMA_SCREENSHOT_DIR));
+    EXPECT_TRUE(image.save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/standings-picture.png")));
+}
+
+TEST_F(ResultsFilesTest, ProgressSaysWhereTheRaceStands) {
+    struct Case {
+        const char* state;
+        int played;
+        bool nextStage;
+        bool openNext;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a stage closed, more to come", 2, false, false, "After stage 2 of 21"},
+        {"the next stage current, not yet started", 2, true, false, "After stage 2 of 21"},
+        {"the next stage being raced", 2, true, true, "During stage 3 of 21"},
+        {"the last stage closed", 21, false, false, "Final standings"},
+    };
+    for (const Case& c : cases) {
+        RaceFiles::PlayRaceOf(manager, c.played);
+        Session& session = *manager.session;
+        if (c.nextStage) session.NextStage();
+        if (c.openNext) session.CreateStageResults(session.GetCurrentStageId());
+        EXPECT_EQ(ResultsFiles::ProgressText(session), c.text) << c.state;
+    }
+}
+
+TEST_F(ResultsFilesTest, AFileThatCannotBeWrittenIsReportedAndTheEarlierOneKept) {
+    RaceFiles::PlayRaceOf(manager, 1);
+    const fs::path earlier = dir.Path() / "earlier";
+    struct Case {
+        const char* fault;
+        fs::path path;
+        std::size_t room;  // bytes the disk takes; 0: no limit
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", dir.Path() / "no-such-folder" / "results", 0},
+        {"a disk that fills up half way", earlier, 2000},
+    };
+    const struct {
+        const char* file;
+        void (*write)(const Session&, const std::string&);
+    } files[] = {{"PDF", &ResultsFiles::WritePdf}, {"picture", &ResultsFiles::WritePicture}};
+    for (const Case& c : cases)
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(c.fault) + ", " + file.file);
+            { std::ofstream(earlier, std::ios::binary) << "earlier file"; }
+            try {
+                std::optional<TinyDisk> disk;
+                if (c.room) disk.emplace(c.room);
+                file.write(*manager.session, c.path.string());
+                ADD_FAILURE() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(ReadFile(earlier), "earlier file");
+        }
+}
+
+}  // namespace
