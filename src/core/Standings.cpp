@@ -29,13 +29,6 @@ void FillRider(Row& row, const Session& session, const std::string& riderId) {
     FillTeam(row, session.teamIdToTeamDic.at(rider.teamId));
 }
 
-void FillTime(Row& row, int32_t time, int32_t gap) {
-    row.time = time;
-    if (row.HasTime()) row.timeText = TimeConverter::GetTimeFromSeconds(time);
-    row.gap = gap;
-    if (gap != 0) row.gapText = TimeConverter::GetTimeForGaps(gap);
-}
-
 template <typename Record>
 std::vector<int32_t> TimesOf(const SharedList<Record>& list) {
     std::vector<int32_t> times;
@@ -56,6 +49,13 @@ std::unordered_map<std::string_view, int32_t> PlaceOf(const std::vector<std::str
 std::string RankText(int32_t sRank, int32_t eRank) {
     if (sRank == eRank) return std::to_string(sRank);
     return std::to_string(sRank) + "-" + std::to_string(eRank);
+}
+
+void WriteTexts(Row& row) {
+    const bool timed = row.table == Table::TIME || row.table == Table::TEAM;
+    row.rankText = timed && !row.HasTime() ? "-" : RankText(row.sRank, row.eRank);
+    row.timeText = row.HasTime() ? TimeConverter::GetTimeFromSeconds(row.time) : "";
+    row.gapText = row.HasTime() && row.gap != 0 ? TimeConverter::GetTimeForGaps(row.gap) : "";
 }
 
 std::vector<int32_t> Gaps(const std::vector<int32_t>& times) {
@@ -82,8 +82,9 @@ std::vector<Row> TimeRows(const Session& session, const SharedList<Session::Ride
         row.table = Table::TIME;
         row.sRank = row.eRank = r.rank;
         FillRider(row, session, r.riderId);
-        FillTime(row, r.time, gaps[i]);
-        row.rankText = row.HasTime() ? std::to_string(r.rank) : "-";
+        row.time = r.time;
+        row.gap = gaps[i];
+        WriteTexts(row);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -100,8 +101,9 @@ std::vector<Row> TeamRows(const Session& session, const SharedList<Session::Team
         row.sRank = t.sRank;
         row.eRank = t.eRank;
         FillTeam(row, session.teamIdToTeamDic.at(t.teamId));
-        FillTime(row, t.time, gaps[i]);
-        row.rankText = row.HasTime() ? RankText(t.sRank, t.eRank) : "-";
+        row.time = t.time;
+        row.gap = gaps[i];
+        WriteTexts(row);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -118,9 +120,9 @@ std::vector<Row> PointsRows(const Session& session, const SharedList<Session::Ri
         row.table = table;
         row.sRank = b.sRank;
         row.eRank = b.eRank;
-        row.rankText = RankText(b.sRank, b.eRank);
         FillRider(row, session, b.riderId);
         row.score = b.score;
+        WriteTexts(row);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -50,6 +50,10 @@ struct Row {
 // "4" for a place of its own, "2-3" for a group of tied places.
 std::string RankText(int32_t sRank, int32_t eRank);
 
+// Writes a row's texts from its numbers (table, places, time, gap): rankText ("-" for a time
+// or team row without a time), timeText and gapText (both empty without a time).
+void WriteTexts(Row& row);
+
 // The gap of each entry of a time list, in list order. The leader is the first entry that has
 // a time; without one there are no gaps. An entry shows no gap when it is the first, follows
 // an entry without a time, is level with the entry above or has no time itself; otherwise its

@@ -1,6 +1,5 @@
 #include "export/CSVResultsExporter.h"
 
-#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -8,38 +7,13 @@
 #include "core/AtomicFile.h"
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
-#include "core/TimeConverter.h"
+#include "core/Standings.h"
 #include "export/CsvCell.h"
 
 namespace {
 
-std::string RankGroup(int sRank, int eRank) {
-    return sRank == eRank ? std::to_string(sRank) : std::to_string(sRank) + "-" + std::to_string(eRank);
-}
-
-// The gap rule shared by the time and the team blocks: only the first of a group on the same
-// time shows the gap to the leader; rows after a row without a time show none.
-class Gaps {
-public:
-    explicit Gaps(int leader) : m_leader(leader) {}
-    std::string Next(int time) {
-        std::string gap;
-        if (!m_first && m_previous != -1 && time != m_previous) {
-            const int d = time - m_leader;
-            if (d > 0) gap = TimeConverter::GetTimeForGaps(d);
-        }
-        m_first = false;
-        m_previous = time;
-        return gap;
-    }
-
-private:
-    int m_leader;
-    int m_previous = 0;
-    bool m_first = true;
-};
-
-std::string TimeText(int time) { return time == -1 ? "DNF" : TimeConverter::GetTimeFromSeconds(time); }
+// A row without a time reads "DNF" in the report (the panel marks it in red).
+std::string TimeText(const Standings::Row& row) { return row.HasTime() ? row.timeText : "DNF"; }
 
 }  // namespace
 
@@ -82,7 +56,6 @@ void CSVResultsExporter::WritePart(std::ostream& writer, const SharedList<Sessio
                                    const SharedList<Session::RiderBonusResults>& sRiderResultsList,
                                    const Session::StageResults& stageResults) {
     const Session& session = *sessionManager->session;
-    const auto& disabledRiders = session.data.results.overallResults.disabledRiders;
 
     if (stageResults.stageId == -1) {
         writer << "GENERAL RANKING\n";
@@ -91,39 +64,20 @@ void CSVResultsExporter::WritePart(std::ostream& writer, const SharedList<Sessio
     }
 
     writer << "RANK,NO,RIDER,TEAM,TIMES,GAP\n";
-    if (!riderResultsList.empty()) {
-        Gaps gaps(riderResultsList.front().time);
-        for (const Session::RiderResults& r : riderResultsList) {
-            const Rider rider = session.riderIdToRiderDic.at(r.riderId);
-            const Team team = session.teamIdToTeamDic.at(rider.teamId);
-            writer << (r.time == -1 ? std::string("-") : std::to_string(r.rank)) << ',' << rider.number << ','
-                   << CsvCell(rider.name) << ',' << CsvCell(team.name) << ',' << TimeText(r.time) << ','
-                   << gaps.Next(r.time) << '\n';
-        }
-    }
+    for (const Standings::Row& r : Standings::TimeRows(session, riderResultsList))
+        writer << r.rankText << ',' << r.number << ',' << CsvCell(r.riderName) << ',' << CsvCell(r.teamName) << ','
+               << TimeText(r) << ',' << r.gapText << '\n';
 
     writer << "RANK, , ,TEAM,TIMES,GAP\n";
-    if (!teamResultsList.empty()) {
-        Gaps gaps(teamResultsList.front().time);
-        for (const Session::TeamResults& t : teamResultsList) {
-            const Team team = session.teamIdToTeamDic.at(t.teamId);
-            writer << (t.time == -1 ? std::string("-") : RankGroup(t.sRank, t.eRank)) << ", , ," << CsvCell(team.name)
-                   << ',' << TimeText(t.time) << ',' << gaps.Next(t.time) << '\n';
-        }
-    }
+    for (const Standings::Row& t : Standings::TeamRows(session, teamResultsList))
+        writer << t.rankText << ", , ," << CsvCell(t.teamName) << ',' << TimeText(t) << ',' << t.gapText << '\n';
 
-    auto writePoints = [&](const char* header, const SharedList<Session::RiderBonusResults>& list) {
+    auto writePoints = [&](const char* header, const SharedList<Session::RiderBonusResults>& list, Standings::Table table) {
         writer << header << '\n';
-        for (const Session::RiderBonusResults& b : list) {
-            // Riders out of the race leave every points block, stage parts included.
-            if (std::find(disabledRiders.begin(), disabledRiders.end(), std::stoi(b.riderId)) != disabledRiders.end())
-                continue;
-            const Rider rider = session.riderIdToRiderDic.at(b.riderId);
-            const Team team = session.teamIdToTeamDic.at(rider.teamId);
-            writer << RankGroup(b.sRank, b.eRank) << ',' << rider.number << ',' << CsvCell(rider.name) << ','
-                   << CsvCell(team.name) << ',' << b.score << '\n';
-        }
+        for (const Standings::Row& b : Standings::PointsRows(session, list, table))
+            writer << b.rankText << ',' << b.number << ',' << CsvCell(b.riderName) << ',' << CsvCell(b.teamName) << ','
+                   << b.score << '\n';
     };
-    writePoints("RANK,NO,RIDER,TEAM,MOUNTAIN", mRiderResultsList);
-    writePoints("RANK,NO,RIDER,TEAM,SPRINT", sRiderResultsList);
+    writePoints("RANK,NO,RIDER,TEAM,MOUNTAIN", mRiderResultsList, Standings::Table::MOUNTAIN);
+    writePoints("RANK,NO,RIDER,TEAM,SPRINT", sRiderResultsList, Standings::Table::SPRINT);
 }

@@ -7,10 +7,10 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/Log.h"
 #include "core/SessionManager.h"
+#include "core/Standings.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
 #include "screens/RowList.h"
@@ -79,9 +79,9 @@ UIRiderRow* NewRiderPart(QFrame* row) {
     return riderRow;
 }
 
-void SetRider(QWidget* row, const Rider& rider) {
+void SetRider(QWidget* row, const Standings::Row& standing) {
     auto* riderRow = row->findChild<UIRiderRow*>();
-    riderRow->Set(rider);
+    riderRow->ShowRow(standing);
     for (QLabel* label : {riderRow->riderName, riderRow->teamName})
         if (auto* elider = label->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
 }
@@ -200,46 +200,6 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     line->addWidget(caption(team ? QStringLiteral("Team") : QStringLiteral("Rider"), Qt::AlignLeft), 1);
     line->addWidget(caption(points ? QStringLiteral("Points") : QStringLiteral("Time / gap"), Qt::AlignRight));
     return header;
-}
-
-// Mountain and sprint tables: more points, then more finished stages, then the better general
-// time as stored (-1 before any time), then the smaller race number.
-void SortPoints(SharedList<Session::RiderBonusResults>& list, const SharedList<Session::RiderResults>& general) {
-    struct Standing {
-        int finishedStages = 0;
-        int time = 0;
-    };
-    auto standing = [&general](const std::string& riderId) {
-        for (const Session::RiderResults& r : general)
-            if (r.riderId == riderId) return Standing{r.finishedStages, r.time};
-        return Standing{};
-    };
-    std::sort(list.begin(), list.end(), [&](const Session::RiderBonusResults& a, const Session::RiderBonusResults& b) {
-        if (a.score != b.score) return a.score > b.score;
-        const Standing sa = standing(a.riderId), sb = standing(b.riderId);
-        if (sa.finishedStages != sb.finishedStages) return sa.finishedStages > sb.finishedStages;
-        if (sa.time != sb.time) return sa.time < sb.time;
-        return std::stoi(a.riderId) < std::stoi(b.riderId);
-    });
-    for (std::size_t p = 0; p < list.size(); ++p) {
-        Session::RiderBonusResults entry = list[p];
-        entry.sRank = entry.eRank = static_cast<int>(p + 1);
-        list[p] = entry;
-    }
-}
-
-// The gap rule of the time tables: nothing for the first row, after a row without a time, or
-// level with the row above; otherwise the distance to the leader (not to the row above).
-template <typename Record>
-std::vector<int> Gaps(const SharedList<Record>& list) {
-    std::vector<int> gaps;
-    gaps.reserve(list.size());
-    int kept = -1;
-    for (const Record& record : list) {
-        gaps.push_back(kept == -1 || kept == record.time ? 0 : record.time - list[0].time);
-        kept = record.time;
-    }
-    return gaps;
 }
 
 }  // namespace
@@ -462,70 +422,54 @@ Session& CurrentSession(SessionManager* manager) {
 }  // namespace
 
 void ResultsFolded::UpdateModeText() {
-    const Session& session = CurrentSession(sessionManager);
+    const Standings::Progress progress = Standings::StageProgress(CurrentSession(sessionManager));
     QString text = overall ? QStringLiteral("General classification") : QStringLiteral("Current stage");
-    if (session.data.stageChain && !session.data.stageChain->stageRun.empty()) {
-        const StageChain& chain = *session.data.stageChain;
-        const int number = static_cast<int>(chain.stages.size() - chain.stageRun.size()) + 1;
-        if (overall)
-            text = QStringLiteral("General classification after stage %1 of %2").arg(number).arg(chain.stages.size());
+    if (progress.stageNumber > 0) {
+        if (!overall)
+            text = QStringLiteral("Stage %1: %2").arg(progress.stageNumber).arg(QString::fromStdString(progress.stageName));
+        else if (progress.stageClosed)
+            text = QStringLiteral("General classification after stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
         else
-            text = QStringLiteral("Stage %1: %2").arg(number).arg(QString::fromStdString(chain.stageRun[0].name));
+            text = QStringLiteral("General classification during stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
     }
     modeText->setText(text);
 }
 
 void ResultsFolded::BuildIndividual(const ResultsData& data) {
-    Session& session = CurrentSession(sessionManager);
-    const SharedList<Session::RiderResults> list = overall
-        ? session.data.results.overallResults.riderResultsList
-        : session.GetCurrentStageResults().riderResultsList;
-    const std::vector<int> gaps = Gaps(list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Session::RiderResults& record = list[i];
+    const Session& session = CurrentSession(sessionManager);
+    for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TIME, Scope())) {
         QWidget* row = data.ui_Row(data.contentRows);
-        SetRider(row, session.riderIdToRiderDic.at(record.riderId));
-        UITimeRow::Of(row)->Set(record.rank, record.rank, record.time, gaps[i]);
+        SetRider(row, standing);
+        UITimeRow::Of(row)->Show(standing);
     }
 }
 
 void ResultsFolded::BuildTeams(const ResultsData& data) {
-    Session& session = CurrentSession(sessionManager);
-    const SharedList<Session::TeamResults> list = overall || previousTeamOverallScore
-        ? session.data.results.overallResults.teamResultsList
-        : session.GetCurrentStageResults().teamResultsList;
-    const std::vector<int> gaps = Gaps(list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Session::TeamResults& record = list[i];
+    const Session& session = CurrentSession(sessionManager);
+    const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
+    for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TEAM, scope)) {
         QWidget* row = data.ui_Row(data.contentRows);
         UITeamRow* teamRow = UITeamRow::Of(row);
-        teamRow->Set(record.sRank, record.eRank, session.teamIdToTeamDic.at(record.teamId), record.time, gaps[i]);
+        teamRow->Show(standing);
         if (auto* elider = teamRow->team->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
     }
 }
 
 void ResultsFolded::BuildBonus(const ResultsData& data) {
-    Session& session = CurrentSession(sessionManager);
-    const Session::OverallResults& general = session.data.results.overallResults;
-    SharedList<Session::RiderBonusResults> list;
-    if (overall)
-        list = data.type == Type::M ? general.mRiderResultsList : general.sRiderResultsList;
-    else {
-        const Session::StageResults stage = session.GetCurrentStageResults();
-        list = data.type == Type::M ? stage.mRiderResultsList : stage.sRiderResultsList;
-    }
+    const Session& session = CurrentSession(sessionManager);
+    const Standings::Table table = data.type == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
     // The stored list takes the shown order and single places (a later save or report carries
     // them).
-    SortPoints(list, general.riderResultsList);
-    for (const Session::RiderBonusResults& record : list) {
-        if (std::find(general.disabledRiders.begin(), general.disabledRiders.end(), std::stoi(record.riderId)) !=
-            general.disabledRiders.end())
-            continue;
+    SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, Scope());
+    Standings::ResortPoints(session, list);
+    for (const Standings::Row& standing : Standings::PointsRows(session, list, table)) {
         QWidget* row = data.ui_Row(data.contentRows);
-        SetRider(row, session.riderIdToRiderDic.at(record.riderId));
-        UIBonusRow::Of(row)->Set(record.sRank, record.eRank, record.score);
+        SetRider(row, standing);
+        UIBonusRow::Of(row)->Show(standing);
     }
 }
+
+Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }
 
 void ResultsFolded::Export() {
     if (!exported) {

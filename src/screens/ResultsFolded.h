@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Standings.h"
 #include "ui/ShareDialog.h"
 #include "widgets/UIResultsTab.h"
 
@@ -112,6 +113,8 @@ private:
     void BuildTeams(const ResultsData& data);
     void BuildBonus(const ResultsData& data);
     void UpdateModeText();
+    // The classification the mode buttons chose.
+    Standings::Scope Scope() const;
 
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
     // Each table's line for an empty list.

@@ -17,6 +17,11 @@ void UIBonusRow::Set(int startRank, int endRank, int bonusScore) {
     UITeamRow::SetText(bonus, std::to_string(bonusScore));
 }
 
+void UIBonusRow::Show(const Standings::Row& row) {
+    UITeamRow::SetText(rank, row.rankText);
+    UITeamRow::SetText(bonus, std::to_string(row.score));
+}
+
 UIBonusRow* UIBonusRow::Of(const QWidget* row) {
     return row ? row->findChild<UIBonusRow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "core/Standings.h"
+
 class QLabel;
 class QWidget;
 
@@ -17,6 +19,8 @@ public:
     QLabel* bonus = nullptr;
 
     void Set(int startRank, int endRank, int bonusScore);
+    // Lays out a points row of the standings as it stands.
+    void Show(const Standings::Row& row);
 
     static UIBonusRow* Of(const QWidget* row);
 };

@@ -56,10 +56,19 @@ void UIRiderRow::Set(const Rider& rider) {
 }
 
 void UIRiderRow::UpdateUI(const Rider& rider, const Team& team) {
-    riderNO->setText(QString::fromStdString(rider.GetNumber()));
-    riderName->setText(QString::fromStdString(rider.name));
-    teamName->setText(QString::fromStdString(team.name));
-    const QColor color = Colors::ToQColor(ColorTranslator::GetColor(team.color));
+    Fill(rider.GetNumber(), rider.name, team.name, ColorTranslator::GetColor(team.color));
+}
+
+void UIRiderRow::ShowRow(const Standings::Row& row) {
+    Fill(std::to_string(row.number), row.riderName, row.teamName, row.teamColor);
+}
+
+void UIRiderRow::Fill(const std::string& number, const std::string& name, const std::string& team,
+                      const RgbaColor& rgba) {
+    riderNO->setText(QString::fromStdString(number));
+    riderName->setText(QString::fromStdString(name));
+    teamName->setText(QString::fromStdString(team));
+    const QColor color = Colors::ToQColor(rgba);
     teamColor->SetColor(color);
     riderNO->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
                                .arg(ColorImage::ContrastText(color).name()));

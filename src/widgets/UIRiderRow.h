@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "core/Rider.h"
+#include "core/Standings.h"
 #include "core/Team.h"
 
 class ColorImage;
@@ -33,5 +34,10 @@ public:
     // session does not know.
     void Set(const Rider& rider);
     void UpdateUI(const Rider& rider, const Team& team);
+    // The rider of a standings row, as it stands (no lookup).
+    void ShowRow(const Standings::Row& row);
     void InsertRank(int rank);
+
+private:
+    void Fill(const std::string& number, const std::string& name, const std::string& team, const RgbaColor& color);
 };

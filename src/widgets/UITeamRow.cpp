@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "core/ColorTranslator.h"
-#include "core/TimeConverter.h"
 #include "ui/Colors.h"
 #include "ui/RichText.h"
 #include "widgets/ColorImage.h"
@@ -23,25 +22,29 @@ UITeamRow::UITeamRow(QWidget* row) : QObject(row) {
 }
 
 void UITeamRow::Set(int startRank, int endRank, const Team& teamRecord, int time, int gapTime) {
-    if (time < 0) {
-        SetText(rank, "-");
-        SetText(gap, "");
-        SetText(times, "<color=red>DNF");
-    } else {
-        SetText(rank, GetRankText(startRank, endRank));
-        SetText(gap, gapTime == 0 ? std::string() : TimeConverter::GetTimeForGaps(gapTime));
-        SetText(times, TimeConverter::GetTimeFromSeconds(time));
-    }
-    // An empty gap takes no room: the time stays centred in its row.
-    gap->setVisible(!gap->property("markup").toString().isEmpty());
-    SetText(team, teamRecord.name);
-    teamColor->SetColor(Colors::ToQColor(ColorTranslator::GetColor(teamRecord.color)));
+    Standings::Row row;
+    row.table = Standings::Table::TEAM;
+    row.sRank = startRank;
+    row.eRank = endRank;
+    row.time = time;
+    row.gap = gapTime;
+    row.teamName = teamRecord.name;
+    row.teamColor = ColorTranslator::GetColor(teamRecord.color);
+    Standings::WriteTexts(row);
+    Show(row);
 }
 
-std::string UITeamRow::GetRankText(int startRank, int endRank) {
-    if (startRank == endRank) return std::to_string(startRank);
-    return std::to_string(startRank) + "-" + std::to_string(endRank);
+void UITeamRow::Show(const Standings::Row& row) {
+    SetText(rank, row.rankText);
+    SetText(times, row.HasTime() ? row.timeText : DNF_MARK);
+    SetText(gap, row.gapText);
+    // An empty gap takes no room: the time stays centred in its row.
+    gap->setVisible(!row.gapText.empty());
+    SetText(team, row.teamName);
+    teamColor->SetColor(Colors::ToQColor(row.teamColor));
 }
+
+std::string UITeamRow::GetRankText(int startRank, int endRank) { return Standings::RankText(startRank, endRank); }
 
 void UITeamRow::SetText(QLabel* label, const std::string& markup) {
     const QString text = QString::fromStdString(markup);

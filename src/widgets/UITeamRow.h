@@ -3,6 +3,7 @@
 #include <QObject>
 #include <string>
 
+#include "core/Standings.h"
 #include "core/Team.h"
 
 class ColorImage;
@@ -22,11 +23,15 @@ public:
     QLabel* gap = nullptr;
     ColorImage* teamColor = nullptr;
 
+    // How a row without a time reads in the tables.
+    static constexpr const char* DNF_MARK = "<color=red>DNF";
+
     // A negative time is a team out of the team classification: "-", "<color=red>DNF", no gap.
     void Set(int startRank, int endRank, const Team& teamRecord, int times, int gap);
+    // Lays out a team row of the standings as it stands.
+    void Show(const Standings::Row& row);
 
-    // "2" for a place of its own, "2-3" for a group of tied places; shared by every row that
-    // shows a place.
+    // "2" for a place of its own, "2-3" for a group of tied places (Standings::RankText).
     static std::string GetRankText(int startRank, int endRank);
 
     // Writes the system's text, colour mark-up included, into a row label; the label keeps the

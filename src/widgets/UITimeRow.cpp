@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "core/TimeConverter.h"
 #include "widgets/UITeamRow.h"
 
 UITimeRow::UITimeRow(QWidget* row) : QObject(row) {
@@ -16,19 +15,22 @@ UITimeRow::UITimeRow(QWidget* row) : QObject(row) {
 }
 
 void UITimeRow::Set(int startRank, int endRank, int seconds, int gapTime) {
-    if (seconds < 0) {
-        UITeamRow::SetText(rank, "-");
-        UITeamRow::SetText(times, "<color=red>DNF");
-        UITeamRow::SetText(gap, "");
-        gap->hide();
-        return;
-    }
-    UITeamRow::SetText(rank, UITeamRow::GetRankText(startRank, endRank));
-    UITeamRow::SetText(times, TimeConverter::GetTimeFromSeconds(seconds));
-    const std::string gapText = gapTime == 0 ? std::string() : TimeConverter::GetTimeForGaps(gapTime);
-    UITeamRow::SetText(gap, gapText);
+    Standings::Row row;
+    row.table = Standings::Table::TIME;
+    row.sRank = startRank;
+    row.eRank = endRank;
+    row.time = seconds;
+    row.gap = gapTime;
+    Standings::WriteTexts(row);
+    Show(row);
+}
+
+void UITimeRow::Show(const Standings::Row& row) {
+    UITeamRow::SetText(rank, row.rankText);
+    UITeamRow::SetText(times, row.HasTime() ? row.timeText : UITeamRow::DNF_MARK);
+    UITeamRow::SetText(gap, row.gapText);
     // An empty gap takes no room: the time stays centred in its row.
-    gap->setVisible(!gapText.empty());
+    gap->setVisible(!row.gapText.empty());
 }
 
 UITimeRow* UITimeRow::Of(const QWidget* row) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <string>
 
+#include "core/Standings.h"
+
 class QLabel;
 class QWidget;
 
@@ -21,6 +23,8 @@ public:
     // A negative time is a rider who did not finish: "-", "<color=red>DNF" and no gap,
     // whatever the ranks. A zero gap shows nothing.
     void Set(int startRank, int endRank, int seconds, int gapTime);
+    // Lays out a time row of the standings as it stands.
+    void Show(const Standings::Row& row);
 
     static UITimeRow* Of(const QWidget* row);
 };

@@ -80,6 +80,37 @@ TEST(StandingsRankText, PlaceOrGroup) {
     for (const Case& c : cases) EXPECT_EQ(Standings::RankText(c.sRank, c.eRank), c.text) << c.sRank << "," << c.eRank;
 }
 
+TEST(StandingsRankText, RowTexts) {
+    struct Case {
+        const char* rule;
+        Table table;
+        int32_t sRank, eRank, time, gap;
+        const char* rank;
+        const char* timeText;
+        const char* gapText;
+    };
+    const Case cases[] = {
+        {"a leader: no gap", Table::TIME, 1, 1, 7520, 0, "1", "02H05'20''", ""},
+        {"a gap in minutes and seconds", Table::TIME, 3, 3, 7595, 75, "3", "02H06'35''", "+01'15''"},
+        {"no time: a dash and no gap whatever the ranks", Table::TIME, 4, 6, -1, 30, "-", "", ""},
+        {"a team group", Table::TEAM, 2, 3, 100, 10, "2-3", "00H01'40''", "+00'10''"},
+        {"a team out of the classification", Table::TEAM, 5, 6, -1, 0, "-", "", ""},
+        {"points rows have no time but keep their places", Table::SPRINT, 2, 3, -1, 0, "2-3", "", ""},
+    };
+    for (const Case& c : cases) {
+        Row row;
+        row.table = c.table;
+        row.sRank = c.sRank;
+        row.eRank = c.eRank;
+        row.time = c.time;
+        row.gap = c.gap;
+        Standings::WriteTexts(row);
+        EXPECT_EQ(row.rankText, c.rank) << c.rule;
+        EXPECT_EQ(row.timeText, c.timeText) << c.rule;
+        EXPECT_EQ(row.gapText, c.gapText) << c.rule;
+    }
+}
+
 TEST(StandingsRows, StageTimeRows) {
     Session s = TwoStages();
     s.teamIdToTeamDic.at("2").color[0] = 0.9f;  // the handle the stored team shares

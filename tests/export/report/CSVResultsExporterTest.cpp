@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +176,41 @@ TEST_F(ReportTest, LongGapsStayInMinutes) {
     Finish(0, {"2"});
     const std::string report = Report();
     EXPECT_NE(report.find("2,2,\"Bo, Jr.\",Rossa,02H15'00'',+75'00''\n"), std::string::npos) << report;
+}
+
+// Stage 2, before anyone crosses its line, rider 31 abandons: he heads the general list
+// without a time, and the gaps below are measured from the first rider who has one.
+TEST_F(ReportTest, MidStageGapsAfterAnEarlyAbandon) {
+    SetUpRace();
+    S().NextTurn();
+    S().NextTurn();
+    EXPECT_FALSE(Finish(10, {"1", "11", "2"}));
+    EXPECT_FALSE(Finish(20, {"21", "31", "12", "22", "32"}));
+    ASSERT_TRUE(Finish(30, {"3", "14", "23", "33", "13"}));
+    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    RaceActions::StartNextStage(S());
+    EXPECT_FALSE(Finish(-1, {"31"}));
+
+    const std::vector<std::string> lines = Lines(Report());
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_EQ(lines[1], "RANK,NO,RIDER,TEAM,TIMES,GAP");
+    const auto teamHeader = std::find(lines.begin(), lines.end(), "RANK, , ,TEAM,TIMES,GAP");
+    const std::vector<std::string> general(lines.begin() + 2, teamHeader);
+    EXPECT_EQ(general, (std::vector<std::string>{
+                           "-,31,Jo,Oro,DNF,",
+                           "2,1,Ana,Rossa,01H02'00'',",
+                           "3,11,Di,Blu,01H02'04'',+00'04''",
+                           "4,2,\"Bo, Jr.\",Rossa,01H02'06'',+00'06''",
+                           "5,21,Gus,Verde,01H02'20'',+00'20''",
+                           "6,12,Ed,Blu,01H02'20'',",
+                           "7,22,Hal,Verde,01H02'20'',",
+                           "8,32,Kim,Oro,01H02'20'',",
+                           "9,3,Cy,Rossa,01H02'30'',+00'30''",
+                           "10,14,Gil,Blu,01H02'30'',",
+                           "11,23,Ivo,Verde,01H02'30'',",
+                           "12,33,Lu,Oro,01H02'30'',",
+                           "13,13,Flo,Blu,01H02'30'',",
+                       }));
 }
 
 TEST_F(ReportTest, UnwritableReportFails) {

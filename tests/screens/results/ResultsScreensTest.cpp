@@ -349,6 +349,38 @@ TEST_F(ResultsScreens, AFreshStageShowsEmptyTablesWithAWord) {
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL), (std::vector<std::string>{"1|7|10H00'00''|"}));
 }
 
+// Stage 2, rider 9 abandons before anyone crosses its line: he heads the general list
+// without a time; the gaps are measured from the first rider who has one, and the caption says
+// the stage is still being raced until it is closed.
+TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
+    ResultsFolded panel(&window);
+    panel.setGeometry(0, 0, 430, 900);
+    panel.show();
+    panel.Switch(true);
+    EXPECT_EQ(panel.modeText->text(), "General classification during stage 1 of 2");
+    PlayFirstStage(session());
+    panel.Switch(true);
+    EXPECT_EQ(panel.modeText->text(), "General classification after stage 1 of 2");
+
+    session().NextStage();
+    session().CreateStageResults(session().GetCurrentStageId());
+    Finish(session(), -1, {9});
+    panel.Switch(true);
+    EXPECT_EQ(panel.modeText->text(), "General classification during stage 2 of 2");
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL),
+              (std::vector<std::string>{"-|9|<color=red>DNF|", "2|7|10H05'04''|", "3|1|10H05'08''|+00'04''",
+                                        "4|12|10H05'10''|+00'06''", "5|2|10H05'40''|+00'36''", "6|8|10H05'40''|",
+                                        "7|13|10H05'40''|", "8|14|10H06'06''|+01'02''", "-|3|<color=red>DNF|"}));
+    EXPECT_TRUE(Screenshot(&panel, "results-mid-stage.png"));
+    panel.Switch(false);
+    EXPECT_EQ(panel.modeText->text(), "Stage 2: Col du Nord");
+
+    Finish(session(), 0, {7, 1, 12, 2, 8, 13, 14});
+    session().StageFinished();
+    panel.Switch(true);
+    EXPECT_EQ(panel.modeText->text(), "General classification after stage 2 of 2");
+}
+
 TEST_F(ResultsScreens, Screenshots) {
     PlayFirstStage(session());
     ResultsFolded panel(&window);
