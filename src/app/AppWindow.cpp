@@ -8,8 +8,10 @@
 #include "ui/ShareDialog.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenContext.h"
 #include "screens/TimerScene.h"
 #include "tools/authoring/AppLayout.h"
+#include "ui/Device.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -63,7 +65,19 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
         if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
     };
 
-    m_sceneList = CreateScenes(m_sceneRoot);
+    // The device the layout adapts to: a test's fake when one is installed, else this window's.
+    Device* device = Device::Installed();
+    if (!device) {
+        device = new QtDevice(this, this);
+        Device::SetInstance(device);
+        m_ownDevice = device;
+    }
+
+    // The sequencer exists before the screens so that their context is complete when they are
+    // built; it starts (creates the saves folder, runs the menu) only once everything is ready.
+    m_sceneManager = new SceneManager(this);
+    const ScreenContext context{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device};
+    m_sceneList = CreateScenes(m_sceneRoot, context);
     for (Scene* scene : m_sceneList.scenes) scene->setGeometry(m_sceneRoot->rect());
     if (m_sceneList.loadScene) {
         m_sceneList.loadScene->setGeometry(m_sceneRoot->rect());
@@ -74,8 +88,8 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     PrepareContent(m_sceneList);
     AppLayout::Apply(this, m_sceneRoot);
 
-    m_sceneManager = new SceneManager(this);
     m_sceneManager->sessionManager = m_sessionManager.get();
+    m_sceneManager->notificationHandler = m_notificationHandler;
     m_sceneManager->scenes = m_sceneList.scenes;
     m_sceneManager->dataFolder = options.dataFolder;
     m_sceneManager->runAtLaunch = options.runAtLaunch;
@@ -89,6 +103,7 @@ AppWindow::~AppWindow() {
     m_sceneManager = nullptr;
     delete m_sceneRoot;
     m_sceneRoot = nullptr;
+    if (m_ownDevice && Device::Installed() == m_ownDevice) Device::SetInstance(nullptr);
 }
 
 void AppWindow::closeEvent(QCloseEvent* event) {

@@ -13,8 +13,9 @@ class SessionManager;
 
 // The one window: the screens stacked in one screen area, the overlay above them, and the
 // start-up wiring. Creation order: the session manager and the overlay (shared instances),
-// the screens, the content they need, then the screen sequencer, which creates the saves
-// folder and runs its start screen. Destruction runs the other way round.
+// the device and the screen sequencer (not started), the screens with their context, the
+// content they need, then the sequencer starts: it creates the saves folder and runs its start
+// screen. Destruction runs the other way round.
 class AppWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,4 +48,6 @@ private:
     NotificationHandler* m_notificationHandler = nullptr;
     SceneList m_sceneList;
     SceneManager* m_sceneManager = nullptr;
+    // The device this window installed (none when a test had installed its own).
+    QObject* m_ownDevice = nullptr;
 };

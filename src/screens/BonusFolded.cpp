@@ -35,11 +35,12 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-BonusFolded::BonusFolded(Type type_, QWidget* parent) : QWidget(parent), type(type_) {
+BonusFolded::BonusFolded(Type type_, const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), type(type_), m_context(context) {
     setObjectName(type == Type::M ? QStringLiteral("mountain") : QStringLiteral("sprint"));
     setAttribute(Qt::WA_StyledBackground, true);
     setProperty("role", QStringLiteral("screen"));
-    sessionManager = SessionManager::Instance;
+    sessionManager = context.sessionManager;
     ui_Bonus = RowList::Append<UIBonus>;
     ui_Rider = RowList::Append<UIRider>;
     BuildLayout();

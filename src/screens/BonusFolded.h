@@ -8,6 +8,7 @@
 
 #include "core/BonusType.h"
 #include "core/Session.h"
+#include "screens/ScreenContext.h"
 
 class QBoxLayout;
 class QLabel;
@@ -35,10 +36,10 @@ public:
     // The most riders a bonus records.
     static constexpr int PLACES = 4;
 
-    explicit BonusFolded(Type type, QWidget* parent = nullptr);
+    BonusFolded(Type type, const ScreenContext& context, QWidget* parent = nullptr);
     ~BonusFolded() override;
 
-    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    // Borrowed from the context: the session manager outlives every screen.
     SessionManager* sessionManager = nullptr;
     // Covers the rider buttons while no bonus is selected.
     QWidget* block = nullptr;
@@ -102,6 +103,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const ScreenContext m_context;
     void BuildLayout();
     Session& CurrentSession() const;
     SessionManager& Manager() const;

@@ -9,6 +9,7 @@
 #include "screens/ResultsFolded.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
@@ -64,7 +65,8 @@ int StageNumber(const Session& session) {
 
 }  // namespace
 
-EndScene::EndScene(QWidget* parent, CSVResultsExporter* exporter) : Scene(QStringLiteral("EndScene"), parent) {
+EndScene::EndScene(const ScreenContext& context, QWidget* parent, CSVResultsExporter* exporter)
+    : Scene(QStringLiteral("EndScene"), context, parent), sessionManager(context.sessionManager) {
     ui_StartingListRow = [](QWidget* content) {
         auto* row = new UIRiderRow(content);
         AddToList(content, row);
@@ -90,7 +92,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         auto* column = new QVBoxLayout(panel);
         column->setContentsMargins(0, 0, 0, 16);
         column->setSpacing(0);
-        results = new ResultsFolded(panel, exporter);
+        results = new ResultsFolded(m_context, panel, exporter);
         results->SetClosable(false);
         results->show();
         column->addWidget(results, 1);
@@ -141,8 +143,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
 }
 
 Session& EndScene::CurrentSession() const {
-    SessionManager* store = sessionManager ? sessionManager : SessionManager::Instance;
-    return *store->session;
+    return ScreenSession::Current(sessionManager, "EndScene");
 }
 
 void EndScene::RunScene() {
@@ -186,7 +187,7 @@ void EndScene::RunStartingList() {
         // Riders out of the race start no more stages.
         if (record.time < 0) continue;
         auto* row = static_cast<UIRiderRow*>(ui_StartingListRow(contentStartingRows));
-        row->Set(session.riderIdToRiderDic.at(record.riderId));
+        row->Set(session.riderIdToRiderDic.at(record.riderId), session);
         row->InsertRank(counter);
         ++counter;
     }
@@ -198,9 +199,9 @@ void EndScene::RunStartingList() {
 }
 
 void EndScene::ContinueToTimer() {
-    if (SceneManager::Instance) SceneManager::Instance->StartScene(SceneManager::GAME_TIMER);
+    if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::GAME_TIMER);
 }
 
 void EndScene::ReturnToMainMenu() {
-    if (SceneManager::Instance) SceneManager::Instance->StartScene(SceneManager::MENU);
+    if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::MENU);
 }

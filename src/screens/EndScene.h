@@ -20,9 +20,9 @@ class EndScene : public Scene {
     Q_OBJECT
 public:
     // `exporter` is the report writer of both results panels (borrowed; nullptr: their own).
-    explicit EndScene(QWidget* parent = nullptr, CSVResultsExporter* exporter = nullptr);
+    explicit EndScene(const ScreenContext& context, QWidget* parent = nullptr, CSVResultsExporter* exporter = nullptr);
 
-    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    // Borrowed from the context: the session manager outlives every screen.
     SessionManager* sessionManager = nullptr;
     QWidget* resultsPanel = nullptr;
     QWidget* finalResultsPanel = nullptr;

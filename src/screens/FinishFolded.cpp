@@ -40,12 +40,12 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-FinishFolded::FinishFolded(QWidget* parent) : QWidget(parent) {
+FinishFolded::FinishFolded(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("finish"));
     setAttribute(Qt::WA_StyledBackground, true);
     setProperty("role", QStringLiteral("screen"));
-    sessionManager = SessionManager::Instance;
-    sceneManager = SceneManager::Instance;
+    sessionManager = context.sessionManager;
+    sceneManager = context.sceneManager;
     ui_Rider = RowList::Append<UIRider>;
     BuildLayout();
     hide();
@@ -240,9 +240,7 @@ void FinishFolded::Save() {
         RaceActions::EnterFinishGroup(session, seconds, riderIds);
     } catch (const std::exception& error) {
         Log::Error(std::string("Finish group not entered: ") + error.what());
-        if (NotificationHandler::Instance)
-            NotificationHandler::Instance->DisplayNotification(
-                std::string("This group could not be entered: ") + error.what());
+        m_context.Tell(std::string("This group could not be entered: ") + error.what());
         return;
     }
     for (UIRider* ui : selectedRiders) {
@@ -258,8 +256,7 @@ void FinishFolded::Save() {
         // The end-of-stage save (a failure has been told to the player; the stage closes in
         // memory either way), the stage's completion, then the end-of-stage screen.
         (void)RaceActions::FinishStage(Manager());
-        SceneManager* scenes = sceneManager ? sceneManager : SceneManager::Instance;
-        if (scenes) scenes->StartScene(SceneManager::END_OF_STAGE);
+        if (SceneManager* scenes = sceneManager) scenes->StartScene(SceneManager::END_OF_STAGE);
     } else {
         ShowTimerPanel();
     }
@@ -313,7 +310,7 @@ void FinishFolded::showEvent(QShowEvent* event) {
     selectRidersPanel->hide();
     selectTimePanel->show();
     saveBtn->setEnabled(false);
-    if (SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance; manager && manager->session) {
+    if (SessionManager* manager = sessionManager; manager && manager->session) {
         const QString clock = RichText::ToHtml(TimeConverter::GetBasicTimeFromMinutes(manager->session->GetTime()));
         clockText->setText(QStringLiteral("Race clock %1").arg(clock));
     }

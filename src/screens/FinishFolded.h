@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/ScreenContext.h"
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -31,10 +33,10 @@ public:
     static constexpr int SECONDS_BUTTONS = 30;
     static constexpr int ABANDON = -1;
 
-    explicit FinishFolded(QWidget* parent = nullptr);
+    explicit FinishFolded(const ScreenContext& context, QWidget* parent = nullptr);
     ~FinishFolded() override;
 
-    // Borrowed, outlive the panel; their shared instances when not set.
+    // Borrowed from the context; they outlive the panel.
     SessionManager* sessionManager = nullptr;
     SceneManager* sceneManager = nullptr;
     QWidget* selectTimePanel = nullptr;
@@ -86,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const ScreenContext m_context;
     // Lays the time buttons out `columns` to a row, the abandon choice below them.
     void ArrangeTimes(int columns);
     void BuildLayout();

@@ -117,9 +117,9 @@ std::string GameProblem(const Session::Data& d) {
 
 }  // namespace
 
-LoadScene::LoadScene(QWidget* parent) : Scene(QStringLiteral("LoadScene"), parent) {
-    sessionManager = SessionManager::Instance;
-    sceneManager = SceneManager::Instance;
+LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("LoadScene"), context, parent) {
+    sessionManager = context.sessionManager;
+    sceneManager = context.sceneManager;
     ui_Session = RowList::Append<UISession>;
 
     auto* column = new QVBoxLayout(this);
@@ -169,7 +169,7 @@ LoadScene::~LoadScene() = default;
 SessionManager& LoadScene::Manager() const { return ScreenSession::Manager(sessionManager, "LoadScene"); }
 
 void LoadScene::Tell(const QString& message) const {
-    if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message.toStdString());
+    m_context.Tell(message.toStdString());
 }
 
 QString LoadScene::CannotLoadText(const std::string& sessionKey) {
@@ -265,7 +265,7 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
         return;
     }
 
-    SceneManager* scenes = sceneManager ? sceneManager : SceneManager::Instance;
+    SceneManager* scenes = sceneManager;
     if (!scenes) throw std::logic_error("LoadScene has no screen sequencer");
     if (stageFinished) {
         scenes->StartScene(SceneManager::END_OF_STAGE);

@@ -26,10 +26,10 @@ class UISession;
 class LoadScene : public Scene {
     Q_OBJECT
 public:
-    explicit LoadScene(QWidget* parent = nullptr);
+    explicit LoadScene(const ScreenContext& context, QWidget* parent = nullptr);
     ~LoadScene() override;
 
-    // Borrowed, outlive the screen; their shared instances when not set.
+    // Borrowed from the context; they outlive the screen.
     SessionManager* sessionManager = nullptr;
     SceneManager* sceneManager = nullptr;
     // The game timer, prepared from a loaded game (borrowed; set by whoever lays out the screens).

@@ -22,14 +22,9 @@ QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) 
     return button;
 }
 
-SceneManager* Sequencer() {
-    if (!SceneManager::Instance) Log::Error("The menu has no screen sequencer to move on with");
-    return SceneManager::Instance;
-}
-
 }  // namespace
 
-MenuScene::MenuScene(QWidget* parent) : Scene(QStringLiteral("MenuScene"), parent) {
+MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("MenuScene"), context, parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 48, 32, 48);
     column->setSpacing(18);
@@ -86,4 +81,9 @@ void MenuScene::OpenSavedGames() {
 
 void MenuScene::Quit() {
     if (SceneManager* sequencer = Sequencer()) sequencer->ExitApp();
+}
+
+SceneManager* MenuScene::Sequencer() const {
+    if (!m_context.sceneManager) Log::Error("The menu has no screen sequencer to move on with");
+    return m_context.sceneManager;
 }

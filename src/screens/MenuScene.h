@@ -4,13 +4,14 @@
 
 class QLabel;
 class QPushButton;
+class SceneManager;
 
 // The main menu: new game, saved games, quit. Its two operations are the base ones; the
-// buttons are bound here to the sequencer's shared instance.
+// buttons are bound here to the sequencer of its context.
 class MenuScene : public Scene {
     Q_OBJECT
 public:
-    explicit MenuScene(QWidget* parent = nullptr);
+    explicit MenuScene(const ScreenContext& context, QWidget* parent = nullptr);
 
     QLabel* titleText = nullptr;
     QPushButton* newGameBtn = nullptr;
@@ -23,4 +24,7 @@ public:
     void NewGame();
     void OpenSavedGames();
     void Quit();
+
+private:
+    SceneManager* Sequencer() const;
 };

@@ -14,6 +14,7 @@
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
 #include "screens/RowList.h"
+#include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
@@ -204,8 +205,8 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
 
 }  // namespace
 
-ResultsFolded::ResultsFolded(QWidget* parent, CSVResultsExporter* exporter)
-    : QWidget(parent), csvResultsExporter(exporter) {
+ResultsFolded::ResultsFolded(const ScreenContext& context, QWidget* parent, CSVResultsExporter* exporter)
+    : QWidget(parent), sessionManager(context.sessionManager), csvResultsExporter(exporter), m_context(context) {
     setObjectName(QStringLiteral("ResultsFolded"));
     setAttribute(Qt::WA_StyledBackground, true);
     setProperty("role", QStringLiteral("screen"));
@@ -415,10 +416,7 @@ void ResultsFolded::UpdateUI() {
 }
 
 namespace {
-Session& CurrentSession(SessionManager* manager) {
-    SessionManager* store = manager ? manager : SessionManager::Instance;
-    return *store->session;
-}
+Session& CurrentSession(SessionManager* manager) { return ScreenSession::Current(manager, "ResultsFolded"); }
 }  // namespace
 
 void ResultsFolded::UpdateModeText() {
@@ -478,9 +476,7 @@ void ResultsFolded::Export() {
         } catch (const std::exception& e) {
             // Nothing to share: the player is told, and the next press tries again.
             Log::Error(std::string("Cannot write the results report: ") + e.what());
-            if (NotificationHandler::Instance)
-                NotificationHandler::Instance->DisplayNotification("The results report could not be written.\n" +
-                                                                   std::string(e.what()));
+            m_context.Tell("The results report could not be written.\n" + std::string(e.what()));
             return;
         }
         exported = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Standings.h"
+#include "screens/ScreenContext.h"
 #include "ui/ShareDialog.h"
 #include "widgets/UIResultsTab.h"
 
@@ -29,7 +30,7 @@ class UIResultsTypeBtn;
 // listening to its tabs. It reads the session only, except that it re-sorts and re-ranks the
 // mountain and sprint lists it shows, in place.
 //
-//   auto* results = new ResultsFolded(screen);   // hidden until shown
+//   auto* results = new ResultsFolded(context, screen);   // hidden until shown
 //   results->show();                              // built for the current session
 class ResultsFolded : public QWidget, public ResultsTabOwner {
     Q_OBJECT
@@ -49,10 +50,11 @@ public:
 
     // Builds the panel hidden; `exporter` is the report writer (borrowed, outlives the panel).
     // Without one the panel uses an exporter of its own with the app's report name.
-    explicit ResultsFolded(QWidget* parent = nullptr, CSVResultsExporter* exporter = nullptr);
+    explicit ResultsFolded(const ScreenContext& context, QWidget* parent = nullptr,
+                           CSVResultsExporter* exporter = nullptr);
     ~ResultsFolded() override;
 
-    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    // Borrowed from the context: the session manager outlives every screen.
     SessionManager* sessionManager = nullptr;
     std::vector<ResultsData> resultsData;
     std::vector<UIResultsTab*> tabs;
@@ -107,6 +109,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    const ScreenContext m_context;
     void BuildLayout();
     void OnShown();
     void BuildIndividual(const ResultsData& data);

@@ -3,7 +3,8 @@
 #include "screens/NotificationHandler.h"
 #include "ui/TimedSequence.h"
 
-Scene::Scene(const QString& className, QWidget* parent) : QWidget(parent) {
+Scene::Scene(const QString& className, const ScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     setObjectName(className);
     setProperty("role", QStringLiteral("screen"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -20,7 +21,7 @@ void Scene::BringToFront() {
     raise();
     // The overlay stays above every screen: a message shown just before a screen change
     // ("Game saved!" at the end of a stage) must stay readable.
-    NotificationHandler* overlay = NotificationHandler::Instance;
+    NotificationHandler* overlay = m_context.overlay;
     if (overlay && overlay->parentWidget() == parentWidget()) overlay->raise();
 }
 

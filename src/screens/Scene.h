@@ -2,18 +2,22 @@
 
 #include <QWidget>
 
+#include "screens/ScreenContext.h"
+
 class TimedSequence;
 
 // The base of every screen: a full-window panel with its children. The sequencer calls
 // CompleteScene when the user moves forward from the screen and RunScene when the screen
-// becomes current. The widget's objectName is the screen's class name.
+// becomes current. The widget's objectName is the screen's class name. The app hands each
+// screen its context; a screen reaches the session manager, the sequencer and the overlay
+// through it and through nothing else.
 //
 // Hiding a screen (by any path: CompleteScene, the sequencer, hide()) stops every timed
 // sequence that runs on it or on one of its panels.
 class Scene : public QWidget {
     Q_OBJECT
 public:
-    explicit Scene(const QString& className, QWidget* parent = nullptr);
+    Scene(const QString& className, const ScreenContext& context, QWidget* parent = nullptr);
     ~Scene() override;
 
     // Base: hides the screen. An override first writes the user's choices into the current
@@ -31,4 +35,9 @@ public:
     void StopTimedSequences();
 
     void setVisible(bool visible) override;
+
+    const ScreenContext& Context() const { return m_context; }
+
+protected:
+    const ScreenContext m_context;
 };

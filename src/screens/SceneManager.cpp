@@ -42,7 +42,7 @@ void SceneManager::StartScene(int index) {
         const std::optional<std::string> key = NewSessionKey();
         if (!key) {
             Log::Error("No free session key for today");
-            if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(NO_FREE_KEY_TEXT);
+            if (notificationHandler) notificationHandler->DisplayNotification(NO_FREE_KEY_TEXT);
             return;
         }
         StartSceneWithKey(index, *key);

@@ -10,6 +10,7 @@
 
 #include "core/SaveName.h"
 
+class NotificationHandler;
 class Scene;
 class SessionManager;
 
@@ -37,6 +38,9 @@ public:
 
     // Borrowed: the session manager is created before the sequencer and outlives it.
     SessionManager* sessionManager = nullptr;
+    // Borrowed: the overlay that tells the user when no key is free; created before the
+    // sequencer and destroyed after it. Nothing is shown when unset.
+    NotificationHandler* notificationHandler = nullptr;
     std::vector<Scene*> scenes;
     int sceneIndex = 0;
     Scene* current = nullptr;

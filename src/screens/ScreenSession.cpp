@@ -8,9 +8,8 @@
 namespace ScreenSession {
 
 SessionManager& Manager(SessionManager* given, const char* panel) {
-    SessionManager* manager = given ? given : SessionManager::Instance;
-    if (!manager) throw std::logic_error(std::string(panel) + " has no session manager");
-    return *manager;
+    if (!given) throw std::logic_error(std::string(panel) + " has no session manager");
+    return *given;
 }
 
 Session& Current(SessionManager* given, const char* panel) {

@@ -3,9 +3,9 @@
 class Session;
 class SessionManager;
 
-// How a panel reaches the game: the session manager it was given, else the app's. A panel
-// used before there is one, or without a current game, is a programming error; `panel` names
-// it in the exception.
+// How a panel reaches the game: through the session manager its context gave it. A panel
+// without one, or without a current game, is a programming error; `panel` names it in the
+// exception.
 namespace ScreenSession {
 
 SessionManager& Manager(SessionManager* given, const char* panel);

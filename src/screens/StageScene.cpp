@@ -6,6 +6,7 @@
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -28,7 +29,7 @@ void Back(QPushButton* button, QObject* context, std::function<void()> action) {
 
 }  // namespace
 
-StageScene::StageScene(QWidget* parent) : Scene(QStringLiteral("StageScene"), parent) {
+StageScene::StageScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("StageScene"), context, parent) {
     stageData = BuiltInStages();
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +84,8 @@ void StageScene::BuildRaceTypePanel() {
         stageChainBuilderPanel->hide();
         stageRacesPanel->show();
     }, "the built-in stage races button");
-    Back(backBtn, this, [] {
-        if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
+    Back(backBtn, this, [this] {
+        if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
     });
 }
 
@@ -123,8 +124,8 @@ void StageScene::BuildChainBuilderPanel() {
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", QStringLiteral("Next"), true);
-    Guard::Connect(nextBtn, &QPushButton::clicked, this, [] {
-        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    Guard::Connect(nextBtn, &QPushButton::clicked, this, [this] {
+        if (m_context.sceneManager) m_context.sceneManager->NextScene();
     }, "the stage screen's forward button");
     Back(chainBackBtn, this, [this] {
         stageChainBuilderPanel->hide();
@@ -238,7 +239,7 @@ void StageScene::AddStage(const Stage& stage, UIStage* button) {
 void StageScene::RunBuildStageChain() { stageChainBuilderPanel->show(); }
 
 void StageScene::CompleteScene() {
-    SessionManager::Instance->session->data.stageChain = stageChain;
+    ScreenSession::Current(m_context.sessionManager, "StageScene").data.stageChain = stageChain;
     Scene::CompleteScene();
 }
 

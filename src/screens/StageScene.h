@@ -31,7 +31,7 @@ public:
     static constexpr const char* SINGLE_RACE_HEADER = "STAGES IN GAME <color=#FFFF00>[SINGLE RACE]";
 
     // The built-in stage lists are read from the app's content.
-    explicit StageScene(QWidget* parent = nullptr);
+    explicit StageScene(const ScreenContext& context, QWidget* parent = nullptr);
     ~StageScene() override;
 
     StageData stageData;

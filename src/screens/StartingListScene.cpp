@@ -2,6 +2,7 @@
 
 #include "core/SessionManager.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -23,14 +24,12 @@ int AppRandomIndex(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(engine);
 }
 
-void ToPreviousScene() {
-    if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
-}
-
 }  // namespace
 
-StartingListScene::StartingListScene(QWidget* parent)
-    : Scene(QStringLiteral("StartingListScene"), parent), randomIndex(AppRandomIndex) {
+StartingListScene::StartingListScene(const ScreenContext& context, QWidget* parent)
+    : Scene(QStringLiteral("StartingListScene"), context, parent),
+      sessionManager(context.sessionManager),
+      randomIndex(AppRandomIndex) {
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
 
@@ -59,19 +58,20 @@ StartingListScene::StartingListScene(QWidget* parent)
 
     Guard::Connect(teamOrderBtn, &QPushButton::clicked, this, [this] { StartTeamOrder(); }, "the team order button");
     Guard::Connect(diceBtn, &QPushButton::clicked, this, [this] { Dice(); }, "the dice button");
-    Guard::Connect(nextBtn, &QPushButton::clicked, this, [] {
-        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    Guard::Connect(nextBtn, &QPushButton::clicked, this, [this] {
+        if (m_context.sceneManager) m_context.sceneManager->NextScene();
     }, "the starting list's forward button");
-    Guard::Connect(backBtn, &QPushButton::clicked, this, [] { ToPreviousScene(); }, "the starting list's back button");
-    Guard::Connect(teamOrderBackBtn, &QPushButton::clicked, this, [] { ToPreviousScene(); },
-                   "the team order's back button");
+    const auto toPreviousScene = [this] {
+        if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
+    };
+    Guard::Connect(backBtn, &QPushButton::clicked, this, toPreviousScene, "the starting list's back button");
+    Guard::Connect(teamOrderBackBtn, &QPushButton::clicked, this, toPreviousScene, "the team order's back button");
 }
 
 StartingListScene::~StartingListScene() = default;
 
 void StartingListScene::RunScene() {
-    if (!sessionManager) sessionManager = SessionManager::Instance;
-    Session& session = *sessionManager->session;
+    Session& session = ScreenSession::Current(sessionManager, "StartingListScene");
     session.BuildDictionaries();
 
     teams.clear();
@@ -79,7 +79,7 @@ void StartingListScene::RunScene() {
     for (const Rider& rider : session.data.riders) {
         auto* row = new UIRiderRow(contentStartingRows);
         contentStartingRows->layout()->addWidget(row);
-        row->Set(rider);
+        row->Set(rider, session);
     }
 
     DestroyChildObjects::Destroy(contentTeamOrder);

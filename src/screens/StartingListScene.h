@@ -17,10 +17,10 @@ class UITeamOrderRow;
 class StartingListScene : public Scene {
     Q_OBJECT
 public:
-    explicit StartingListScene(QWidget* parent = nullptr);
+    explicit StartingListScene(const ScreenContext& context, QWidget* parent = nullptr);
     ~StartingListScene() override;
 
-    // Borrowed: SessionManager::Instance unless set otherwise; it outlives the screen.
+    // Borrowed from the context; it outlives the screen.
     SessionManager* sessionManager = nullptr;
     QWidget* startingListPanel = nullptr;
     QWidget* teamOrderPanel = nullptr;

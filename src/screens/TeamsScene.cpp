@@ -6,6 +6,7 @@
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "screens/TeamEditFolded.h"
 #include "ui/DestroyChildObjects.h"
@@ -18,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TeamsScene::TeamsScene(QWidget* parent) : Scene(QStringLiteral("TeamsScene"), parent) {
+TeamsScene::TeamsScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("TeamsScene"), context, parent) {
     teamsData = BuiltInTeams();
     // The panels share the screen's area; one is shown at a time.
     auto* stack = new QGridLayout(this);
@@ -64,8 +65,8 @@ void TeamsScene::BuildCountPanel() {
     column->addWidget(SetupLayout::Caption(figurinesCountPanel,
         QStringLiteral("Every team fields the same number of figurines. The next step picks the teams.")));
 
-    Guard::Connect(backBtn, &QPushButton::clicked, this, [] {
-        if (SceneManager::Instance) SceneManager::Instance->PreviousScene();
+    Guard::Connect(backBtn, &QPushButton::clicked, this, [this] {
+        if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
     }, "the team screen's back button");
 }
 
@@ -79,8 +80,8 @@ void TeamsScene::BuildTeamsPanel() {
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", QStringLiteral("Next"), true);
 
-    Guard::Connect(saveBtn, &QPushButton::clicked, this, [] {
-        if (SceneManager::Instance) SceneManager::Instance->NextScene();
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] {
+        if (m_context.sceneManager) m_context.sceneManager->NextScene();
     }, "the team screen's forward button");
     // Back to the count: the screen starts over, so no choice saved for one count is kept
     // under another.
@@ -189,7 +190,7 @@ void TeamsScene::CompleteScene() {
                      [](const Team& a, const Team& b) { return a.riders.at(0).number < b.riders.at(0).number; });
     std::stable_sort(riders.begin(), riders.end(), [](const Rider& a, const Rider& b) { return a.number < b.number; });
 
-    Session& session = *SessionManager::Instance->session;
+    Session& session = ScreenSession::Current(m_context.sessionManager, "TeamsScene");
     session.data.teams = SharedList<Team>(std::move(teams));
     session.data.riders = SharedList<Rider>(std::move(riders));
     Scene::CompleteScene();

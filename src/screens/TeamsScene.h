@@ -29,7 +29,7 @@ public:
     static constexpr int MAX_FIGURINES = 6;
 
     // The built-in team list is read from the app's content.
-    explicit TeamsScene(QWidget* parent = nullptr);
+    explicit TeamsScene(const ScreenContext& context, QWidget* parent = nullptr);
     ~TeamsScene() override;
 
     TeamsData teamsData;

@@ -31,9 +31,8 @@ DisplaySessionId::DisplaySessionId(QLabel* owner, SessionManager* sessionManager
 }
 
 void DisplaySessionId::Display() {
-    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
-    if (!text || !manager || !manager->session) return;
-    text->setText(QString::fromStdString(manager->session->data.key));
+    if (!text || !sessionManager || !sessionManager->session) return;
+    text->setText(QString::fromStdString(sessionManager->session->data.key));
 }
 
 bool DisplaySessionId::eventFilter(QObject* watched, QEvent* event) {
@@ -96,9 +95,9 @@ QFrame* Card(QWidget* parent, const char* name, const QString& caption, QLabel* 
 
 }  // namespace
 
-TimerScene::TimerScene(QWidget* parent) : Scene(QStringLiteral("TimerScene"), parent) {
-    sessionManager = SessionManager::Instance;
-    notificationHandler = NotificationHandler::Instance;
+TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("TimerScene"), context, parent) {
+    sessionManager = context.sessionManager;
+    notificationHandler = context.overlay;
 
     // The panels share the screen's area; one of them is shown at a time.
     auto* stack = new QGridLayout(this);
@@ -106,13 +105,13 @@ TimerScene::TimerScene(QWidget* parent) : Scene(QStringLiteral("TimerScene"), pa
     BuildTimerPanel();
     stack->addWidget(timerPanel, 0, 0);
 
-    mountain = new BonusFolded(BonusFolded::Type::M, this);
-    sprint = new BonusFolded(BonusFolded::Type::S, this);
+    mountain = new BonusFolded(BonusFolded::Type::M, context, this);
+    sprint = new BonusFolded(BonusFolded::Type::S, context, this);
     mountain->timerBonusBtn = new UIBtn(mountainBtn);
     sprint->timerBonusBtn = new UIBtn(sprintBtn);
-    finish = new FinishFolded(this);
+    finish = new FinishFolded(context, this);
     finish->timerPanel = timerPanel;
-    results = new ResultsFolded(this);
+    results = new ResultsFolded(context, this);
     results->SetClosable(true);
     for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) {
         panel->hide();
@@ -161,7 +160,7 @@ void TimerScene::BuildTimerPanel() {
     sessionIdText->setProperty("role", QStringLiteral("caption"));
     sessionIdText->setAlignment(Qt::AlignCenter);
     sessionIdText->setToolTip(QStringLiteral("The game's key: its saved games carry this name"));
-    new DisplaySessionId(sessionIdText);
+    new DisplaySessionId(sessionIdText, sessionManager);
     saveBtn = new QPushButton(QStringLiteral("Save"), timerPanel);
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setCursor(Qt::PointingHandCursor);
@@ -232,9 +231,8 @@ void TimerScene::BuildTimerPanel() {
 }
 
 SessionManager& TimerScene::Manager() const {
-    SessionManager* manager = sessionManager ? sessionManager : SessionManager::Instance;
-    if (!manager || !manager->session) throw std::logic_error("TimerScene without a current session");
-    return *manager;
+    if (!sessionManager || !sessionManager->session) throw std::logic_error("TimerScene without a current session");
+    return *sessionManager;
 }
 
 void TimerScene::RunScene() {
@@ -304,8 +302,7 @@ void TimerScene::ReturnToMainMenu() {
 
 void TimerScene::ReturnToMainMenu(bool saveSession) {
     if (saveSession && !SavedBeforeLeaving()) return;
-    SceneManager* scenes = SceneManager::Instance;
-    if (scenes) scenes->StartScene(SceneManager::MENU);
+    if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::MENU);
 }
 
 bool TimerScene::SavedBeforeLeaving() {
@@ -316,7 +313,7 @@ bool TimerScene::SavedBeforeLeaving() {
 }
 
 bool TimerScene::HasUnsavedChanges() const {
-    return !sessionSaved && SceneManager::Instance && SceneManager::Instance->current == this;
+    return !sessionSaved && m_context.sceneManager && m_context.sceneManager->current == this;
 }
 
 void TimerScene::LeaveRace(const std::function<void()>& leave) {
@@ -324,7 +321,8 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
         leave();
         return;
     }
-    NotificationHandler* overlay = notificationHandler ? notificationHandler : NotificationHandler::Instance;
+    NotificationHandler* overlay = notificationHandler;
+    if (!overlay) throw std::logic_error("TimerScene has no overlay to ask on");
     overlay->onConfirmation = Guard::Guarded(
         [this, leave](bool saveSession) {
             if (saveSession && !SavedBeforeLeaving()) return;

@@ -21,9 +21,9 @@ class UIBtn;
 class DisplaySessionId : public QObject {
     Q_OBJECT
 public:
-    explicit DisplaySessionId(QLabel* owner, SessionManager* sessionManager = nullptr);
+    DisplaySessionId(QLabel* owner, SessionManager* sessionManager);
 
-    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    // Borrowed from the context: the session manager outlives every screen.
     SessionManager* sessionManager = nullptr;
     QPointer<QLabel> text;
 
@@ -44,10 +44,10 @@ protected:
 class TimerScene : public Scene {
     Q_OBJECT
 public:
-    explicit TimerScene(QWidget* parent = nullptr);
+    explicit TimerScene(const ScreenContext& context, QWidget* parent = nullptr);
     ~TimerScene() override;
 
-    // Borrowed: the session manager outlives every screen. Its shared instance when not set.
+    // Borrowed from the context: the session manager outlives every screen.
     SessionManager* sessionManager = nullptr;
     BonusFolded* mountain = nullptr;
     BonusFolded* sprint = nullptr;
@@ -59,8 +59,8 @@ public:
     QLabel* stageIdHeader = nullptr;
     QPushButton* saveBtn = nullptr;
     bool sessionSaved = false;
-    // Copied from the overlay's shared instance when the screen is created: the overlay is
-    // created first and destroyed last.
+    // Copied from the context (the overlay's shared instance in the app) when the screen is
+    // created: the overlay is created first and destroyed last.
     NotificationHandler* notificationHandler = nullptr;
 
     // The timer panel's other controls.

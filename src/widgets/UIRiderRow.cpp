@@ -1,7 +1,7 @@
 #include "widgets/UIRiderRow.h"
 
 #include "core/ColorTranslator.h"
-#include "core/SessionManager.h"
+#include "core/Session.h"
 #include "ui/Colors.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
@@ -50,8 +50,7 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     row->addLayout(TextColumn({riderName, teamName}, 0, false), 1);
 }
 
-void UIRiderRow::Set(const Rider& rider) {
-    const Session& session = *SessionManager::Instance->session;
+void UIRiderRow::Set(const Rider& rider, const Session& session) {
     UpdateUI(rider, session.teamIdToTeamDic.at(rider.teamId));
 }
 

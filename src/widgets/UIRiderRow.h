@@ -6,6 +6,8 @@
 #include "core/Standings.h"
 #include "core/Team.h"
 
+class Session;
+
 class ColorImage;
 class QLabel;
 
@@ -15,7 +17,7 @@ class QLabel;
 // points) sit beside it.
 //
 //   auto* row = new UIRiderRow(content);
-//   row->Set(rider);          // team looked up in the current session
+//   row->Set(rider, session); // team looked up in the session
 //   row->InsertRank(12);      // starting lists only: shows "12" in front
 class UIRiderRow : public QFrame {
     Q_OBJECT
@@ -29,10 +31,10 @@ public:
     QLabel* startingPos = nullptr;
     ColorImage* teamColor = nullptr;
 
-    // Looks up the rider's team by its teamId in the current session's teamIdToTeamDic
-    // (SessionManager::Instance) and calls UpdateUI. Throws std::out_of_range for a team the
-    // session does not know.
-    void Set(const Rider& rider);
+    // Looks up the rider's team by its teamId in `session`'s teamIdToTeamDic (the screen passes
+    // the current one) and calls UpdateUI. Throws std::out_of_range for a team the session
+    // does not know.
+    void Set(const Rider& rider, const Session& session);
     void UpdateUI(const Rider& rider, const Team& team);
     // The rider of a standings row, as it stands (no lookup).
     void ShowRow(const Standings::Row& row);

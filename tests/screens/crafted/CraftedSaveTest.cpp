@@ -16,7 +16,7 @@ class CraftedSaveTest : public TimerFixture {
 protected:
     void SetUp() override {
         TimerFixture::SetUp();
-        load = new LoadScene(window.get());
+        load = new LoadScene(context, window.get());
         load->setGeometry(0, 0, WIDTH, HEIGHT);
         load->timerScene = timer;
         load->hide();

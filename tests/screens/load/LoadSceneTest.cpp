@@ -43,11 +43,11 @@ void Age(const std::filesystem::path& file, int seconds) {
 
 class LoadSceneTest : public TimerFixture {
 protected:
-    Scene* MakeEndScene(QWidget* host) override { return new EndScene(host); }
+    Scene* MakeEndScene(QWidget* host) override { return new EndScene(context, host); }
 
     void SetUp() override {
         TimerFixture::SetUp();
-        load = new LoadScene(window.get());
+        load = new LoadScene(context, window.get());
         load->setGeometry(0, 0, WIDTH, HEIGHT);
         load->timerScene = timer;
         load->hide();

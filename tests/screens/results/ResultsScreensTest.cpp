@@ -93,6 +93,8 @@ protected:
 
     TempDir dir;
     SessionManager manager;
+    // The screens' context: the session manager only, unless a test adds a sequencer.
+    ScreenContext context{&manager};
     FakeShareDialog* share = nullptr;
     std::vector<std::string> log;
     Log::Sink previousSink;
@@ -153,7 +155,7 @@ TEST_F(ResultsScreens, GapRuleAndTieRanks) {
     Session::StageResults stage = session().GetCurrentStageResults();
     stage.riderResultsList.Vec() = {Timed(1, "7", 100), Timed(2, "1", 100), Timed(3, "12", 130), Timed(4, "3", -1)};
     stage.teamResultsList.Vec() = {TeamAt(1, 1, 300, "2"), TeamAt(2, 3, 310, "3"), TeamAt(2, 3, 310, "1")};
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     panel.show();
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL),
               (std::vector<std::string>{"1|7|00H01'40''|", "2|1|00H01'40''|", "3|12|00H02'10''|+00'30''",
@@ -191,7 +193,7 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
     general.sRiderResultsList.Vec() = {Points(1, 1, "2", 5), Points(2, 2, "13", 3), Points(3, 3, "8", 2)};
     general.disabledRiders.push_back(13);
 
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     panel.show();
     // More finished stages first: rider 7 leads; single places replace the shared group.
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|7|5", "2|12|5", "3|1|2"}));
@@ -213,7 +215,7 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
 
 TEST_F(ResultsScreens, TabsModesAndShowing) {
     PlayFirstStage(session());
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     window.show();
     panel.show();
     auto* tabTeam = panel.findChild<QPushButton*>("tabTeam");
@@ -272,7 +274,7 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
 TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     PlayFirstStage(session());
     CSVResultsExporter exporter("pelorama-results.csv");
-    ResultsFolded panel(&window, &exporter);
+    ResultsFolded panel(context, &window, &exporter);
     window.show();
     panel.show();
     const std::filesystem::path report = exporter.GetFilePath();
@@ -317,7 +319,8 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     { std::ofstream(blocked) << "x"; }
     CSVResultsExporter exporter("blocked/results.csv");
     NotificationHandler overlay(&window);
-    ResultsFolded panel(&window, &exporter);
+    context.overlay = &overlay;
+    ResultsFolded panel(context, &window, &exporter);
     window.show();
     panel.show();
     QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
@@ -333,7 +336,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
 }
 
 TEST_F(ResultsScreens, AFreshStageShowsEmptyTablesWithAWord) {
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     panel.setGeometry(0, 0, 430, 900);
     panel.show();
     for (const ResultsFolded::ResultsData& data : panel.resultsData)
@@ -383,7 +386,7 @@ TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
 
 TEST_F(ResultsScreens, Screenshots) {
     PlayFirstStage(session());
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     panel.setGeometry(0, 0, 430, 900);
     window.show();
     panel.show();
@@ -411,7 +414,7 @@ TEST_F(ResultsScreens, Screenshots) {
 class RecordingScene : public Scene {
 public:
     explicit RecordingScene(QWidget* parent, std::vector<std::string>& runs, const char* name)
-        : Scene(QString::fromLatin1(name), parent), m_runs(runs), m_name(name) {}
+        : Scene(QString::fromLatin1(name), ScreenContext{}, parent), m_runs(runs), m_name(name) {}
     void RunScene() override {
         m_runs.push_back(m_name);
         Scene::RunScene();
@@ -426,7 +429,8 @@ class EndSceneFlow : public ResultsScreens {
 protected:
     void SetUp() override {
         ResultsScreens::SetUp();
-        end = new EndScene(&window);
+        context.sceneManager = &sequencer;
+        end = new EndScene(context, &window);
         end->setGeometry(0, 0, 430, 900);
         sequencer.sessionManager = &manager;
         sequencer.dataFolder = dir.Str();

@@ -39,16 +39,15 @@ TEST(UIStage, ItsButtonHandsOverTheStageAndTheRow) {
 }
 
 TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
-    SessionManager sessions;
-    sessions.CreateSession("k");
-    Session& session = *sessions.session;
+    // A session of its own: the row is handed the session it reads, no session manager exists.
+    Session session;
     session.data.teams = {Team("Golden Lantern", ColorTranslator::GetArray({0.96f, 0.86f, 0.18f, 1}), {Rider{"", "Ada Ray", 81}}, "9")};
     session.data.stageChain = std::make_shared<StageChain>();
     session.BuildDictionaries();
 
     UIRiderRow row;
     EXPECT_TRUE(row.startingPos->isHidden()) << "rows without a rank keep the place empty";
-    row.Set(session.data.teams[0].riders[0]);
+    row.Set(session.data.teams[0].riders[0], session);
     EXPECT_EQ(row.riderNO->text(), QStringLiteral("81"));
     EXPECT_EQ(row.riderName->text(), QStringLiteral("Ada Ray"));
     EXPECT_EQ(row.teamName->text(), QStringLiteral("Golden Lantern"));
@@ -57,7 +56,7 @@ TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
     EXPECT_EQ(row.startingPos->text(), QStringLiteral("12"));
     EXPECT_FALSE(row.startingPos->isHidden());
 
-    EXPECT_THROW(row.Set(Rider{"77", "Nobody", 5}), std::out_of_range) << "a team the session does not know";
+    EXPECT_THROW(row.Set(Rider{"77", "Nobody", 5}, session), std::out_of_range) << "a team the session does not know";
 }
 
 TEST(ColorImage, TextOnATeamColourStaysReadable) {

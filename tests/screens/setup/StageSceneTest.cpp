@@ -69,7 +69,7 @@ protected:
     }
 
     SessionManager sessions;
-    StageScene scene;
+    StageScene scene{ScreenContext{&sessions}};
 };
 
 }  // namespace

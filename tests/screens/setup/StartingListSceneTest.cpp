@@ -51,7 +51,7 @@ protected:
     }
 
     SessionManager sessions;
-    StartingListScene scene;
+    StartingListScene scene{ScreenContext{&sessions}};
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ protected:
     const Session::Data& Data() { return sessions.session->data; }
 
     SessionManager sessions;
-    TeamsScene scene;
+    TeamsScene scene{ScreenContext{&sessions}};
 };
 
 }  // namespace
@@ -237,7 +237,7 @@ TEST_F(TeamsSceneTest, MaintenanceCorrectsTeamIdsAndStoresTheListUnderItsKey) {
 
 TEST(BuiltInTeamScreen, ReadsTheContentTeamList) {
     SessionManager sessions;
-    TeamsScene scene;
+    TeamsScene scene{ScreenContext{&sessions}};
     ASSERT_GE(scene.teamsData.teams.size(), 8u);
     for (const Team& team : scene.teamsData.teams) {
         EXPECT_EQ(team.riders.size(), 8u);
@@ -247,7 +247,7 @@ TEST(BuiltInTeamScreen, ReadsTheContentTeamList) {
 
 TEST(InitNames, RenamesEveryBuiltInRiderFromTheListOfTheDrawnGender) {
     SessionManager sessions;
-    TeamsScene scene;
+    TeamsScene scene{ScreenContext{&sessions}};
     InitNames names(&scene);
     names.maleNames.nameDatabaseSerializable.names = {{"Male Name", "male", ""}};
     names.femaleNames.nameDatabaseSerializable.names = {{"Female Name", "female", ""}};
@@ -277,7 +277,7 @@ TEST(InitNames, RenamesEveryBuiltInRiderFromTheListOfTheDrawnGender) {
 
 TEST(InitNames, BuiltInListsGiveVariedNames) {
     SessionManager sessions;
-    TeamsScene scene;
+    TeamsScene scene{ScreenContext{&sessions}};
     InitNames(&scene).Start();
     std::set<std::string> names;
     for (const Team& team : scene.teamsData.teams)

@@ -23,7 +23,7 @@ namespace {
 class RecordingScene : public Scene {
 public:
     RecordingScene(int index, std::string& journal, QWidget* parent)
-        : Scene(QStringLiteral("Scene%1").arg(index), parent), m_index(index), m_journal(journal) {}
+        : Scene(QStringLiteral("Scene%1").arg(index), ScreenContext{}, parent), m_index(index), m_journal(journal) {}
     void CompleteScene() override {
         m_journal += "C" + std::to_string(m_index) + " ";
         Scene::CompleteScene();
@@ -60,6 +60,7 @@ protected:
         host.show();
         sequencer = new SceneManager(&host);
         sequencer->sessionManager = &sessions;
+        sequencer->notificationHandler = overlay;
         sequencer->dataFolder = data.Str();
         sequencer->scenes = {scenes.begin(), scenes.end()};
         sequencer->random.seed(7);

@@ -20,6 +20,7 @@
 #include "screens/NotificationHandler.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
+#include "screens/ScreenContext.h"
 #include "screens/TimerScene.h"
 #include "ui/Theme.h"
 #include "widgets/UIRider.h"
@@ -51,16 +52,18 @@ protected:
             if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
         });
 
+        sequencer = std::make_unique<SceneManager>();
+        context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr};
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
         for (int i = 0; i < 6; ++i) {
-            Scene* scene = i == 4   ? (timer = new TimerScene(window.get()))
+            Scene* scene = i == 4   ? (timer = new TimerScene(context, window.get()))
                            : i == 5 ? MakeEndScene(window.get())
-                                    : new Scene(QString::fromLatin1(names[i]), window.get());
+                                    : new Scene(QString::fromLatin1(names[i]), context, window.get());
             scene->setGeometry(0, 0, WIDTH, HEIGHT);
             scenes.push_back(scene);
         }
-        sequencer = std::make_unique<SceneManager>();
         sequencer->sessionManager = manager.get();
+        sequencer->notificationHandler = overlay;
         sequencer->scenes = scenes;
         sequencer->dataFolder = data.Str();
         sequencer->runAtLaunch = false;
@@ -81,7 +84,7 @@ protected:
     }
 
     // The end-of-stage screen: a stand-in unless a test needs the real one.
-    virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), host); }
+    virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), context, host); }
 
     void NewGame() {
         manager->CreateSession(KEY);
@@ -192,4 +195,6 @@ protected:
     std::vector<Scene*> scenes;
     TimerScene* timer = nullptr;
     std::unique_ptr<SceneManager> sequencer;
+    // What the screens are given: the fixture's session manager, sequencer and overlay.
+    ScreenContext context;
 };

@@ -1,0 +1,11 @@
+#include "screens/ScreenContext.h"
+
+#include "core/Log.h"
+#include "screens/NotificationHandler.h"
+
+void ScreenContext::Tell(const std::string& message) const {
+    if (overlay)
+        overlay->DisplayNotification(message);
+    else
+        Log::Info(message);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class Device;
+class NotificationHandler;
+class SceneManager;
+class SessionManager;
+
+// What the app hands every screen and panel in its constructor: the services a screen works
+// with, so that nothing in a screen reaches for a shared instance and a test can build one
+// with fakes. Copied by value; every member is borrowed from the app, which creates them
+// before the screens and destroys them after. A null member means the setting has none (a
+// test without a sequencer); what a screen then cannot do, it does not do.
+//
+// A new service screens need goes here as one more member, filled in by the app in one place.
+struct ScreenContext {
+    SessionManager* sessionManager = nullptr;
+    SceneManager* sceneManager = nullptr;
+    NotificationHandler* overlay = nullptr;
+    Device* device = nullptr;
+
+    // Tells the player through the overlay; without one the message is only logged.
+    void Tell(const std::string& message) const;
+};
