@@ -356,7 +356,7 @@ TEST_F(ResultsScreens, AFreshStageShowsEmptyTablesWithAWord) {
 // without a time; the gaps are measured from the first rider who has one, and the caption says
 // the stage is still being raced until it is closed.
 TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
-    ResultsFolded panel(&window);
+    ResultsFolded panel(context, &window);
     panel.setGeometry(0, 0, 430, 900);
     panel.show();
     panel.Switch(true);
