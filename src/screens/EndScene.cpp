@@ -13,6 +13,7 @@
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
+#include "ui/TapSettle.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
 
@@ -38,6 +39,7 @@ void AddToList(QWidget* content, QWidget* row) {
 QWidget* NewPanel(QWidget* screen, const char* name) {
     auto* panel = new QWidget(screen);
     panel->setObjectName(QString::fromLatin1(name));
+    TapSettle::Watch(panel);
     panel->hide();
     return panel;
 }

@@ -25,6 +25,7 @@
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
+#include "ui/TapSettle.h"
 #include "widgets/UINumber.h"
 #include "widgets/UIRider.h"
 
@@ -67,6 +68,7 @@ void FinishFolded::BuildLayout() {
     // Step 1: the seconds within the current race minute, or the abandon choice.
     selectTimePanel = new QWidget(this);
     selectTimePanel->setObjectName(QStringLiteral("selectTimePanel"));
+    TapSettle::Watch(selectTimePanel);
     auto* timeColumn = new QVBoxLayout(selectTimePanel);
     timeColumn->setContentsMargins(0, 6, 0, 0);
     timeColumn->setSpacing(10);
@@ -106,6 +108,7 @@ void FinishFolded::BuildLayout() {
     // Step 2: the riders of the group in crossing order.
     selectRidersPanel = new QWidget(this);
     selectRidersPanel->setObjectName(QStringLiteral("selectRidersPanel"));
+    TapSettle::Watch(selectRidersPanel);
     auto* ridersColumn = new QVBoxLayout(selectRidersPanel);
     ridersColumn->setContentsMargins(0, 6, 0, 0);
     ridersColumn->setSpacing(10);

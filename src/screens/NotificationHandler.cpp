@@ -4,6 +4,7 @@
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
+#include "ui/TapSettle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -93,6 +94,7 @@ QFrame* Box(const char* name, QWidget* parent) {
 
 NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("NotificationHandler"));
+    TapSettle::Watch(this);
 
     interactionFade = new InteractionFade(this);
     interactionFade->setObjectName(QStringLiteral("interactionFade"));

@@ -2,12 +2,14 @@
 
 #include "screens/NotificationHandler.h"
 #include "ui/TimedSequence.h"
+#include "ui/TapSettle.h"
 
 Scene::Scene(const QString& className, const ScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
     setObjectName(className);
     setProperty("role", QStringLiteral("screen"));
     setAttribute(Qt::WA_StyledBackground, true);
+    TapSettle::Watch(this);
 }
 
 Scene::~Scene() = default;

@@ -3,6 +3,7 @@
 #include "screens/PanelHeader.h"
 #include "screens/RowGridLayout.h"
 #include "ui/Theme.h"
+#include "ui/TapSettle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace SetupLayout {
 QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxWidth) {
     auto* panel = new QWidget(screen);
     panel->setObjectName(QString::fromLatin1(name));
+    TapSettle::Watch(panel);
     auto* outer = new QHBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget(panel);

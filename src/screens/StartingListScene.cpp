@@ -61,11 +61,13 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
     Guard::Connect(nextBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->NextScene();
     }, "the starting list's forward button");
-    const auto toPreviousScene = [this] {
+    Guard::Connect(backBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
-    };
-    Guard::Connect(backBtn, &QPushButton::clicked, this, toPreviousScene, "the starting list's back button");
-    Guard::Connect(teamOrderBackBtn, &QPushButton::clicked, this, toPreviousScene, "the team order's back button");
+    }, "the starting list's back button");
+    // The team order is a panel of this screen: back shows the starting list again, with the
+    // session (and its stages) as it was.
+    Guard::Connect(teamOrderBackBtn, &QPushButton::clicked, this, [this] { BackToStartingList(); },
+                   "the team order's back button");
 }
 
 StartingListScene::~StartingListScene() = default;
@@ -107,6 +109,11 @@ void StartingListScene::RunScene() {
 void StartingListScene::StartTeamOrder() {
     startingListPanel->hide();
     teamOrderPanel->show();
+}
+
+void StartingListScene::BackToStartingList() {
+    teamOrderPanel->hide();
+    startingListPanel->show();
 }
 
 void StartingListScene::Dice() { ShuffleTeams(); }

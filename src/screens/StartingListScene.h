@@ -46,6 +46,8 @@ public:
 
     void RunScene() override;
     void StartTeamOrder();
+    // The team order's back: the starting list panel again (the draw, if made, is kept).
+    void BackToStartingList();
     void Dice();
     void ShuffleTeams();
     void CompleteScene() override;

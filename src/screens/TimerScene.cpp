@@ -20,6 +20,7 @@
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
+#include "ui/TapSettle.h"
 #include "widgets/UIBtn.h"
 
 // ---- DisplaySessionId ---------------------------------------------------------------------
@@ -114,6 +115,7 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     results = new ResultsFolded(context, this);
     results->SetClosable(true);
     for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) {
+        TapSettle::Watch(panel);
         panel->hide();
         stack->addWidget(panel, 0, 0);
     }
@@ -144,6 +146,7 @@ TimerScene::~TimerScene() = default;
 void TimerScene::BuildTimerPanel() {
     timerPanel = new QWidget(this);
     timerPanel->setObjectName(QStringLiteral("timerPanel"));
+    TapSettle::Watch(timerPanel);
     auto* column = new QVBoxLayout(timerPanel);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(14);

@@ -1,6 +1,8 @@
+#include "QuickTaps.h"
 #include "SetupFixture.h"
 
 #include "screens/TeamEditFolded.h"
+#include "ui/TapSettle.h"
 #include "widgets/UIEditRider.h"
 #include "widgets/UIRaceStage.h"
 #include "widgets/UIRiderRow.h"
@@ -69,6 +71,19 @@ protected:
         Screenshot(screenshot);
         window->resize(phone);
         Settle();
+    }
+
+    // A new game of two teams on a single race of one stage, on the stage screen with the way
+    // forward open.
+    void ToStagesReadyToGo() {
+        Tap("MenuScene", "newGameBtn");
+        Tap("TeamsScene", "countBtn5");
+        TickTeam("4");
+        TickTeam("7");
+        Tap("TeamsScene", "saveBtn");
+        Tap("StageScene", "singleRaceBtn");
+        PickStage(402);
+        ASSERT_TRUE(Stages()->nextBtn->isEnabled());
     }
 
     void Draw() {
@@ -205,13 +220,7 @@ TEST_F(SetupFlow, TickingInAnotherOrderGivesTheSameSession) {
 }
 
 TEST_F(SetupFlow, BackFromTheStartingListShowsTheRaceTypeWithTheForwardButtonInactive) {
-    Tap("MenuScene", "newGameBtn");
-    Tap("TeamsScene", "countBtn5");
-    TickTeam("4");
-    TickTeam("7");
-    Tap("TeamsScene", "saveBtn");
-    Tap("StageScene", "singleRaceBtn");
-    PickStage(402);
+    ToStagesReadyToGo();
     Tap("StageScene", "nextBtn");
     ASSERT_EQ(Index(), 3);
     EXPECT_EQ(Starting()->teams.size(), 2u);
@@ -249,4 +258,56 @@ TEST_F(SetupFlow, TheAppNamesTheBuiltInRidersAfreshAtStartUp) {
     TickTeam("5");
     Tap(Teams()->uISelectEditTeamsDic.at("5")->button);
     EXPECT_EQ(Teams()->teamEdit->uiEditRiders.front()->riderName->text().toStdString(), shown.teams[4].riders[0].name);
+}
+
+TEST_F(SetupFlow, BackOnTheTeamOrderReturnsToTheStartingListWithTheStagesKept) {
+    ToStagesReadyToGo();
+    Tap("StageScene", "nextBtn");
+    ASSERT_EQ(Index(), 3);
+    const std::shared_ptr<StageChain> chain = CurrentSession().data.stageChain;
+    ASSERT_TRUE(chain);
+    Tap("StartingListScene", "teamOrderBtn");
+    ASSERT_TRUE(Starting()->teamOrderPanel->isVisible());
+
+    Tap("StartingListScene", "teamOrderBackBtn");
+    EXPECT_EQ(Index(), 3) << "still the starting list screen";
+    EXPECT_TRUE(Starting()->startingListPanel->isVisible());
+    EXPECT_FALSE(Starting()->teamOrderPanel->isVisible());
+    EXPECT_EQ(CurrentSession().data.stageChain, chain);
+    ASSERT_EQ(chain->stages.size(), 1u);
+    EXPECT_EQ(chain->stages[0].stageId, 402);
+    Screenshot("team-order-back.png");
+
+    // The draw is still there to be made, and leads to the race.
+    Tap("StartingListScene", "teamOrderBtn");
+    Draw();
+    Tap("StartingListScene", "nextBtn");
+    EXPECT_EQ(Index(), 4);
+}
+
+TEST_F(SetupFlow, AQuickSecondTapOnTheStagesNextDoesNotSkipTheStartingList) {
+    struct Case {
+        const char* rule;
+        int gapMs;
+        bool secondActs;
+    };
+    const Case cases[] = {
+        {"double tap: the starting list stays on screen", 120, false},
+        {"a tap after the settle time acts as usual", TapSettle::SETTLE_MS + 150, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ToStagesReadyToGo();
+        QPushButton* next = Stages()->nextBtn;
+        const QPoint spot = next->mapTo(window.get(), next->rect().center());
+        QuickTaps::TapTwice(next, c.gapMs);
+        Settle();
+        ASSERT_EQ(Index(), 3) << "the first tap moved on";
+        QWidget* hit = window->childAt(spot);
+        while (hit && !qobject_cast<QAbstractButton*>(hit)) hit = hit->parentWidget();
+        ASSERT_NE(hit, nullptr) << "a control of the starting list lies under the finger";
+        EXPECT_EQ(Starting()->startingListPanel->isVisible(), !c.secondActs) << hit->objectName().toStdString();
+        EXPECT_EQ(Starting()->teamOrderPanel->isVisible(), c.secondActs);
+        window->sceneManager()->StartScene(SceneManager::MENU);
+    }
 }

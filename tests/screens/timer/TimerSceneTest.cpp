@@ -1,3 +1,4 @@
+#include "QuickTaps.h"
 #include "TimerFixture.h"
 #include "TouchTargets.h"
 
@@ -6,6 +7,7 @@
 
 #include "core/TimeConverter.h"
 #include "screens/ResultsFolded.h"
+#include "ui/TapSettle.h"
 #include "ui/RichText.h"
 #include "widgets/UIBtn.h"
 
@@ -234,4 +236,46 @@ TEST_F(TimerSceneTest, TheEntryPanelsKeepTouchSizedControlsOnALandscapePhone) {
         Screenshot(c.screenshot);
         Click(c.panel, "closeBtn");
     }
+}
+
+TEST_F(TimerSceneTest, ASecondQuickTapOnAClosingPanelsSaveActsOnNothingBeneath) {
+    struct Case {
+        const char* rule;
+        const char* opener;
+        BonusFolded* bonus;  // else the finish panel
+        int gapMs;
+        bool secondActs;
+    };
+    const Case cases[] = {
+        {"finish Save, double tap: the timer's control beneath stays shut", "finishBtn", nullptr, 120, false},
+        {"mountain Save, double tap", "mountainBtn", timer->mountain, 120, false},
+        {"sprint Save, double tap", "sprintBtn", timer->sprint, 120, false},
+        {"a tap after the settle time acts as usual", "finishBtn", nullptr, TapSettle::SETTLE_MS + 150, true},
+    };
+    int rider = 0;
+    const int numbers[] = {1, 11, 31, 51};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Click(timer, c.opener);
+        QWidget* panel = c.bonus ? static_cast<QWidget*>(c.bonus) : timer->finish;
+        QPushButton* save = c.bonus ? c.bonus->saveBtn : timer->finish->saveBtn;
+        if (!c.bonus) Click(timer->finish->TimeButton(20));
+        QWidget* riders = c.bonus ? c.bonus->contentRiders : timer->finish->contentRiders;
+        TapRiders(riders, {numbers[rider++]});
+        ASSERT_TRUE(save->isEnabled());
+        // Right of the middle: above the timer's Results control, as a thumb would tap.
+        const QPoint onSave(save->width() * 3 / 4, save->height() / 2);
+        const QPoint spot = save->mapTo(window.get(), onSave);
+
+        QuickTaps::TapTwice(save, c.gapMs, onSave);
+        Settle();
+
+        EXPECT_FALSE(panel->isVisible()) << "the first tap saved and closed the panel";
+        QWidget* hit = window->childAt(spot);
+        while (hit && !qobject_cast<QAbstractButton*>(hit)) hit = hit->parentWidget();
+        ASSERT_NE(hit, nullptr) << "a control of the timer lies under the finger";
+        EXPECT_EQ(timer->timerPanel->isVisible(), !c.secondActs) << hit->objectName().toStdString();
+        timer->ClosePanels();
+    }
+    EXPECT_EQ(Stage1().riderResultsList.size(), 2u) << "both finish groups were saved once";
 }
