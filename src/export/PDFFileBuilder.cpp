@@ -6,21 +6,25 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpMultiPart>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 #include <cmath>
 #include <exception>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
 
 #include "core/Log.h"
+#include "export/ConversionReply.h"
 
 namespace {
+
+QString CleanText(const QString& text, std::size_t maxChars = 200) {
+    return QString::fromStdString(CleanServiceText(text.toStdString(), maxChars));
+}
 
 QString& InstallDataPathSetting() {
     static QString path;
@@ -33,17 +37,20 @@ QString Setting(const char* environmentName, const QSettings& settings, const QS
     return settings.value(key).toString().trimmed();
 }
 
-// Reads a positive number of seconds; leaves `seconds` alone when the setting is absent.
-QString ReadSeconds(const char* environmentName, const QSettings& settings, const QString& key,
-                    double& seconds) {
+// Reads a number within [least, most]; leaves `value` alone when the setting is absent.
+template <typename Number>
+QString ReadNumber(const char* environmentName, const QSettings& settings, const QString& key, Number least,
+                   Number most, const QString& unit, Number& value) {
     const QString text = Setting(environmentName, settings, key);
     if (text.isEmpty()) return {};
     bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0)
-        return QStringLiteral("%1 (or %2) must be a positive number of seconds, not \"%3\"")
-            .arg(QString::fromLatin1(environmentName), key, text);
-    seconds = value;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number < least || number > most ||
+        (std::is_integral_v<Number> && std::floor(number) != number))
+        return QStringLiteral("%1 (or %2) must be %3 from %4 to %5, not \"%6\"")
+            .arg(QString::fromLatin1(environmentName), key, unit, QString::number(least), QString::number(most),
+                 CleanText(text, 40));
+    value = static_cast<Number>(number);
     return {};
 }
 
@@ -51,18 +58,6 @@ bool IsLoopbackHost(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
-}
-
-// The service names jobs and files by ids it chooses, as text or as whole numbers.
-QString TextOf(const QJsonValue& value) {
-    if (value.isString()) return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (std::floor(number) == number && std::abs(number) < 9.0e15)
-            return QString::number(static_cast<qint64>(number));
-        return QString::number(number, 'g', 17);
-    }
-    return {};
 }
 
 // An id goes into the next address as one path segment, whatever characters it holds.
@@ -76,7 +71,7 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
 
 QString StatusError(int status, const QString& reason) {
     QString text = QStringLiteral("HTTP %1").arg(status);
-    if (!reason.isEmpty()) text += QLatin1Char(' ') + reason;
+    if (!reason.isEmpty()) text += QLatin1Char(' ') + CleanText(reason);
     if (status == 401 || status == 403) text += QStringLiteral(" (the account key was refused)");
     return text;
 }
@@ -90,6 +85,11 @@ QByteArray QuotedFileName(const QString& name) {
 
 void LogLine(const QString& line) { Log::Info(line.toStdString()); }
 
+QString Megabytes(qint64 bytes) { return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024)); }
+
+// How far a reply may run ahead of the client before the network client stops reading it.
+constexpr qint64 READ_BUFFER_BYTES = 256 * 1024;
+
 }  // namespace
 
 // ---- ConverterSettings ------------------------------------------------------------------------
@@ -98,11 +98,18 @@ ConverterSettings ConverterSettings::Load(const QSettings& file) {
     ConverterSettings settings;
     settings.baseAddress = Setting("PELORAMA_CONVERTER_URL", file, QStringLiteral("converter/url"));
     settings.apiKey = Setting("PELORAMA_CONVERTER_KEY", file, QStringLiteral("converter/key"));
-    settings.m_loadProblem = ReadSeconds("PELORAMA_CONVERTER_POLL_SECONDS", file,
-                                         QStringLiteral("converter/pollSeconds"), settings.pollSeconds);
-    if (settings.m_loadProblem.isEmpty())
-        settings.m_loadProblem = ReadSeconds("PELORAMA_CONVERTER_TIMEOUT_SECONDS", file,
-                                             QStringLiteral("converter/timeoutSeconds"), settings.timeoutSeconds);
+    const QString seconds = QStringLiteral("a number of seconds");
+    const QString problems[] = {
+        ReadNumber("PELORAMA_CONVERTER_POLL_SECONDS", file, QStringLiteral("converter/pollSeconds"), MIN_POLL_SECONDS,
+                   MAX_POLL_SECONDS, seconds, settings.pollSeconds),
+        ReadNumber("PELORAMA_CONVERTER_TIMEOUT_SECONDS", file, QStringLiteral("converter/timeoutSeconds"),
+                   MIN_TIMEOUT_SECONDS, MAX_TIMEOUT_SECONDS, seconds, settings.timeoutSeconds),
+        ReadNumber("PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", file, QStringLiteral("converter/maxDownloadMB"),
+                   MIN_DOWNLOAD_MB, MAX_DOWNLOAD_MB, QStringLiteral("a whole number of megabytes"),
+                   settings.maxDownloadMB),
+    };
+    for (const QString& problem : problems)
+        if (settings.m_loadProblem.isEmpty()) settings.m_loadProblem = problem;
     return settings;
 }
 
@@ -122,8 +129,15 @@ QString ConverterSettings::Problem() const {
     if (apiKey.isEmpty())
         return QStringLiteral("No account key for the conversion service: set PELORAMA_CONVERTER_KEY (or "
                               "converter/key)");
-    if (!(pollSeconds > 0) || !(timeoutSeconds > 0))
-        return QStringLiteral("The poll pause and the timeout must be positive numbers of seconds");
+    if (!(pollSeconds >= MIN_POLL_SECONDS && pollSeconds <= MAX_POLL_SECONDS))
+        return QStringLiteral("The pause between status queries must be from %1 to %2 seconds")
+            .arg(MIN_POLL_SECONDS).arg(MAX_POLL_SECONDS);
+    if (!(timeoutSeconds >= MIN_TIMEOUT_SECONDS && timeoutSeconds <= MAX_TIMEOUT_SECONDS))
+        return QStringLiteral("The bound on a conversion must be from %1 to %2 seconds")
+            .arg(MIN_TIMEOUT_SECONDS).arg(MAX_TIMEOUT_SECONDS);
+    if (maxDownloadMB < MIN_DOWNLOAD_MB || maxDownloadMB > MAX_DOWNLOAD_MB)
+        return QStringLiteral("The bound on the converted file must be from %1 to %2 MB")
+            .arg(MIN_DOWNLOAD_MB).arg(MAX_DOWNLOAD_MB);
     return {};
 }
 
@@ -135,9 +149,10 @@ bool ConverterSettings::IsAllowedBaseAddress(const QUrl& address) {
 
 // ---- HttpCall ----------------------------------------------------------------------------------
 
-HttpCall::HttpCall(const QString& key, Done done, QObject* parent)
+HttpCall::HttpCall(const QString& key, qint64 maxBytes, Done done, QObject* parent)
     : QObject(parent),
       m_authorization("Basic " + (key + QLatin1Char(':')).toUtf8().toBase64()),
+      m_maxBytes(maxBytes),
       m_done(std::move(done)),
       m_network(new QNetworkAccessManager(this)) {}
 
@@ -176,17 +191,17 @@ void HttpCall::Post(const QUrl& url, const QString& sourceFile, const QString& t
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_origin = url;
     m_redirectsLeft = 0;
-    m_reply = m_network->post(request, form);
-    form->setParent(m_reply);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
+    QNetworkReply* reply = m_network->post(request, form);
+    form->setParent(reply);
+    Watch(reply);
 }
 
 void HttpCall::Get(const QUrl& url, const QString& targetFile) {
     if (!targetFile.isEmpty()) {
-        m_target = std::make_unique<QSaveFile>(targetFile);
-        if (!m_target->open(QIODevice::WriteOnly)) {
-            CompleteLater({0, {}, QStringLiteral("cannot write %1: %2").arg(targetFile, m_target->errorString())});
-            m_target.reset();
+        try {
+            m_target = std::make_unique<AtomicFile>(targetFile.toStdString());
+        } catch (const std::system_error& e) {
+            CompleteLater({0, {}, QStringLiteral("cannot write %1: %2").arg(targetFile, QString::fromStdString(e.code().message()))});
             return;
         }
     }
@@ -200,25 +215,26 @@ void HttpCall::Send(const QUrl& url) {
     // service's own origin and a redirect can never lead from https to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (SameOrigin(url, m_origin)) request.setRawHeader("Authorization", m_authorization);
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::OnReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
+    Watch(m_network->get(request));
 }
 
-void HttpCall::OnReadyRead() {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!m_target || status < 200 || status >= 300) return;  // bodies of redirects and errors are kept in memory
-    const QByteArray chunk = m_reply->readAll();
-    if (m_target->write(chunk) != chunk.size()) {
-        const QString error = QStringLiteral("cannot write %1: %2").arg(m_target->fileName(), m_target->errorString());
-        Complete({status, {}, error});
-    }
+void HttpCall::Watch(QNetworkReply* reply) {
+    m_reply = reply;
+    m_headersTaken = false;
+    m_received = 0;
+    m_body.clear();
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::OnHeaders);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpCall::OnReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
 }
 
-void HttpCall::OnFinished() {
+bool HttpCall::OnHeaders() {
+    if (m_headersTaken) return true;
     QNetworkReply* reply = m_reply;
-    reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0) return true;  // no HTTP reply (yet)
+    m_headersTaken = true;
     const bool isRedirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 
     if (isRedirect && m_redirectsLeft > 0) {
@@ -226,42 +242,94 @@ void HttpCall::OnFinished() {
         const bool downgrade = reply->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
         const bool web = next.scheme() == QLatin1String("https") || next.scheme() == QLatin1String("http");
         if (!next.isValid() || !web || downgrade) {
-            Complete({status, {}, QStringLiteral("refused a redirect to %1").arg(next.toDisplayString(QUrl::RemoveUserInfo))});
-            return;
+            Complete({status, {}, QStringLiteral("refused a redirect to %1")
+                                      .arg(CleanText(next.toDisplayString(QUrl::RemoveUserInfo)))});
+            return false;
         }
         --m_redirectsLeft;
-        disconnect(reply, nullptr, this, nullptr);
+        Drop(reply);
         m_reply = nullptr;
         Send(next);
-        return;
+        return false;
     }
-
-    if (status != 0 && (status < 200 || status >= 300)) {
+    if (status < 200 || status >= 300) {
         Complete({status, {}, StatusError(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())});
-        return;
+        return false;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        Complete({status, {}, reply->errorString()});
-        return;
+    return true;
+}
+
+void HttpCall::OnReadyRead() {
+    if (m_reply && OnHeaders()) TakeData();
+}
+
+bool HttpCall::TakeData() {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray chunk = m_reply->readAll();
+    m_received += chunk.size();
+    if (m_received > m_maxBytes) {
+        Complete({status, {}, m_target ? QStringLiteral("the converted file is larger than %1").arg(Megabytes(m_maxBytes))
+                                       : QStringLiteral("the service's reply is larger than %1").arg(Megabytes(m_maxBytes))});
+        return false;
     }
     if (!m_target) {
-        Complete({status, reply->readAll(), {}});
+        m_body += chunk;
+        return true;
+    }
+    try {
+        m_target->Write(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    } catch (const std::system_error& e) {
+        Complete({status, {}, QStringLiteral("cannot write %1: %2")
+                                  .arg(QString::fromStdString(m_target->Target().string()),
+                                       QString::fromStdString(e.code().message()))});
+        return false;
+    }
+    return true;
+}
+
+void HttpCall::OnFinished() {
+    if (!m_reply) return;
+    if (!OnHeaders()) return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_reply->error() != QNetworkReply::NoError) {
+        Complete({status, {}, CleanText(m_reply->errorString())});
         return;
     }
-    const QByteArray rest = reply->readAll();
-    if (m_target->write(rest) != rest.size() || !m_target->commit()) {
-        Complete({status, {}, QStringLiteral("cannot write %1: %2").arg(m_target->fileName(), m_target->errorString())});
+    if (!TakeData()) return;
+    if (!m_target) {
+        Complete({status, std::move(m_body), {}});
+        return;
+    }
+    try {
+        m_target->Commit();
+    } catch (const std::system_error& e) {
+        Complete({status, {}, QStringLiteral("cannot write %1: %2")
+                                  .arg(QString::fromStdString(m_target->Target().string()),
+                                       QString::fromStdString(e.code().message()))});
         return;
     }
     Complete({status, {}, {}});
 }
 
+// Ends a reply that is no longer wanted. Aborted from the event loop, not from inside one of its
+// own signals, which the network client does not expect.
+void HttpCall::Drop(QNetworkReply* reply) {
+    disconnect(reply, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            if (reply->isRunning()) reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
 void HttpCall::Complete(Result result) {
     if (m_reply) {
-        disconnect(m_reply, nullptr, this, nullptr);
-        if (m_reply->isRunning()) m_reply->abort();
+        Drop(m_reply);
         m_reply = nullptr;
     }
+    m_body.clear();
     m_target.reset();  // an uncommitted download leaves the old file as it was
     if (!m_done) return;
     Done done = std::move(m_done);
@@ -312,19 +380,17 @@ void ConversionTask::SendUpload() {
 
 void ConversionTask::OnUploaded(const HttpCall::Result& reply) {
     if (!TakeCall(m_step, reply)) return;
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(reply.body, &parseError);
-    if (!json.isObject()) {
-        Fail(QStringLiteral("Upload failed: the service's reply is not a JSON object (%1)")
-                 .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("an array or a single value")));
+    const ConversionReply job = ConversionReply::Parse(std::string_view(reply.body.constData(), reply.body.size()));
+    if (!job.error.empty()) {
+        Fail(QStringLiteral("Upload failed: ") + QString::fromStdString(job.error));
         return;
     }
-    jobId = TextOf(json.object().value(QStringLiteral("id")));
+    jobId = QString::fromStdString(job.id);
     if (jobId.isEmpty()) {
         Fail(QStringLiteral("Upload failed: the service's reply names no job id"));
         return;
     }
-    LogLine(QStringLiteral("[u] ") + jobId);
+    LogLine(QStringLiteral("[u] ") + CleanText(jobId));
     queryEndpoint = m_settings.baseAddress + QStringLiteral("/v1/jobs/") + PathSegment(jobId);
     SendQuery();
 }
@@ -337,19 +403,16 @@ void ConversionTask::SendQuery() {
 
 void ConversionTask::OnQueried(const HttpCall::Result& reply) {
     if (!TakeCall(m_step, reply)) return;
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(reply.body, &parseError);
-    if (!json.isObject()) {
-        Fail(QStringLiteral("Status query failed: the service's reply is not a JSON object (%1)")
-                 .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("an array or a single value")));
+    const ConversionReply job = ConversionReply::Parse(std::string_view(reply.body.constData(), reply.body.size()));
+    if (!job.error.empty()) {
+        Fail(QStringLiteral("Status query failed: ") + QString::fromStdString(job.error));
         return;
     }
-    const QJsonObject job = json.object();
-    status = TextOf(job.value(QStringLiteral("status")));
-    LogLine(QStringLiteral("[q] ") + status);
+    status = QString::fromStdString(job.status);
+    LogLine(QStringLiteral("[q] ") + CleanText(status));
 
     if (status == QLatin1String("successful")) {
-        fileId = TextOf(job.value(QStringLiteral("target_files")).toArray().at(0).toObject().value(QStringLiteral("id")));
+        fileId = QString::fromStdString(job.fileId);
         if (fileId.isEmpty()) {
             Fail(QStringLiteral("Status query failed: the job is successful but names no converted file"));
             return;
@@ -371,7 +434,8 @@ void ConversionTask::SendDownload() {
         return;
     }
     const QString url = m_settings.baseAddress + QStringLiteral("/v1/files/") + PathSegment(fileId) + QStringLiteral("/content");
-    m_call = PDFFileBuilder::Download(m_settings.apiKey, url, localFilepath, this,
+    m_call = PDFFileBuilder::Download(m_settings.apiKey, url, localFilepath,
+                                      static_cast<qint64>(m_settings.maxDownloadMB) * 1024 * 1024, this,
                                       [this](const HttpCall::Result& reply) { OnDownloaded(reply); });
 }
 
@@ -384,7 +448,7 @@ void ConversionTask::OnDownloaded(const HttpCall::Result& reply) {
 
 void ConversionTask::OnTimeout() {
     QString error = QStringLiteral("Conversion timed out after %1 s at the step: %2").arg(m_settings.timeoutSeconds).arg(m_step);
-    if (!status.isEmpty()) error += QStringLiteral(" (last status \"%1\")").arg(status);
+    if (!status.isEmpty()) error += QStringLiteral(" (last status \"%1\")").arg(CleanText(status));
     Fail(error);
 }
 
@@ -401,7 +465,8 @@ bool ConversionTask::TakeCall(const QString& step, const HttpCall::Result& reply
     return true;
 }
 
-void ConversionTask::Fail(const QString& error) { Finish(Outcome::Error, error); }
+// The error is one line whatever text of the service it quotes.
+void ConversionTask::Fail(const QString& error) { Finish(Outcome::Error, CleanText(error, 1000)); }
 
 void ConversionTask::Finish(Outcome outcome, const QString& error) {
     if (isFinished()) return;
@@ -446,20 +511,20 @@ ConversionTask* PDFFileBuilder::ConvertCSVToPDFAsync(const QString& filepath, co
 
 HttpCall* PDFFileBuilder::Upload(const QString& key, const QString& url, const QString& sourceFile,
                                  const QString& targetFormat, QObject* parent, HttpCall::Done done) {
-    auto* call = new HttpCall(key, std::move(done), parent);
+    auto* call = new HttpCall(key, ConversionReply::MAX_BYTES, std::move(done), parent);
     call->Post(QUrl(url), sourceFile, targetFormat);
     return call;
 }
 
 HttpCall* PDFFileBuilder::Query(const QString& key, const QString& url, QObject* parent, HttpCall::Done done) {
-    auto* call = new HttpCall(key, std::move(done), parent);
+    auto* call = new HttpCall(key, ConversionReply::MAX_BYTES, std::move(done), parent);
     call->Get(QUrl(url), {});
     return call;
 }
 
-HttpCall* PDFFileBuilder::Download(const QString& key, const QString& url, const QString& file, QObject* parent,
-                                   HttpCall::Done done) {
-    auto* call = new HttpCall(key, std::move(done), parent);
+HttpCall* PDFFileBuilder::Download(const QString& key, const QString& url, const QString& file, qint64 maxBytes,
+                                   QObject* parent, HttpCall::Done done) {
+    auto* call = new HttpCall(key, maxBytes, std::move(done), parent);
     call->Get(QUrl(url), file);
     return call;
 }

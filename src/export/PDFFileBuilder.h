@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/AtomicFile.h"
 #include "export/CSVFileBuilder.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 class QSettings;
 class QTimer;
 
@@ -21,17 +21,26 @@ struct ConverterSettings {
     QString baseAddress;
     QString apiKey;
     double pollSeconds = 1.0;      // pause between two status queries
-    double timeoutSeconds = 120.0; // bound on one whole conversion
+    double timeoutSeconds = 120.0; // bound on one whole conversion, the download included
+    int maxDownloadMB = 100;       // bound on the converted file
+
+    // What Problem() accepts: a pause from a twentieth of a second to a minute, a bound from a
+    // second to an hour, a converted file of a megabyte to a few gigabytes.
+    static constexpr double MIN_POLL_SECONDS = 0.05, MAX_POLL_SECONDS = 60;
+    static constexpr double MIN_TIMEOUT_SECONDS = 1, MAX_TIMEOUT_SECONDS = 3600;
+    static constexpr int MIN_DOWNLOAD_MB = 1, MAX_DOWNLOAD_MB = 4096;
 
     // Each value from its environment variable (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY,
-    // PELORAMA_CONVERTER_POLL_SECONDS, PELORAMA_CONVERTER_TIMEOUT_SECONDS) or, where that is
-    // unset, from the settings file (converter/url, converter/key, converter/pollSeconds,
-    // converter/timeoutSeconds). There is no built-in address or key.
+    // PELORAMA_CONVERTER_POLL_SECONDS, PELORAMA_CONVERTER_TIMEOUT_SECONDS,
+    // PELORAMA_CONVERTER_MAX_DOWNLOAD_MB) or, where that is unset, from the settings file
+    // (converter/url, converter/key, converter/pollSeconds, converter/timeoutSeconds,
+    // converter/maxDownloadMB). There is no built-in address or key.
     static ConverterSettings Load(const QSettings& settings);
     // Load() with the app's default settings file.
     static ConverterSettings Load();
 
-    // Empty when the settings can be used, otherwise one line saying what is wrong.
+    // Empty when the settings can be used, otherwise one line saying what is wrong (a value
+    // that is not a number or out of its range names its setting and the range).
     QString Problem() const;
 
     // https only, so the key never crosses the network in the clear; plain http is accepted for
@@ -45,6 +54,9 @@ private:
 // One HTTP exchange with the service, on a network client of its own that lives exactly as
 // long as the request. The completion runs on the thread that started it, never before the
 // factory has returned. Deleting the call aborts the request without running the completion.
+// A reply is read as it arrives and never held beyond its bound: a body over `maxBytes` ends
+// the call with an error, an error status ends it as soon as the headers are in (its body is
+// not read), and a download goes to its file chunk by chunk.
 class HttpCall : public QObject {
     Q_OBJECT
 public:
@@ -60,23 +72,34 @@ public:
 
 private:
     friend class PDFFileBuilder;
-    HttpCall(const QString& key, Done done, QObject* parent);
+    HttpCall(const QString& key, qint64 maxBytes, Done done, QObject* parent);
 
     void Post(const QUrl& url, const QString& sourceFile, const QString& targetFormat);
     void Get(const QUrl& url, const QString& targetFile);
     void Send(const QUrl& url);
+    void Watch(QNetworkReply* reply);
+    // Acts on the status once the headers are in; false when the reply was handed on (a
+    // redirect followed) or ended (an error status).
+    bool OnHeaders();
     void OnReadyRead();
+    // Takes what the reply has ready into the body or the file; false when that ended the call.
+    bool TakeData();
     void OnFinished();
+    void Drop(QNetworkReply* reply);
     void Complete(Result result);
     void CompleteLater(Result result);
 
     QByteArray m_authorization;
+    qint64 m_maxBytes;
+    qint64 m_received = 0;
+    QByteArray m_body;
     Done m_done;
     QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_reply = nullptr;
+    bool m_headersTaken = false;
     QUrl m_origin;
     int m_redirectsLeft = 5;
-    std::unique_ptr<QSaveFile> m_target;
+    std::unique_ptr<AtomicFile> m_target;
 };
 
 // One conversion from start to end. Finishes exactly once with finished(ok, error): ok is true
@@ -147,12 +170,13 @@ public:
 
     // The three requests, each authenticated with the key as user name and an empty password.
     // Upload: multipart form ("target_format", then "source_file" named after the file itself);
-    // Query: GET, the reply body; Download: GET into `file`, replaced only once complete.
+    // Query: GET, the reply body. Both replies are bounded by ConversionReply::MAX_BYTES.
+    // Download: GET into `file`, at most `maxBytes`, replaced only once complete.
     static HttpCall* Upload(const QString& key, const QString& url, const QString& sourceFile,
                             const QString& targetFormat, QObject* parent, HttpCall::Done done);
     static HttpCall* Query(const QString& key, const QString& url, QObject* parent, HttpCall::Done done);
-    static HttpCall* Download(const QString& key, const QString& url, const QString& file, QObject* parent,
-                              HttpCall::Done done);
+    static HttpCall* Download(const QString& key, const QString& url, const QString& file, qint64 maxBytes,
+                              QObject* parent, HttpCall::Done done);
 
     // Base of the debug output folder (the app's install data folder); the executable's folder
     // unless set.

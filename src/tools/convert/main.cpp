@@ -2,11 +2,11 @@
 //
 // Converts one CSV file to PDF through the conversion service configured for the app
 // (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY, PELORAMA_CONVERTER_POLL_SECONDS,
-// PELORAMA_CONVERTER_TIMEOUT_SECONDS, or the app's settings file). The PDF is named after the
-// CSV file and written to the data folder (PELORAMA_DATA_DIR, or the app's data location), with
-// --debug to the Export folder beside the executable. Prints the PDF's path and exits 0; exits 1
-// with one line on stderr when the conversion failed or timed out, 2 on bad arguments or
-// missing settings.
+// PELORAMA_CONVERTER_TIMEOUT_SECONDS, PELORAMA_CONVERTER_MAX_DOWNLOAD_MB, or the app's settings
+// file). The PDF is named after the CSV file and written to the data folder (PELORAMA_DATA_DIR,
+// or the app's data location), with --debug to the Export folder beside the executable. Prints
+// the PDF's path and exits 0; exits 1 with one line on stderr when the conversion failed, timed
+// out or met a reply over its bound, 2 on bad arguments or missing or out-of-range settings.
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     if (dataFolder.isEmpty()) return Exit(2, QStringLiteral("no data folder: set PELORAMA_DATA_DIR"));
     CSVFileBuilder::SetSavePath(dataFolder.toStdString());
 
-    // Progress lines would crowd out the one line a failure prints; the outcome says it all.
+    // Progress lines, and the network client's own warnings, would crowd out the one line a
+    // failure prints; the outcome says it all.
     Log::SetSink([](Log::Level, const std::string&) {});
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     PDFFileBuilder builder(settings);
     ConversionTask* task = builder.ConvertCSVToPDFAsync(

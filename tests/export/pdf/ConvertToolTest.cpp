@@ -3,6 +3,11 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,7 +31,7 @@ ToolRun RunTool(const QStringList& arguments, const std::string& home,
                 const std::vector<std::pair<QString, QString>>& environment) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"PELORAMA_CONVERTER_URL", "PELORAMA_CONVERTER_KEY", "PELORAMA_CONVERTER_POLL_SECONDS",
-                             "PELORAMA_CONVERTER_TIMEOUT_SECONDS", "PELORAMA_DATA_DIR"})
+                             "PELORAMA_CONVERTER_TIMEOUT_SECONDS", "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "PELORAMA_DATA_DIR"})
         env.remove(QString::fromLatin1(name));
     env.insert("HOME", QString::fromStdString(home));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/config"));
@@ -49,6 +54,14 @@ ToolRun RunTool(const QStringList& arguments, const std::string& home,
 
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// One line ending in a line feed, of a length a terminal shows, with no control character
+// (an escape sequence included) before the line feed.
+bool IsOneCleanLine(const std::string& text) {
+    if (text.empty() || text.back() != '\n' || text.size() > 1500) return false;
+    return std::none_of(text.begin(), text.end() - 1,
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 class ConvertTool : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +77,14 @@ protected:
                 {"PELORAMA_DATA_DIR", QString::fromStdString((dir.Path() / "data").string())}};
     }
     QString Csv() const { return QString::fromStdString(csvFile); }
+    // Settings() with one value changed or added.
+    std::vector<std::pair<QString, QString>> With(const QString& name, const QString& value) const {
+        auto settings = Settings();
+        settings.erase(std::remove_if(settings.begin(), settings.end(), [&](const auto& s) { return s.first == name; }),
+                       settings.end());
+        settings.emplace_back(name, value);
+        return settings;
+    }
 
     TempDir dir;
     std::string csvFile;
@@ -88,7 +109,7 @@ TEST_F(ConvertTool, FailuresExitOneWithOneLine) {
          [](int, httplib::Response& res) { FakeConversionService::Json(res, R"({"status":"failed"})"); }, {"--debug"}, 3,
          "failed"},
         {"the job never ends",
-         [](int, httplib::Response& res) { FakeConversionService::Json(res, R"({"status":"queued"})"); }, {}, 0.3,
+         [](int, httplib::Response& res) { FakeConversionService::Json(res, R"({"status":"queued"})"); }, {}, 1,
          "timed out"},
         {"the service errs", [](int, httplib::Response& res) { FakeConversionService::Json(res, "{}", 500); }, {}, 3,
          "500"},
@@ -123,14 +144,104 @@ TEST_F(ConvertTool, BadArgumentsOrMissingSettingsExitTwo) {
         {"no settings at all", {Csv()}, {}, "PELORAMA_CONVERTER_URL"},
         {"no key", {Csv()}, noKey, "PELORAMA_CONVERTER_KEY"},
         {"plain http to another machine", {Csv()}, plainHttp, "https"},
+        {"a bound that would overflow the timer", {Csv()}, With("PELORAMA_CONVERTER_TIMEOUT_SECONDS", "3000000"),
+         "PELORAMA_CONVERTER_TIMEOUT_SECONDS (or converter/timeoutSeconds) must be a number of seconds from 1 to 3600, not \"3000000\""},
+        {"a bound under a second", {Csv()}, With("PELORAMA_CONVERTER_TIMEOUT_SECONDS", "0.2"), "from 1 to 3600"},
+        {"a pause that hammers the service", {Csv()}, With("PELORAMA_CONVERTER_POLL_SECONDS", "0.001"),
+         "PELORAMA_CONVERTER_POLL_SECONDS"},
+        {"a pause over a minute", {Csv()}, With("PELORAMA_CONVERTER_POLL_SECONDS", "120"), "from 0.05 to 60"},
+        {"no room for the converted file", {Csv()}, With("PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "0"),
+         "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB"},
+        {"a setting holding escape codes", {Csv()}, With("PELORAMA_CONVERTER_POLL_SECONDS", "\x1b[2Jsoon"), "[2Jsoon"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool(c.arguments, dir.Str(), c.env);
         EXPECT_EQ(run.exitCode, 2) << c.rule;
         EXPECT_EQ(LineCount(run.err), 1) << c.rule << ": " << run.err;
         EXPECT_THAT(run.err, HasSubstr(c.errorHas)) << c.rule;
+        EXPECT_TRUE(IsOneCleanLine(run.err)) << c.rule << ": " << run.err;
     }
     EXPECT_TRUE(service.Requests().empty());
+}
+
+// Replies that never end: `head` once, then `filler` for as long as the client reads.
+FakeConversionService::Handler Endless(int status, std::string head, char filler, const char* type = "application/json") {
+    return [=](int, httplib::Response& res) {
+        res.status = status;
+        res.set_chunked_content_provider(type, [head, filler](size_t offset, httplib::DataSink& sink) {
+            static const std::string block(64 * 1024, filler);
+            const std::string& next = offset == 0 ? head : block;
+            return sink.write(next.data(), next.size());
+        });
+    };
+}
+
+// A download that never ends, a few bytes at a time.
+FakeConversionService::Handler Trickle() {
+    return [](int, httplib::Response& res) {
+        res.set_chunked_content_provider("application/pdf", [](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return sink.write("%PDF-1.4 ", 9);
+        });
+    };
+}
+
+long PeakChildMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024;  // kilobytes on Linux
+}
+
+TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
+    using Handler = FakeConversionService::Handler;
+    const Handler ESCAPES = [](int, httplib::Response& res) {
+        FakeConversionService::Json(
+            res, R"({"status":"\u001b]0;owned\u0007\u001b[2J\u001b[31mconverting\r\nFAKE: done\u202e\u009b6n"})");
+    };
+    struct Case {
+        const char* rule;
+        Handler upload, query, download;  // empty: the fake's ordinary answer
+        std::vector<std::pair<QString, QString>> extra;
+        double seconds;  // the bound the tool must end within
+        std::vector<std::string> errorHas;
+    };
+    const Case cases[] = {
+        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, 3, {"Upload failed", "larger than 1 MB"}},
+        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, 3,
+         {"Status query failed", "larger than 1 MB"}},
+        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, 3, {"Status query failed", "HTTP 500"}},
+        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, 3,
+         {"Download failed", "HTTP 503"}},
+        {"an endless download over its setting", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"),
+         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, 3, {"Download failed", "larger than 2 MB"}},
+        {"an endless download over the default bound", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"), {}, 8,
+         {"Download failed", "larger than 100 MB"}},
+        {"a download that trickles on and on", {}, {}, Trickle(), {}, 3, {"timed out", "Download"}},
+        {"escape codes in the status", {}, ESCAPES, {}, {}, 3, {"timed out", "converting", "FAKE: done"}},
+    };
+    const long peakBefore = PeakChildMegabytes();
+    for (const Case& c : cases) {
+        FakeConversionService fake;
+        if (c.upload) fake.upload = c.upload;
+        if (c.query) fake.query = c.query;
+        if (c.download) fake.download = c.download;
+        fake.Start();
+        auto settings = Settings(/*timeoutSeconds=*/1);
+        settings[0].second = QString::fromStdString(fake.Base());
+        settings.insert(settings.end(), c.extra.begin(), c.extra.end());
+        const auto started = std::chrono::steady_clock::now();
+        const ToolRun run = RunTool({Csv()}, dir.Str(), settings);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(run.exitCode, 1) << c.rule << ": " << run.err;
+        EXPECT_LT(seconds, c.seconds) << c.rule;
+        EXPECT_TRUE(IsOneCleanLine(run.err)) << c.rule << ": " << run.err;
+        for (const std::string& part : c.errorHas) EXPECT_THAT(run.err, HasSubstr(part)) << c.rule;
+        EXPECT_EQ(run.out, "") << c.rule;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data")) << c.rule << ": no PDF, no temporary file";
+    }
+    const long peak = PeakChildMegabytes();
+    EXPECT_GT(peak, 0) << "no child measured";
+    EXPECT_LT(peak, 300) << "the tool's peak memory, in MB (before these runs: " << peakBefore << ")";
 }
 
 }  // namespace

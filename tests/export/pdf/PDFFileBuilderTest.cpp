@@ -13,12 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "FakeConversionService.h"
+#include "FileFaults.h"
 #include "FileText.h"
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -193,6 +195,7 @@ TEST_F(Conversion, EveryFaultEndsAtOnceWithAnErrorNamingTheStep) {
         std::function<void(FakeConversionService&)> arrange;
         std::vector<std::string> errorHas;
         std::size_t requests;  // how many reached the service in all
+        std::optional<std::size_t> diskRoom = std::nullopt;  // bytes left on the disk, when it runs full
     };
     auto json = [](const std::string& body, int status = 200) {
         return [=](int, Res& res) { FakeConversionService::Json(res, body, status); };
@@ -234,14 +237,20 @@ TEST_F(Conversion, EveryFaultEndsAtOnceWithAnErrorNamingTheStep) {
         {"successful job without a converted file",
          [&](FakeConversionService& s) { s.query = json(R"({"status":"successful"})"); },
          {"Status query failed", "no converted file"}, 2},
+        {"the disk runs full during the download", [&](FakeConversionService&) {},
+         {"Download failed: cannot write " + DataPdf().string() + ": No space left on device"}, 3, 10},
     };
     for (const Case& c : cases) {
         FakeConversionService fake;
         c.arrange(fake);
         fake.Start();
         WriteBytes(DataPdf(), "the previous PDF");
+        const auto entriesBefore = FolderEntries(dataDir.Path());
         LogCapture log;
+        std::optional<TinyDisk> disk;
+        if (c.diskRoom) disk.emplace(*c.diskRoom);
         const RunResult run = Convert(SettingsFor(fake.Base()));
+        disk.reset();
         ASSERT_TRUE(run.finished) << c.rule;
         EXPECT_FALSE(run.ok) << c.rule;
         EXPECT_EQ(run.outcome, Outcome::Error) << c.rule;
@@ -251,6 +260,7 @@ TEST_F(Conversion, EveryFaultEndsAtOnceWithAnErrorNamingTheStep) {
         QTest::qWait(100);  // nothing more may be sent after the end
         EXPECT_EQ(fake.Requests().size(), c.requests) << c.rule;
         EXPECT_EQ(ReadFile(DataPdf()), "the previous PDF") << c.rule << ": the old file must stay whole";
+        EXPECT_EQ(FolderEntries(dataDir.Path()), entriesBefore) << c.rule << ": no temporary file left behind";
         for (const std::string& line : log.Texts()) {
             EXPECT_THAT(line, Not(HasSubstr("File exported to: "))) << c.rule;
             EXPECT_THAT(line, Not(HasSubstr("Conversion successful!"))) << c.rule;
@@ -262,16 +272,16 @@ TEST_F(Conversion, AJobThatNeverFinishesEndsAtTheBound) {
     service.query = [](int, httplib::Response& res) { FakeConversionService::Json(res, R"({"status":"converting"})"); };
     service.Start();
     LogCapture log;
-    const RunResult run = Convert(SettingsFor(service.Base(), /*poll=*/0.05, /*timeout=*/0.4));
+    const RunResult run = Convert(SettingsFor(service.Base(), /*poll=*/0.05, /*timeout=*/1.0));
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.ok);
     EXPECT_THAT(run.error, HasSubstr("timed out"));
     EXPECT_THAT(run.error, HasSubstr("converting"));
-    EXPECT_GE(run.seconds, 0.3);
-    EXPECT_LT(run.seconds, 1.5);
+    EXPECT_GE(run.seconds, 0.9);
+    EXPECT_LT(run.seconds, 2.0);
     const std::size_t queries = service.Requests("GET", "/v1/jobs/").size();
     EXPECT_GE(queries, 2u);
-    EXPECT_LE(queries, 9u) << "queries must pause between each other";
+    EXPECT_LE(queries, 21u) << "queries must pause between each other";
     QTest::qWait(200);
     EXPECT_EQ(service.Requests("GET", "/v1/jobs/").size(), queries) << "polling went on after the timeout";
 }
@@ -357,7 +367,7 @@ TEST(ConverterSettings, EnvironmentOverTheSettingsFileAndNoBuiltInKey) {
     }
     const QSettings file(ini, QSettings::IniFormat);
     const char* names[] = {"PELORAMA_CONVERTER_URL", "PELORAMA_CONVERTER_KEY", "PELORAMA_CONVERTER_POLL_SECONDS",
-                           "PELORAMA_CONVERTER_TIMEOUT_SECONDS"};
+                           "PELORAMA_CONVERTER_TIMEOUT_SECONDS", "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB"};
     for (const char* name : names) qunsetenv(name);
 
     ConverterSettings fromFile = ConverterSettings::Load(file);
@@ -365,13 +375,14 @@ TEST(ConverterSettings, EnvironmentOverTheSettingsFileAndNoBuiltInKey) {
     EXPECT_EQ(fromFile.apiKey, KEY);
     EXPECT_EQ(fromFile.pollSeconds, 2.5);
     EXPECT_EQ(fromFile.timeoutSeconds, 120.0) << "default bound";
+    EXPECT_EQ(fromFile.maxDownloadMB, 100) << "default bound on the converted file";
     EXPECT_EQ(fromFile.Problem(), "");
 
     qputenv("PELORAMA_CONVERTER_URL", "http://127.0.0.1:4000");
-    qputenv("PELORAMA_CONVERTER_TIMEOUT_SECONDS", "0.5");
+    qputenv("PELORAMA_CONVERTER_TIMEOUT_SECONDS", "1.5");
     ConverterSettings fromEnvironment = ConverterSettings::Load(file);
     EXPECT_EQ(fromEnvironment.baseAddress, "http://127.0.0.1:4000");
-    EXPECT_EQ(fromEnvironment.timeoutSeconds, 0.5);
+    EXPECT_EQ(fromEnvironment.timeoutSeconds, 1.5);
     EXPECT_EQ(fromEnvironment.Problem(), "");
 
     qputenv("PELORAMA_CONVERTER_POLL_SECONDS", "soon");
@@ -386,6 +397,58 @@ TEST(ConverterSettings, EnvironmentOverTheSettingsFileAndNoBuiltInKey) {
     EXPECT_THAT(none.Problem().toStdString(), HasSubstr("PELORAMA_CONVERTER_KEY"));
     fromFile.baseAddress = "http://sandbox.example.com";
     EXPECT_THAT(fromFile.Problem().toStdString(), Not(HasSubstr(KEY.toStdString())));
+}
+
+TEST(ConverterSettings, NumbersOutsideTheirRangeAreRefusedByName) {
+    TempDir dir;
+    const QSettings empty(QString::fromStdString((dir.Path() / "empty.ini").string()), QSettings::IniFormat);
+    const char* POLL = "PELORAMA_CONVERTER_POLL_SECONDS";
+    const char* TIMEOUT = "PELORAMA_CONVERTER_TIMEOUT_SECONDS";
+    const char* DOWNLOAD = "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB";
+    const auto valueOf = [&](const ConverterSettings& s, const char* name) {
+        return name == POLL ? s.pollSeconds : name == TIMEOUT ? s.timeoutSeconds : double(s.maxDownloadMB);
+    };
+    struct Case { const char* name; const char* value; bool accepted; };
+    const Case cases[] = {
+        {POLL, "0.05", true},     {POLL, "60", true},          {POLL, "0.04", false},   {POLL, "61", false},
+        {POLL, "0", false},       {POLL, "-1", false},         {POLL, "nan", false},    {POLL, "inf", false},
+        {TIMEOUT, "1", true},     {TIMEOUT, "3600", true},     {TIMEOUT, "0.5", false}, {TIMEOUT, "3601", false},
+        {TIMEOUT, "3000000", false}, {TIMEOUT, "1e309", false}, {TIMEOUT, "soon", false},
+        {DOWNLOAD, "1", true},    {DOWNLOAD, "4096", true},    {DOWNLOAD, "0", false},  {DOWNLOAD, "4097", false},
+        {DOWNLOAD, "2.5", false}, {DOWNLOAD, "1e12", false},   {DOWNLOAD, "-5", false},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {POLL, TIMEOUT, DOWNLOAD}) qunsetenv(name);
+        qputenv("PELORAMA_CONVERTER_URL", "http://127.0.0.1:4000");
+        qputenv("PELORAMA_CONVERTER_KEY", KEY.toUtf8());
+        qputenv(c.name, c.value);
+        const ConverterSettings settings = ConverterSettings::Load(empty);
+        const std::string rule = std::string(c.name) + "=" + c.value;
+        if (c.accepted) {
+            EXPECT_EQ(settings.Problem(), "") << rule;
+            EXPECT_EQ(valueOf(settings, c.name), QByteArray(c.value).toDouble()) << rule;
+        } else {
+            const std::string problem = settings.Problem().toStdString();
+            EXPECT_THAT(problem, HasSubstr(c.name)) << rule;
+            EXPECT_THAT(problem, HasSubstr(std::string("\"") + c.value + "\"")) << rule;
+            EXPECT_THAT(problem, ::testing::ContainsRegex("from [0-9.]+ to [0-9]+")) << rule;
+        }
+    }
+    for (const char* name : {"PELORAMA_CONVERTER_URL", "PELORAMA_CONVERTER_KEY", POLL, TIMEOUT, DOWNLOAD}) qunsetenv(name);
+
+    // Values set in code are held to the same ranges.
+    struct Direct { const char* rule; std::function<void(ConverterSettings&)> set; std::string problemHas; };
+    const Direct direct[] = {
+        {"a pause too short to be polite", [](ConverterSettings& s) { s.pollSeconds = 0.001; }, "pause"},
+        {"a bound the timer cannot hold", [](ConverterSettings& s) { s.timeoutSeconds = 3e6; }, "bound on a conversion"},
+        {"no room for any file", [](ConverterSettings& s) { s.maxDownloadMB = 0; }, "converted file"},
+    };
+    for (const Direct& d : direct) {
+        ConverterSettings settings = SettingsFor("http://127.0.0.1:4000");
+        EXPECT_EQ(settings.Problem(), "") << d.rule;
+        d.set(settings);
+        EXPECT_THAT(settings.Problem().toStdString(), HasSubstr(d.problemHas)) << d.rule;
+    }
 }
 
 }  // namespace
