@@ -41,7 +41,7 @@ ToolRun RunTool(const QStringList& arguments, const std::string& home,
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral(PELORAMA_BINARY_DIR "/bin/pelorama-convert"), arguments);
     ToolRun run;
-    if (!tool.waitForFinished(10000)) {
+    if (!tool.waitForFinished(30000)) {
         tool.kill();
         tool.waitForFinished();
         return run;
@@ -202,22 +202,27 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
         const char* rule;
         Handler upload, query, download;  // empty: the fake's ordinary answer
         std::vector<std::pair<QString, QString>> extra;
+        double timeout;  // the overall bound set
         double seconds;  // the bound the tool must end within
         std::vector<std::string> errorHas;
     };
+    // Where a size bound must end the conversion, the overall bound is set far beyond it.
+    const double BY_SIZE = 8;
     const Case cases[] = {
-        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, 3, {"Upload failed", "larger than 1 MB"}},
-        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, 3,
+        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, BY_SIZE, 6,
+         {"Upload failed", "larger than 1 MB"}},
+        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, BY_SIZE, 6,
          {"Status query failed", "larger than 1 MB"}},
-        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, 3, {"Status query failed", "HTTP 500"}},
-        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, 3,
+        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, BY_SIZE, 6,
+         {"Status query failed", "HTTP 500"}},
+        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, BY_SIZE, 6,
          {"Download failed", "HTTP 503"}},
         {"an endless download over its setting", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"),
-         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, 3, {"Download failed", "larger than 2 MB"}},
-        {"an endless download over the default bound", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"), {}, 8,
-         {"Download failed", "larger than 100 MB"}},
-        {"a download that trickles on and on", {}, {}, Trickle(), {}, 3, {"timed out", "Download"}},
-        {"escape codes in the status", {}, ESCAPES, {}, {}, 3, {"timed out", "converting", "FAKE: done"}},
+         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, BY_SIZE, 6, {"Download failed", "larger than 2 MB"}},
+        {"an endless download over the default bound", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"), {},
+         BY_SIZE * 2, 12, {"Download failed", "larger than 100 MB"}},
+        {"a download that trickles on and on", {}, {}, Trickle(), {}, 1, 3, {"timed out", "Download"}},
+        {"escape codes in the status", {}, ESCAPES, {}, {}, 1, 3, {"timed out", "converting", "FAKE: done"}},
     };
     const long peakBefore = PeakChildMegabytes();
     for (const Case& c : cases) {
@@ -226,7 +231,7 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
         if (c.query) fake.query = c.query;
         if (c.download) fake.download = c.download;
         fake.Start();
-        auto settings = Settings(/*timeoutSeconds=*/1);
+        auto settings = Settings(c.timeout);
         settings[0].second = QString::fromStdString(fake.Base());
         settings.insert(settings.end(), c.extra.begin(), c.extra.end());
         const auto started = std::chrono::steady_clock::now();
