@@ -182,6 +182,19 @@ std::vector<Row> Rows(const Session& session, Table table, Scope scope) {
     return {};
 }
 
+std::vector<Row> StartingList(const Session& session) {
+    std::vector<Row> rows;
+    int32_t counter = 1;
+    for (Row& row : TimeRows(session, session.data.results.overallResults.riderResultsList)) {
+        if (!row.HasTime()) continue;
+        row.sRank = row.eRank = counter++;
+        row.gap = 0;
+        WriteTexts(row);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::optional<Row> Leader(const std::vector<Row>& rows) {
     for (const Row& row : rows)
         if (row.HasTime() || row.table == Table::MOUNTAIN || row.table == Table::SPRINT) return row;

@@ -82,6 +82,10 @@ void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>
 // copy: the session is not changed); general time rows carry previousRank.
 std::vector<Row> Rows(const Session& session, Table table, Scope scope);
 
+// The next stage's starting order: the general time order without the riders out of the race
+// (no time), numbered 1, 2, 3 … without holes (sRank, eRank and rankText); no gaps.
+std::vector<Row> StartingList(const Session& session);
+
 // The leader of a table's rows: the first row with a time (time and team tables), the first
 // row (points tables); none for an empty table or one where nobody has a time.
 std::optional<Row> Leader(const std::vector<Row>& rows);

@@ -169,10 +169,9 @@ void BonusFolded::Load() {
     for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
     DestroyChildObjects::Destroy(contentRiders);
 
-    // 2. Every rider still in the race.
-    const auto& disabledRiders = session.data.results.overallResults.disabledRiders;
-    for (const Rider& rider : session.data.riders) {
-        if (disabledRiders.Contains(rider.number)) continue;
+    // 2. Every rider in the race when the stage started: one who abandons later in the stage
+    // may have crossed a bonus before, also in a game loaded after the abandon.
+    for (const Rider& rider : RaceActions::RidersOfStage(session)) {
         UIRider* ui = ui_Rider(contentRiders);
         ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/SessionManager.h"
+#include "core/Standings.h"
 #include "screens/ResultsFolded.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
@@ -58,11 +59,6 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, b
     button->setMinimumHeight(56);
     if (accent) Theme::SetAccent(button);
     return button;
-}
-
-int StageNumber(const Session& session) {
-    const StageChain& chain = *session.data.stageChain;
-    return static_cast<int>(chain.stages.size() - chain.stageRun.size()) + 1;
 }
 
 }  // namespace
@@ -158,7 +154,7 @@ void EndScene::RunScene() {
         finalResultsPanel->show();
     } else {
         finalResultsPanel->hide();
-        stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(StageNumber(session)));
+        stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(Standings::StageProgress(session).stageNumber));
         resultsPanel->show();
     }
     Scene::RunScene();
@@ -184,19 +180,16 @@ void EndScene::RunStartingList() {
     nextStagePanel->hide();
     ClearRows(contentStartingRows);
     const Session& session = CurrentSession();
-    int counter = 1;
-    for (const Session::RiderResults& record : session.data.results.overallResults.riderResultsList) {
-        // Riders out of the race start no more stages.
-        if (record.time < 0) continue;
+    // Riders out of the race start no more stages.
+    for (const Standings::Row& standing : Standings::StartingList(session)) {
         auto* row = static_cast<UIRiderRow*>(ui_StartingListRow(contentStartingRows));
-        row->Set(session.riderIdToRiderDic.at(record.riderId), session);
-        row->InsertRank(counter);
-        ++counter;
+        row->ShowRow(standing);
+        row->InsertRank(standing.sRank);
     }
-    const Stage next = session.GetCurrentStage();
+    const Standings::Progress next = Standings::StageProgress(session);
     startingListHeader->setText(QStringLiteral("Stage %1: %2, in the order of the general classification")
-                                    .arg(StageNumber(session))
-                                    .arg(QString::fromStdString(next.name)));
+                                    .arg(next.stageNumber)
+                                    .arg(QString::fromStdString(next.stageName)));
     startingListPanel->show();
 }
 

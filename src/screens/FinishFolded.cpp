@@ -100,7 +100,7 @@ void FinishFolded::BuildLayout() {
     abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
     abandon->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; border: 1px solid #FF4D4D; }"));
-    new UINumber(abandon, ABANDON);
+    new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
     timeColumn->addWidget(contentTimes, 1);
     column->addWidget(selectTimePanel, 1);
@@ -179,7 +179,7 @@ void FinishFolded::Load() {
 
 void FinishFolded::TimeSelected(int32_t seconds_) {
     seconds = seconds_;
-    if (seconds == ABANDON) {
+    if (seconds == RaceActions::ABANDON) {
         ridersCaption->setText(QStringLiteral("RIDERS WHO ABANDON · TAP EACH ONE"));
         ridersCaption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px; color: #FF4D4D;"));
     } else {
@@ -232,15 +232,15 @@ void FinishFolded::RemoveButton(UIRider* ui) {
 
 void FinishFolded::Save() {
     Session& session = CurrentSession();
-    // The buttons left before this save, those of the riders saved now included.
-    const int before = static_cast<int>(riderIdToUiDic.size());
     std::vector<std::string> riderIds;
     for (UIRider* ui : selectedRiders) riderIds.push_back(ui->rider.GetNumber());
 
     // The abandoning riders join disabledRiders before the batch goes in. A group the session
-    // refuses (only a crafted save can lead there) keeps its riders on offer.
+    // refuses (only a crafted save can lead there) keeps its riders on offer. The session, not
+    // the buttons left, tells whether this group placed the last rider of the stage.
+    bool lastPlaced = false;
     try {
-        RaceActions::EnterFinishGroup(session, seconds, riderIds);
+        lastPlaced = RaceActions::EnterFinishGroup(session, seconds, riderIds);
     } catch (const std::exception& error) {
         Log::Error(std::string("Finish group not entered: ") + error.what());
         m_context.Tell(std::string("This group could not be entered: ") + error.what());
@@ -250,12 +250,11 @@ void FinishFolded::Save() {
         riderIdToUiDic.erase(ui->rider.GetNumber());
         RemoveButton(ui);
     }
-    const int placed = static_cast<int>(riderIds.size());
     selectedRiders.clear();
     saveBtn->setEnabled(false);
     emit saved();
 
-    if (before - placed <= 0) {
+    if (lastPlaced) {
         // The end-of-stage save (a failure has been told to the player; the stage closes in
         // memory either way), the stage's completion, then the end-of-stage screen.
         (void)RaceActions::FinishStage(Manager());

@@ -28,10 +28,9 @@ class UIRider;
 class FinishFolded : public QWidget {
     Q_OBJECT
 public:
-    // The seconds buttons stand for 0, 2, ... 58; the abandon choice for -1.
+    // The seconds buttons stand for 0, 2, ... 58; the abandon choice for RaceActions::ABANDON.
     static constexpr int SECONDS_STEP = 2;
     static constexpr int SECONDS_BUTTONS = 30;
-    static constexpr int ABANDON = -1;
 
     explicit FinishFolded(const ScreenContext& context, QWidget* parent = nullptr);
     ~FinishFolded() override;

@@ -18,6 +18,7 @@
 #include "TempDir.h"
 #include "TouchTargets.h"
 #include "app/AppWindow.h"
+#include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
 #include "screens/BonusFolded.h"
@@ -280,7 +281,7 @@ TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {
     ASSERT_NO_FATAL_FAILURE(EnterFinish(14, {11, 1}, "12-finish-riders"));
     ASSERT_NO_FATAL_FAILURE(EnterFinish(14, {21}));
     ASSERT_NO_FATAL_FAILURE(EnterFinish(40, {2, 12, 22, 32}));
-    ASSERT_NO_FATAL_FAILURE(EnterFinish(FinishFolded::ABANDON, {33}));
+    ASSERT_NO_FATAL_FAILURE(EnterFinish(RaceActions::ABANDON, {33}));
     EXPECT_EQ(session.data.results.overallResults.disabledRiders.Vec(), std::vector<int32_t>{33});
     ASSERT_NO_FATAL_FAILURE(EndTurns(1));
     ASSERT_NO_FATAL_FAILURE(Tap(timer->finishBtn));

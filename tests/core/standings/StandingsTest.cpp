@@ -206,6 +206,20 @@ TEST(StandingsRows, MidStageGeneralGapsMeasureFromTheFirstRiderWithATime) {
     EXPECT_EQ(leader->riderId, "1");
 }
 
+TEST(StandingsRows, StartingListLeavesOutRidersWithoutATimeAndNumbersWithoutHoles) {
+    Session s = TwoStages();
+    Finish(s, 10, {"2"});
+    Abandon(s, {"11"});
+    Finish(s, 20, {"1", "3"});
+    Abandon(s, {"13"});
+    Finish(s, 30, {"12"});
+    s.StageFinished();
+    std::vector<std::tuple<std::string, std::string, std::string>> shown;  // rank, id, gap
+    for (const Row& r : Standings::StartingList(s)) shown.emplace_back(r.rankText, r.riderId, r.gapText);
+    EXPECT_EQ(shown, (std::vector<std::tuple<std::string, std::string, std::string>>{
+                         {"1", "2", ""}, {"2", "1", ""}, {"3", "3", ""}, {"4", "12", ""}}));
+}
+
 TEST(StandingsRows, LeaderOfATable) {
     struct Case {
         const char* rule;

@@ -1,6 +1,7 @@
 #include <QGraphicsOpacityEffect>
 
 #include "TimerFixture.h"
+#include "core/RaceActions.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
 
@@ -181,6 +182,23 @@ TEST_F(BonusFoldedTest, RidersOutOfTheRaceGetNoButton) {
     EXPECT_EQ(Riders(Mountain()->contentRiders).size(), 15u);
     EXPECT_EQ(RiderButton(Mountain()->contentRiders, 11), nullptr);
     EXPECT_EQ(Mountain()->riderBtnsDic.count("11"), 0u);
+}
+
+// The bonus panels offer the riders who started the stage, in a live game and after a reload
+// alike: one who abandoned in this stage may have crossed a bonus first; one out before it
+// may not.
+TEST_F(BonusFoldedTest, ARiderWhoAbandonsInTheStageKeepsHisButtonAfterAReload) {
+    session().data.results.overallResults.disabledRiders.push_back(12);  // out before this stage
+    Mountain()->Load();
+    ASSERT_FALSE(RaceActions::EnterFinishGroup(session(), RaceActions::ABANDON, {"11"}));
+    EXPECT_EQ(Mountain()->riderBtnsDic.count("11"), 1u) << "live game";
+
+    SaveAndResume();
+    EXPECT_EQ(Mountain()->riderBtnsDic.count("11"), 1u) << "after the reload";
+    EXPECT_EQ(Mountain()->riderBtnsDic.count("12"), 0u);
+    EXPECT_EQ(Riders(Mountain()->contentRiders).size(), 15u);
+    Enter("mountainBtn", Mountain(), {11, 1});
+    EXPECT_EQ(Ids(Stage1().mountainResultsList[0].riderIds), (std::vector<std::string>{"11", "1"}));
 }
 
 TEST_F(BonusFoldedTest, Screenshots) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TimerFixture.h"
+#include "core/RaceActions.h"
 #include "widgets/UINumber.h"
 
 class FinishFoldedTest : public TimerFixture {
@@ -210,4 +211,18 @@ TEST_F(FinishFoldedTest, AGameLoadedInTheMiddleOfAStageOffersOnlyTheRidersStillR
     TapRiders(Finish()->contentRiders, {13});
     Click(Finish()->saveBtn);
     EXPECT_EQ(StageResult("13")->rank, 7);
+}
+
+// The stage ends when the session says its last rider is placed, whatever buttons the panel
+// still holds: here every other rider was placed past the panel (as a correction replays).
+TEST_F(FinishFoldedTest, TheSessionNotTheButtonsLeftDecidesTheEndOfTheStage) {
+    std::vector<std::string> others;
+    for (const Rider& rider : session().data.riders)
+        if (rider.number != 53 && rider.number != 54) others.push_back(rider.GetNumber());
+    ASSERT_FALSE(RaceActions::EnterFinishGroup(session(), 10, others));
+    ASSERT_EQ(Finish()->riderIdToUiDic.size(), 16u) << "the panel still offers everyone";
+
+    EnterGroup(20, {53, 54});
+    EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+    EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
 }

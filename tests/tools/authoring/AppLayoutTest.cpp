@@ -7,6 +7,7 @@
 
 #include "../../screens/timer/TimerFixture.h"
 #include "app/AppWindow.h"
+#include "core/RaceActions.h"
 #include "tools/authoring/AppLayout.h"
 #include "ui/AudioManager.h"
 #include "ui/Device.h"
@@ -91,7 +92,7 @@ TEST_F(AppLayoutTest, SecondsGridIsNumberedAndTurnsWithTheDevice) {
         EXPECT_EQ(button->text(), QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(UINumber::Of(button)->number, value);
     }
-    EXPECT_EQ(UINumber::Of(timer->finish->TimeButton(FinishFolded::ABANDON))->number, FinishFolded::ABANDON);
+    EXPECT_EQ(UINumber::Of(timer->finish->TimeButton(RaceActions::ABANDON))->number, RaceActions::ABANDON);
 
     Click(timer->finishBtn);
     AnimationsDone();
