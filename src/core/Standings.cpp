@@ -58,6 +58,17 @@ void WriteTexts(Row& row) {
     row.gapText = row.HasTime() && row.gap != 0 ? TimeConverter::GetTimeForGaps(row.gap) : "";
 }
 
+Row TimedRow(Table table, int32_t sRank, int32_t eRank, int32_t time, int32_t gap) {
+    Row row;
+    row.table = table;
+    row.sRank = sRank;
+    row.eRank = eRank;
+    row.time = time;
+    row.gap = gap;
+    WriteTexts(row);
+    return row;
+}
+
 std::vector<int32_t> Gaps(const std::vector<int32_t>& times) {
     std::vector<int32_t> gaps(times.size(), 0);
     const auto leader = std::find_if(times.begin(), times.end(), [](int32_t t) { return t >= 0; });
@@ -78,13 +89,8 @@ std::vector<Row> TimeRows(const Session& session, const SharedList<Session::Ride
     rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const Session::RiderResults& r = list[i];
-        Row row;
-        row.table = Table::TIME;
-        row.sRank = row.eRank = r.rank;
+        Row row = TimedRow(Table::TIME, r.rank, r.rank, r.time, gaps[i]);
         FillRider(row, session, r.riderId);
-        row.time = r.time;
-        row.gap = gaps[i];
-        WriteTexts(row);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -96,14 +102,8 @@ std::vector<Row> TeamRows(const Session& session, const SharedList<Session::Team
     rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const Session::TeamResults& t = list[i];
-        Row row;
-        row.table = Table::TEAM;
-        row.sRank = t.sRank;
-        row.eRank = t.eRank;
+        Row row = TimedRow(Table::TEAM, t.sRank, t.eRank, t.time, gaps[i]);
         FillTeam(row, session.teamIdToTeamDic.at(t.teamId));
-        row.time = t.time;
-        row.gap = gaps[i];
-        WriteTexts(row);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -53,6 +53,8 @@ std::string RankText(int32_t sRank, int32_t eRank);
 // Writes a row's texts from its numbers (table, places, time, gap): rankText ("-" for a time
 // or team row without a time), timeText and gapText (both empty without a time).
 void WriteTexts(Row& row);
+// A row of a time or team table from its numbers, its texts written; no rider or team yet.
+Row TimedRow(Table table, int32_t sRank, int32_t eRank, int32_t time, int32_t gap);
 
 // The gap of each entry of a time list, in list order. The leader is the first entry that has
 // a time; without one there are no gaps. An entry shows no gap when it is the first, follows

@@ -236,6 +236,8 @@ void ResultsFolded::BuildLayout() {
     modeText->setProperty("role", QStringLiteral("caption"));
     modeText->setMinimumWidth(0);
     modeText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A narrow phone wraps the caption instead of cutting it off.
+    modeText->setWordWrap(true);
     auto* heading = new QVBoxLayout();
     heading->setSpacing(2);
     heading->addWidget(titleText);

@@ -22,15 +22,9 @@ UITeamRow::UITeamRow(QWidget* row) : QObject(row) {
 }
 
 void UITeamRow::Set(int startRank, int endRank, const Team& teamRecord, int time, int gapTime) {
-    Standings::Row row;
-    row.table = Standings::Table::TEAM;
-    row.sRank = startRank;
-    row.eRank = endRank;
-    row.time = time;
-    row.gap = gapTime;
+    Standings::Row row = Standings::TimedRow(Standings::Table::TEAM, startRank, endRank, time, gapTime);
     row.teamName = teamRecord.name;
     row.teamColor = ColorTranslator::GetColor(teamRecord.color);
-    Standings::WriteTexts(row);
     Show(row);
 }
 

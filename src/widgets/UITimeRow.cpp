@@ -15,14 +15,7 @@ UITimeRow::UITimeRow(QWidget* row) : QObject(row) {
 }
 
 void UITimeRow::Set(int startRank, int endRank, int seconds, int gapTime) {
-    Standings::Row row;
-    row.table = Standings::Table::TIME;
-    row.sRank = startRank;
-    row.eRank = endRank;
-    row.time = seconds;
-    row.gap = gapTime;
-    Standings::WriteTexts(row);
-    Show(row);
+    Show(Standings::TimedRow(Standings::Table::TIME, startRank, endRank, seconds, gapTime));
 }
 
 void UITimeRow::Show(const Standings::Row& row) {

@@ -98,13 +98,7 @@ TEST(StandingsRankText, RowTexts) {
         {"points rows have no time but keep their places", Table::SPRINT, 2, 3, -1, 0, "2-3", "", ""},
     };
     for (const Case& c : cases) {
-        Row row;
-        row.table = c.table;
-        row.sRank = c.sRank;
-        row.eRank = c.eRank;
-        row.time = c.time;
-        row.gap = c.gap;
-        Standings::WriteTexts(row);
+        const Row row = Standings::TimedRow(c.table, c.sRank, c.eRank, c.time, c.gap);
         EXPECT_EQ(row.rankText, c.rank) << c.rule;
         EXPECT_EQ(row.timeText, c.timeText) << c.rule;
         EXPECT_EQ(row.gapText, c.gapText) << c.rule;

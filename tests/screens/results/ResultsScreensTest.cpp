@@ -375,6 +375,8 @@ TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
                                         "4|12|10H05'10''|+00'06''", "5|2|10H05'40''|+00'36''", "6|8|10H05'40''|",
                                         "7|13|10H05'40''|", "8|14|10H06'06''|+01'02''", "-|3|<color=red>DNF|"}));
     EXPECT_TRUE(Screenshot(&panel, "results-mid-stage.png"));
+    panel.setGeometry(0, 0, 320, 480);
+    EXPECT_TRUE(Screenshot(&panel, "results-mid-stage-320x480.png"));
     panel.Switch(false);
     EXPECT_EQ(panel.modeText->text(), "Stage 2: Col du Nord");
 
