@@ -232,6 +232,13 @@ std::vector<std::string> PreviousGeneralOrder(const Session& session) {
     return order;
 }
 
+std::string MoveText(const Row& row) {
+    if (row.previousRank == 0 || !row.HasTime()) return "";
+    const int32_t up = row.previousRank - row.sRank;
+    if (up == 0) return "=";
+    return (up > 0 ? "\u25B2" : "\u25BC") + std::to_string(up > 0 ? up : -up);
+}
+
 Progress StageProgress(const Session& session) {
     Progress progress;
     if (!session.data.stageChain) return progress;

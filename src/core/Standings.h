@@ -97,6 +97,10 @@ std::optional<Row> Leader(const std::vector<Row>& rows);
 // the time bonuses). Riders level on time stand in stage order. Empty before any such stage.
 std::vector<std::string> PreviousGeneralOrder(const Session& session);
 
+// A general time row's move since the previous stage: "▲2" (two places up), "▼1", "=" (same
+// place); empty for a rider without a time or without an earlier stage.
+std::string MoveText(const Row& row);
+
 // Where the race stands, for captions.
 struct Progress {
     int32_t stageNumber = 0;  // 1-based number of the current stage; 0 when none is left

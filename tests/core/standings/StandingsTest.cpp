@@ -299,6 +299,17 @@ TEST(StandingsMoves, PreviousGeneralOrderIsTheOrderAfterTheStageBefore) {
     for (const Row& r : rows) moves.emplace_back(r.riderId, r.sRank, r.previousRank);
     EXPECT_EQ(moves, (std::vector<std::tuple<std::string, int32_t, int32_t>>{
                          {"13", 1, 6}, {"2", 2, 2}, {"3", 3, 3}, {"1", 4, 1}, {"11", 5, 4}, {"12", 6, 5}}));
+    std::vector<std::string> texts;
+    for (const Row& r : rows) texts.push_back(Standings::MoveText(r));
+    EXPECT_EQ(texts, (std::vector<std::string>{"\u25B25", "=", "=", "\u25BC3", "\u25BC1", ""}))
+        << "up, level, down; a rider out of the race shows no move";
+}
+
+TEST(StandingsMoves, NoMoveWithoutAnEarlierStage) {
+    Session s = TwoStages();
+    RaceStageOne(s);
+    for (const Row& r : Standings::Rows(s, Table::TIME, Scope::GENERAL))
+        EXPECT_EQ(Standings::MoveText(r), "") << "rider " << r.riderId << " after the first stage";
 }
 
 }  // namespace
