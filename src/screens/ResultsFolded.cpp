@@ -6,15 +6,20 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/Log.h"
 #include "core/SessionManager.h"
+#include "core/DataHandler.h"
 #include "core/Standings.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
 #include "screens/RowList.h"
+#include "screens/ShareSheet.h"
+#include "share/ResultsFiles.h"
 #include "screens/ScreenSession.h"
+#include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
@@ -22,6 +27,7 @@
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
 #include "widgets/UIBonusRow.h"
+#include "widgets/UIJerseyMark.h"
 #include "widgets/UIResultsTab.h"
 #include "widgets/UIResultsTypeBtn.h"
 #include "widgets/UIRiderRow.h"
@@ -141,6 +147,20 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* timeRow = new UITimeRow(row);
     QHBoxLayout* line = NewRiderLine(row, timeRow->rank);
+    // The general table's move since the previous stage, under the place.
+    auto* move = new QLabel(row);
+    move->setObjectName(QStringLiteral("move"));
+    move->setAlignment(Qt::AlignCenter);
+    move->hide();
+    line->removeWidget(timeRow->rank);
+    auto* place = new QVBoxLayout();
+    place->setSpacing(0);
+    place->addStretch(1);
+    place->addWidget(timeRow->rank);
+    place->addWidget(move);
+    place->addStretch(1);
+    line->insertLayout(0, place);
+    line->addWidget(new UIJerseyMark(row));
     line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
     return row;
 }
@@ -159,6 +179,7 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     new NameElider(teamRow->team);
     line->addWidget(teamRow->team, 1);
+    line->addWidget(new UIJerseyMark(row));
     line->addLayout(NewValueColumn(teamRow->times, teamRow->gap));
     return row;
 }
@@ -167,6 +188,7 @@ QWidget* NewBonusRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* bonusRow = new UIBonusRow(row);
     QHBoxLayout* line = NewRiderLine(row, bonusRow->rank);
+    line->addWidget(new UIJerseyMark(row));
     bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bonusRow->bonus->setMinimumWidth(40);
     bonusRow->bonus->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: #FFD400;"));
@@ -201,6 +223,35 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     line->addWidget(caption(team ? QStringLiteral("Team") : QStringLiteral("Rider"), Qt::AlignLeft), 1);
     line->addWidget(caption(points ? QStringLiteral("Points") : QStringLiteral("Time / gap"), Qt::AlignRight));
     return header;
+}
+
+// Who wears a classification's jersey: the leader of its general table (a team id for the team
+// classification, a rider id otherwise); empty while nobody leads.
+std::string LeaderId(const Session& session, Standings::Table table) {
+    const auto leader = Standings::Leader(Standings::Rows(session, table, Standings::Scope::GENERAL));
+    if (!leader) return "";
+    return table == Standings::Table::TEAM ? leader->teamId : leader->riderId;
+}
+
+// The leader's row carries the jersey, in the stage table as in the general one.
+void MarkLeader(QWidget* row, const Standings::Row& standing, const std::string& leaderId) {
+    const std::string& id = standing.table == Standings::Table::TEAM ? standing.teamId : standing.riderId;
+    if (leaderId.empty() || id != leaderId) return;
+    if (auto* mark = row->findChild<UIJerseyMark*>())
+        mark->Set(JerseyOf(standing.table), Colors::ToQColor(standing.teamColor));
+}
+
+// "▲2" up, "▼1" down, "=" level; the style sheet colours each by its trend.
+void ShowMove(QWidget* row, const Standings::Row& standing) {
+    auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
+    if (!move) return;
+    const std::string text = Standings::MoveText(standing);
+    move->setText(QString::fromStdString(text));
+    const int up = standing.previousRank - standing.sRank;
+    move->setProperty("trend", up > 0 ? "up" : up < 0 ? "down" : "level");
+    move->style()->unpolish(move);
+    move->style()->polish(move);
+    move->setVisible(!text.empty());
 }
 
 }  // namespace
@@ -323,7 +374,16 @@ void ResultsFolded::BuildLayout() {
     exportBtn->setObjectName(QStringLiteral("exportBtn"));
     Theme::SetAccent(exportBtn);
     column->addWidget(exportBtn);
-    Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { Export(); }, "the results export");
+    Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { shareSheet->Open(); }, "the results export");
+
+    shareSheet = new ShareSheet(this);
+    shareSheet->onChoice = [this](ShareSheet::Choice choice) {
+        switch (choice) {
+        case ShareSheet::Choice::Csv: Export(); break;
+        case ShareSheet::Choice::Picture: ShareWritten("standings picture", ResultsFiles::PICTURE_FILE_NAME, ResultsFiles::WritePicture); break;
+        case ShareSheet::Choice::Pdf: ShareWritten("PDF report", ResultsFiles::PDF_FILE_NAME, ResultsFiles::WritePdf); break;
+        }
+    };
 }
 
 void ResultsFolded::SetClosable(bool closable) { closeBtn->setVisible(closable); }
@@ -437,20 +497,25 @@ void ResultsFolded::UpdateModeText() {
 
 void ResultsFolded::BuildIndividual(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
+    const std::string leader = LeaderId(session, Standings::Table::TIME);
     for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TIME, Scope())) {
         QWidget* row = data.ui_Row(data.contentRows);
         SetRider(row, standing);
         UITimeRow::Of(row)->Show(standing);
+        MarkLeader(row, standing, leader);
+        if (overall) ShowMove(row, standing);
     }
 }
 
 void ResultsFolded::BuildTeams(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
+    const std::string leader = LeaderId(session, Standings::Table::TEAM);
     for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TEAM, scope)) {
         QWidget* row = data.ui_Row(data.contentRows);
         UITeamRow* teamRow = UITeamRow::Of(row);
         teamRow->Show(standing);
+        MarkLeader(row, standing, leader);
         if (auto* elider = teamRow->team->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
     }
 }
@@ -462,10 +527,12 @@ void ResultsFolded::BuildBonus(const ResultsData& data) {
     // them).
     SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, Scope());
     Standings::ResortPoints(session, list);
+    const std::string leader = LeaderId(session, table);
     for (const Standings::Row& standing : Standings::PointsRows(session, list, table)) {
         QWidget* row = data.ui_Row(data.contentRows);
         SetRider(row, standing);
         UIBonusRow::Of(row)->Show(standing);
+        MarkLeader(row, standing, leader);
     }
 }
 
@@ -486,11 +553,25 @@ void ResultsFolded::Export() {
     CallShareDialog();
 }
 
-void ResultsFolded::CallShareDialog() {
+void ResultsFolded::CallShareDialog() { ShareFile(csvResultsExporter->GetFilePath()); }
+
+void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
+                                 void (*write)(const Session&, const std::string&)) {
+    const std::string path = DataHandler::DataFolder() + "/" + fileName;
+    try {
+        write(CurrentSession(sessionManager), path);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        m_context.Tell(std::string("The ") + what + " could not be written.\n" + e.what());
+        return;
+    }
+    ShareFile(path);
+}
+
+void ResultsFolded::ShareFile(const std::string& path) {
     // One sequence per press: two presses in one frame open the dialog twice.
     auto* share = new TimedSequence(this);
-    share->WaitEndOfFrame().Then([this] {
-        const std::string path = csvResultsExporter->GetFilePath();
+    share->WaitEndOfFrame().Then([this, path] {
         QPointer<ResultsFolded> self(this);
         ShareDialog::Instance().Share(path, SHARE_SUBJECT,
                                       [self](ShareDialog::Result result, const std::string& shareTarget) {

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class SessionManager;
+class ShareSheet;
 class UIResultsTypeBtn;
 
 // The results panel: the session's classifications as four tables behind tabs (individual
@@ -74,7 +75,9 @@ public:
     QLabel* modeText = nullptr;
     UIResultsTypeBtn* stageBtn = nullptr;    // Switch(false)
     UIResultsTypeBtn* overallBtn = nullptr;  // Switch(true)
+    // Opens the share choice: the standings picture, the PDF report or the CSV report.
     QPushButton* exportBtn = nullptr;
+    ShareSheet* shareSheet = nullptr;
     // Hides the panel and emits closed(); hidden where the panel is part of a screen.
     QPushButton* closeBtn = nullptr;
 
@@ -116,6 +119,11 @@ private:
     void BuildTeams(const ResultsData& data);
     void BuildBonus(const ResultsData& data);
     void UpdateModeText();
+    // Writes a shared file into the data folder and hands it to the share dialog; a file that
+    // cannot be written is told to the player and nothing is shared.
+    void ShareWritten(const char* what, const std::string& fileName, void (*write)(const Session&, const std::string&));
+    // The timed share sequence for one file.
+    void ShareFile(const std::string& path);
     // The classification the mode buttons chose.
     Standings::Scope Scope() const;
 

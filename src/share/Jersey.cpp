@@ -83,3 +83,13 @@ const char* JerseyName(Jersey jersey) {
     }
     return "General";
 }
+
+Jersey JerseyOf(Standings::Table table) {
+    switch (table) {
+    case Standings::Table::TIME: return Jersey::General;
+    case Standings::Table::SPRINT: return Jersey::Sprint;
+    case Standings::Table::MOUNTAIN: return Jersey::Mountain;
+    case Standings::Table::TEAM: return Jersey::Team;
+    }
+    return Jersey::General;
+}

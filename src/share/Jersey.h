@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include "core/Standings.h"
+
 class QPainter;
 
 // The mark of a classification's leader, drawn as a small jersey: yellow for the general
@@ -15,3 +17,6 @@ void PaintJersey(QPainter& painter, const QRectF& box, Jersey jersey, const QCol
 
 // "General", "Sprint", "Mountain", "Team": the classification the jersey stands for.
 const char* JerseyName(Jersey jersey);
+
+// The jersey of a classification's leader.
+Jersey JerseyOf(Standings::Table table);

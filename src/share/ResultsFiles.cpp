@@ -127,19 +127,16 @@ StandingsPicture::Data PictureData(const Session& session) {
     data.raceName = RaceName(session);
     data.stageText = ProgressText(session);
 
+    // The four leaders in the order of the cards: general, sprint, mountain, team.
     const std::vector<Row> time = Standings::Rows(session, Table::TIME, Standings::Scope::GENERAL);
-    if (const auto leader = Standings::Leader(time))
-        data.leaders.push_back({Jersey::General, leader->riderName, leader->teamName, leader->timeText, leader->teamColor});
-    const struct {
-        Table table;
-        Jersey jersey;
-    } points[] = {{Table::SPRINT, Jersey::Sprint}, {Table::MOUNTAIN, Jersey::Mountain}};
-    for (const auto& p : points)
-        if (const auto leader = Standings::Leader(Standings::Rows(session, p.table, Standings::Scope::GENERAL)))
-            data.leaders.push_back({p.jersey, leader->riderName, leader->teamName,
-                                    std::to_string(leader->score) + " pts", leader->teamColor});
-    if (const auto leader = Standings::Leader(Standings::Rows(session, Table::TEAM, Standings::Scope::GENERAL)))
-        data.leaders.push_back({Jersey::Team, leader->teamName, "", leader->timeText, leader->teamColor});
+    for (const Table table : {Table::TIME, Table::SPRINT, Table::MOUNTAIN, Table::TEAM}) {
+        const auto leader = Standings::Leader(table == Table::TIME ? time : Standings::Rows(session, table, Standings::Scope::GENERAL));
+        if (!leader) continue;
+        const bool points = table == Table::SPRINT || table == Table::MOUNTAIN;
+        data.leaders.push_back({JerseyOf(table), table == Table::TEAM ? leader->teamName : leader->riderName,
+                                table == Table::TEAM ? "" : leader->teamName,
+                                points ? std::to_string(leader->score) + " pts" : leader->timeText, leader->teamColor});
+    }
 
     for (const Row& row : time) {
         if (data.top.size() == StandingsPicture::TOP_ROWS) break;

@@ -26,6 +26,7 @@
 #include "screens/FinishFolded.h"
 #include "screens/NotificationHandler.h"
 #include "screens/ResultsFolded.h"
+#include "screens/ShareSheet.h"
 #include "screens/SceneManager.h"
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
@@ -378,6 +379,7 @@ TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {
 
     // ---- The report, shared ----
     ASSERT_NO_FATAL_FAILURE(Tap(results->exportBtn));
+    ASSERT_NO_FATAL_FAILURE(Tap(results->shareSheet->csvBtn));
     ASSERT_EQ(share->calls.size(), 1u);
     EXPECT_EQ(share->calls[0].subject, "Sharing Pelorama results");
     std::ifstream report(share->calls[0].filePath);

@@ -15,6 +15,7 @@
 #include "screens/NotificationHandler.h"
 #include "screens/ResultsFolded.h"
 #include "screens/SceneManager.h"
+#include "screens/ShareSheet.h"
 #include "ui/Colors.h"
 #include "ui/ShareDialog.h"
 #include "widgets/ColorImage.h"
@@ -41,6 +42,14 @@ std::vector<std::string> Shown(ResultsFolded& panel, ResultsFolded::Type type) {
             lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO") + "|" + Text(row, "bonus"));
     }
     return lines;
+}
+
+// "Export and share", then the CSV report in the share choice.
+void ExportCsv(ResultsFolded& panel) {
+    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ASSERT_TRUE(panel.shareSheet->isVisible()) << "the share choice opens";
+    QTest::mouseClick(panel.shareSheet->csvBtn, Qt::LeftButton);
+    EXPECT_FALSE(panel.shareSheet->isVisible()) << "the share choice closes on a choice";
 }
 
 Session::RiderResults Timed(int rank, const std::string& id, int time, int finished = 0) {
@@ -279,7 +288,7 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     panel.show();
     const std::filesystem::path report = exporter.GetFilePath();
 
-    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ExportCsv(panel);
     EXPECT_TRUE(std::filesystem::exists(report));
     EXPECT_TRUE(share->calls.empty()) << "the dialog opens at the end of the frame";
     FrameLoop::Instance().RunFrame();
@@ -292,7 +301,7 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     std::filesystem::remove(report);
     share->result = ShareDialog::Result::NotShared;
     share->shareTarget = "";
-    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ExportCsv(panel);
     FrameLoop::Instance().RunFrame();
     EXPECT_EQ(share->calls.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(report));
@@ -301,13 +310,13 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     // Hiding and showing again: the next press writes again.
     panel.hide();
     panel.show();
-    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ExportCsv(panel);
     FrameLoop::Instance().RunFrame();
     EXPECT_TRUE(std::filesystem::exists(report));
     EXPECT_EQ(share->calls.size(), 3u);
 
     // Hidden before the end of the frame: the share step does not run.
-    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ExportCsv(panel);
     panel.hide();
     FrameLoop::Instance().RunFrame();
     EXPECT_EQ(share->calls.size(), 3u);
@@ -323,7 +332,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     ResultsFolded panel(context, &window, &exporter);
     window.show();
     panel.show();
-    QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+    ExportCsv(panel);
     FrameLoop::Instance().RunFrame();
     EXPECT_TRUE(share->calls.empty());
     EXPECT_FALSE(panel.exported);

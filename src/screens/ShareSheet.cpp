@@ -1,0 +1,107 @@
+#include "screens/ShareSheet.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Guard.h"
+
+namespace {
+
+// A large option: its name over a line that says what the file is for.
+QPushButton* NewOption(QWidget* box, const char* name, const QString& title, const QString& caption) {
+    auto* button = new QPushButton(box);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("role", QStringLiteral("option"));
+    button->setAccessibleName(title);
+    auto* column = new QVBoxLayout(button);
+    column->setContentsMargins(18, 10, 18, 10);
+    column->setSpacing(2);
+    auto* titleLabel = new QLabel(title, button);
+    titleLabel->setObjectName(QStringLiteral("optionTitle"));
+    auto* captionLabel = new QLabel(caption, button);
+    captionLabel->setObjectName(QStringLiteral("optionCaption"));
+    captionLabel->setWordWrap(true);
+    for (QLabel* label : {titleLabel, captionLabel}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(titleLabel);
+    column->addWidget(captionLabel);
+    return button;
+}
+
+}  // namespace
+
+ShareSheet::ShareSheet(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("shareSheet"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->addStretch(1);
+    shareBox = new QFrame(this);
+    shareBox->setObjectName(QStringLiteral("shareBox"));
+    shareBox->setAttribute(Qt::WA_StyledBackground, true);
+    auto* box = new QVBoxLayout(shareBox);
+    box->setContentsMargins(16, 16, 16, 12);
+    box->setSpacing(10);
+    auto* title = new QLabel(QStringLiteral("Share the results as"), shareBox);
+    title->setObjectName(QStringLiteral("shareTitle"));
+    box->addWidget(title);
+    pictureBtn = NewOption(shareBox, "pictureBtn", QStringLiteral("Picture"),
+                           QStringLiteral("The standings as one image, for a chat"));
+    pdfBtn = NewOption(shareBox, "pdfBtn", QStringLiteral("PDF"),
+                       QStringLiteral("Every classification, ready to print"));
+    csvBtn = NewOption(shareBox, "csvBtn", QStringLiteral("CSV"),
+                       QStringLiteral("The results report, for a spreadsheet"));
+    for (QPushButton* option : {pictureBtn, pdfBtn, csvBtn}) box->addWidget(option);
+    cancelBtn = new QPushButton(QStringLiteral("Cancel"), shareBox);
+    cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    cancelBtn->setProperty("flat", true);
+    box->addWidget(cancelBtn);
+    column->addWidget(shareBox);
+
+    Guard::Connect(pictureBtn, &QPushButton::clicked, this, [this] { Choose(Choice::Picture); }, "the share choice");
+    Guard::Connect(pdfBtn, &QPushButton::clicked, this, [this] { Choose(Choice::Pdf); }, "the share choice");
+    Guard::Connect(csvBtn, &QPushButton::clicked, this, [this] { Choose(Choice::Csv); }, "the share choice");
+    Guard::Connect(cancelBtn, &QPushButton::clicked, this, [this] { Close(); }, "the share choice");
+
+    parent->installEventFilter(this);
+    hide();
+}
+
+void ShareSheet::Open() {
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ShareSheet::Close() { hide(); }
+
+void ShareSheet::Choose(Choice choice) {
+    Close();
+    if (onChoice) onChoice(choice);
+}
+
+bool ShareSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void ShareSheet::mousePressEvent(QMouseEvent* event) {
+    // A tap on the dimmed part, beside the box, is a way out.
+    if (!shareBox->geometry().contains(event->position().toPoint())) Close();
+    event->accept();
+}
+
+void ShareSheet::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        Close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
