@@ -6,6 +6,7 @@ build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(save_file content)
+targets+=(conversion_reply)
 mkdir -p "$build/artifacts"
 
 declare -A pids
