@@ -6,7 +6,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <thread>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +31,8 @@ struct ToolRun {
 // Runs build/bin/pelorama-convert with the converter settings given, in a clean environment
 // with an empty settings file (HOME and XDG_CONFIG_HOME point into `home`).
 ToolRun RunTool(const QStringList& arguments, const std::string& home,
-                const std::vector<std::pair<QString, QString>>& environment) {
+                const std::vector<std::pair<QString, QString>>& environment,
+                std::function<void()> inChild = nullptr) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"PELORAMA_CONVERTER_URL", "PELORAMA_CONVERTER_KEY", "PELORAMA_CONVERTER_POLL_SECONDS",
                              "PELORAMA_CONVERTER_TIMEOUT_SECONDS", "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "PELORAMA_DATA_DIR"})
@@ -39,6 +43,7 @@ ToolRun RunTool(const QStringList& arguments, const std::string& home,
 
     QProcess tool;
     tool.setProcessEnvironment(env);
+    if (inChild) tool.setChildProcessModifier(inChild);
     tool.start(QStringLiteral(PELORAMA_BINARY_DIR "/bin/pelorama-convert"), arguments);
     ToolRun run;
     if (!tool.waitForFinished(30000)) {
@@ -127,6 +132,24 @@ TEST_F(ConvertTool, FailuresExitOneWithOneLine) {
         EXPECT_EQ(run.out, "") << c.rule;
         EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "report.pdf")) << c.rule;
     }
+}
+
+TEST_F(ConvertTool, AFileSizeLimitHitDuringTheDownloadIsReportedWithItsReason) {
+    service.download = [](int, httplib::Response& res) {
+        res.set_content(std::string(1024 * 1024, 'p'), "application/pdf");
+    };
+    service.Start();
+    // The system refuses to let the tool's files grow past 64 KB, as a full disk would.
+    const ToolRun run = RunTool({Csv()}, dir.Str(), Settings(), [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(IsOneCleanLine(run.err)) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("Download failed: cannot write " + (dir.Path() / "data" / "report.pdf").string() +
+                                   ": " + std::strerror(EFBIG)));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data")) << "no PDF, no temporary file";
 }
 
 TEST_F(ConvertTool, BadArgumentsOrMissingSettingsExitTwo) {
