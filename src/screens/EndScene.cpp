@@ -13,6 +13,7 @@
 #include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/UIRiderRow.h"
@@ -121,7 +122,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         column->addWidget(NewLabel(panel, "titleText", "title", title));
         header = NewLabel(panel, "caption", "caption");
         column->addWidget(header);
-        content = RowList::Add(panel, column, contentName, 8);
+        content = ScrollList::Rows(panel, column, contentName, 8, QStringLiteral("scroll"));
         button = NewButton(panel, buttonName, buttonText, true);
         column->addWidget(button);
         screen->addWidget(panel, 1);

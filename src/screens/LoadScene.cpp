@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "ui/CustomContentSizeFitter.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/ScrollList.h"
 #include "widgets/UISession.h"
 
 namespace {
@@ -132,13 +132,7 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     backBtn = header.back;
     titleText = header.title;
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("contentSessionScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
-    auto* holder = new QWidget(scroll);
+    auto* holder = new QWidget();
     auto* holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(0, 4, 0, 0);
     contentSession = new QWidget(holder);
@@ -155,8 +149,7 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     emptyText->setStyleSheet(QStringLiteral("font-size: 17px; color: #9AA3B0; padding-top: 48px;"));
     holderLayout->addWidget(emptyText);
     holderLayout->addStretch(1);
-    scroll->setWidget(holder);
-    column->addWidget(scroll, 1);
+    ScrollList::Wrap(this, holder, QStringLiteral("contentSessionScroll"), column);
 
     sizeFitter = new CustomContentSizeFitter(contentSession, UISession::HEIGHT + ROW_SPACING);
 

@@ -23,6 +23,7 @@
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
@@ -363,7 +364,7 @@ void ResultsFolded::BuildLayout() {
         empty->hide();
         pageColumn->addWidget(empty);
         m_emptyTexts[table.type] = empty;
-        QWidget* contentRows = RowList::Add(page, pageColumn, "contentRows", 6);
+        QWidget* contentRows = ScrollList::Rows(page, pageColumn, "contentRows", 6, QStringLiteral("scroll"));
         column->addWidget(page, 1);
         page->hide();
 

@@ -2,13 +2,13 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QScroller>
 #include <algorithm>
 #include <string>
 
 #include "core/ColorTranslator.h"
 #include "ui/Colors.h"
 #include "ui/FlexibleGridLayout.h"
+#include "ui/ScrollList.h"
 #include "ui/RichText.h"
 #include "widgets/UIRider.h"
 
@@ -32,18 +32,11 @@ void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UI
 }
 
 QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {
-    auto* area = new QScrollArea(parent);
-    area->setObjectName(QStringLiteral("contentRidersScroll"));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
-    auto* grid = new QWidget(area);
+    auto* grid = new QWidget();
     grid->setObjectName(QStringLiteral("contentRiders"));
     FlexibleGridLayout::Columns(grid, 4, 56);
-    area->setWidget(grid);
     *content = grid;
-    return area;
+    return ScrollList::Wrap(parent, grid, QStringLiteral("contentRidersScroll"));
 }
 
 }  // namespace RiderPicking

@@ -1,15 +1,14 @@
 #include "screens/SetupLayout.h"
 
 #include "screens/PanelHeader.h"
-#include "screens/RowGridLayout.h"
+#include "ui/RowGridLayout.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 
 namespace SetupLayout {
@@ -64,28 +63,13 @@ QLabel* Caption(QWidget* panel, const QString& text, const char* name) {
     return label;
 }
 
-QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, QScrollArea** area, bool grid) {
-    auto* scroll = new QScrollArea(panel);
-    scroll->setObjectName(QString::fromLatin1(contentName) + QStringLiteral("Scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Touch screens drag the list with a finger.
-    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
-    auto* content = new QWidget(scroll);
+QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, bool grid) {
+    if (!grid) return ScrollList::Rows(panel, column, contentName, 8);
+    auto* content = new QWidget();
     content->setObjectName(QString::fromLatin1(contentName));
-    if (grid) {
-        auto* rows = new RowGridLayout(content, GRID_MIN_COLUMN_WIDTH, 2, 10);
-        rows->setContentsMargins(0, 0, 6, 0);
-    } else {
-        auto* rows = new QVBoxLayout(content);
-        rows->setContentsMargins(0, 0, 6, 0);
-        rows->setSpacing(8);
-        rows->setAlignment(Qt::AlignTop);
-    }
-    scroll->setWidget(content);
-    column->addWidget(scroll, 1);
-    if (area) *area = scroll;
+    auto* rows = new RowGridLayout(content, GRID_MIN_COLUMN_WIDTH, 2, 10);
+    rows->setContentsMargins(0, 0, 6, 0);
+    ScrollList::Wrap(panel, content, QString::fromLatin1(contentName) + QStringLiteral("Scroll"), column);
     return content;
 }
 

@@ -42,8 +42,7 @@ QLabel* Caption(QWidget* panel, const QString& text, const char* name = nullptr)
 // `contentName`) has a top-aligned vertical layout: the layout order is the row order. With
 // `grid` the rows flow into two columns where the width allows (a RowGridLayout), for lists
 // whose rows never move.
-QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName,
-                    QScrollArea** area = nullptr, bool grid = false);
+QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName, bool grid = false);
 
 // A bar of buttons at the bottom of a panel, centred; each button at most
 // BAR_BUTTON_MAX_WIDTH wide.

@@ -38,7 +38,7 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
     SetupLayout::Header(startingListPanel, column, "startingListTitle", QStringLiteral("STARTING LIST"), "backBtn",
                         &backBtn);
     column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
-    contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", nullptr, true);
+    contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
 

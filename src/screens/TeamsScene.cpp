@@ -76,7 +76,7 @@ void TeamsScene::BuildTeamsPanel() {
     SetupLayout::Header(teamsPanel, column, "teamsTitle", QStringLiteral("TEAMS"), "teamsBackBtn", &teamsBackBtn);
     selectionText = SetupLayout::Caption(teamsPanel, QString(), "selectionText");
     column->addWidget(selectionText);
-    contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams", nullptr, true);
+    contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams", true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", QStringLiteral("Next"), true);
 

@@ -1,4 +1,4 @@
-#include "screens/RowGridLayout.h"
+#include "ui/RowGridLayout.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractScrollArea;
+class QBoxLayout;
+class QScrollArea;
+class QWidget;
+
+// The one way a screen builds a scrolling list: a frameless area that scrolls vertically, and
+// that a finger drags with kinetic flicking.
+namespace ScrollList {
+
+// Lets a finger on a touch screen, or the left mouse button, drag `area`'s contents and flick
+// them on. A press that turns into a drag scrolls and never presses the control under it; a
+// press that stays put still reaches it.
+void FingerScroll(QAbstractScrollArea* area);
+
+// A finger-scrolled area named `scrollName` around `content` (whose layout the caller set),
+// appended to `column` with all the room left when a column is given.
+QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, QBoxLayout* column = nullptr);
+
+// A list of rows at the end of `column`: the container `contentName` lays its rows out top
+// down, `spacing` apart and clear of the scroll bar, and a short list stays at the top. The
+// area is named `scrollName` (`contentName` + "Scroll" when empty). Returns the container.
+QWidget* Rows(QWidget* parent, QBoxLayout* column, const char* contentName, int spacing,
+              const QString& scrollName = QString());
+
+}  // namespace ScrollList
