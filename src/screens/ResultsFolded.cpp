@@ -143,6 +143,12 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
     return column;
 }
 
+// The leader's jersey on the corner of the rider's number badge.
+void PinMark(QFrame* row) {
+    auto* mark = new UIJerseyMark(row);
+    mark->PinTo(row->findChild<UIRiderRow*>()->teamColor);
+}
+
 // Row templates of the four tables.
 QWidget* NewIndividualRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
@@ -161,7 +167,7 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     place->addWidget(move);
     place->addStretch(1);
     line->insertLayout(0, place);
-    line->addWidget(new UIJerseyMark(row));
+    PinMark(row);
     line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
     return row;
 }
@@ -189,7 +195,7 @@ QWidget* NewBonusRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* bonusRow = new UIBonusRow(row);
     QHBoxLayout* line = NewRiderLine(row, bonusRow->rank);
-    line->addWidget(new UIJerseyMark(row));
+    PinMark(row);
     bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bonusRow->bonus->setMinimumWidth(40);
     bonusRow->bonus->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: #FFD400;"));

@@ -59,10 +59,11 @@ void PaintJersey(QPainter& painter, const QRectF& box, Jersey jersey, const QCol
         painter.setClipPath(outline);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ShareColors::JerseyDots);
-        for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 7; ++column) {
-                const double x = column * 16 + (row % 2 ? 8 : 0), y = 8 + row * 16;
-                painter.drawEllipse(QPointF(x, y), 4.6, 4.6);
+        // Few large dots: the jersey is still the mountain one at the size of a row's badge.
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 6; ++column) {
+                const double x = column * 21 + (row % 2 ? 10.5 : 0), y = 10 + row * 20;
+                painter.drawEllipse(QPointF(x, y), 6.5, 6.5);
             }
         painter.setClipping(false);
     }

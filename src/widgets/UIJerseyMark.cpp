@@ -1,5 +1,7 @@
 #include "widgets/UIJerseyMark.h"
 
+#include <QEvent>
+#include <algorithm>
 #include <QPainter>
 
 UIJerseyMark::UIJerseyMark(QWidget* parent) : QWidget(parent) {
@@ -29,4 +31,26 @@ void UIJerseyMark::paintEvent(QPaintEvent*) {
     if (!m_jersey) return;
     QPainter painter(this);
     PaintJersey(painter, QRectF(rect()).adjusted(1, 2, -1, -2), *m_jersey, m_teamColor);
+}
+
+void UIJerseyMark::PinTo(QWidget* anchor) {
+    m_anchor = anchor;
+    // The badge moves when its own row part is laid out, and with that part.
+    anchor->installEventFilter(this);
+    if (anchor->parentWidget() && anchor->parentWidget() != parentWidget())
+        anchor->parentWidget()->installEventFilter(this);
+    FollowAnchor();
+}
+
+bool UIJerseyMark::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        FollowAnchor();
+    return false;
+}
+
+void UIJerseyMark::FollowAnchor() {
+    if (!m_anchor || !parentWidget()) return;
+    const QPoint corner = m_anchor->mapTo(parentWidget(), QPoint(m_anchor->width(), 0));
+    move(corner.x() - SIZE * 2 / 3, std::max(0, corner.y() - SIZE / 3));
+    raise();
 }

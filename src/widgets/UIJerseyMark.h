@@ -19,12 +19,20 @@ public:
     void Set(Jersey jersey, const QColor& teamColor = QColor());
     // Hides the mark: the row leads nothing.
     void Clear();
+    // Keeps the mark over the top-right corner of `anchor` (a widget inside the mark's parent,
+    // such as a rider's number badge), out of any layout, so it takes no room from the names
+    // on a narrow phone.
+    void PinTo(QWidget* anchor);
     std::optional<Jersey> Shown() const { return m_jersey; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FollowAnchor();
+
+    QWidget* m_anchor = nullptr;
     std::optional<Jersey> m_jersey;
     QColor m_teamColor;
 };
