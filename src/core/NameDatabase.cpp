@@ -26,13 +26,29 @@ NameDatabase::Draw& CurrentDraw() {
 
 std::string NameDatabase::GetRandomName() const { return GetRandomName(UniformDraw()); }
 
+namespace {
+
+std::size_t DrawnIndex(double u, std::size_t count) {
+    if (count == 0) throw std::out_of_range("NameDatabase: no names to draw from");
+    const double scaled = std::floor(u * static_cast<double>(count));
+    return scaled <= 0.0 ? 0 : std::min(static_cast<std::size_t>(scaled), count - 1);
+}
+
+}  // namespace
+
 std::string NameDatabase::GetRandomName(double u) const {
     const auto& names = nameDatabaseSerializable.names;
-    if (names.empty()) throw std::out_of_range("NameDatabase: no names to draw from");
-    const double scaled = std::floor(u * static_cast<double>(names.size()));
-    const auto last = names.size() - 1;
-    const auto index = scaled <= 0.0 ? 0 : std::min(static_cast<std::size_t>(scaled), last);
-    return names[index].name;
+    return names[DrawnIndex(u, names.size())].name;
+}
+
+std::string NameDatabase::GetRandomName(double u, const std::set<std::string>& taken) const {
+    const auto& names = nameDatabaseSerializable.names;
+    const std::size_t drawn = DrawnIndex(u, names.size());
+    for (std::size_t step = 0; step < names.size(); ++step) {
+        const std::string& name = names[(drawn + step) % names.size()].name;
+        if (!taken.count(name)) return name;
+    }
+    return names[drawn].name;
 }
 
 void NameDatabase::Import() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     std::string GetRandomName() const;
     // The entry for the draw u in [0, 1]: u × count, truncated, and never past the last entry.
     std::string GetRandomName(double u) const;
+
+    // The entry for the draw u as above, or, when that name is in `taken`, the next entry after
+    // it (wrapping round) that is not; the drawn entry when every name is taken. One draw
+    // whatever is taken, so a name that is free comes out as often as before.
+    std::string GetRandomName(double u, const std::set<std::string>& taken) const;
 
     // Import hook for filling the list from `fileName`; how a list is filled from a file is not
     // settled, so it leaves the list as it is.

@@ -288,7 +288,8 @@ void BonusFolded::UpdateUI() {
 }
 
 void BonusFolded::Save() {
-    if (!currentBonusUI) return;
+    // No rider picked: nothing to enter, and the game stays as saved as it was.
+    if (!currentBonusUI || selectedRiders.empty()) return;
     std::vector<std::string> riderIds;
     for (UIRider* rider : selectedRiders) riderIds.push_back(rider->rider.GetNumber());
     RaceActions::EnterBonus(CurrentSession(), type, currentResults.bonusId, riderIds);
@@ -296,7 +297,7 @@ void BonusFolded::Save() {
 }
 
 void BonusFolded::SaveAndClose() {
-    const bool entered = currentBonusUI != nullptr;
+    const bool entered = currentBonusUI != nullptr && !selectedRiders.empty();
     Save();
     hide();
     if (entered) emit saved();

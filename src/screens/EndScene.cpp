@@ -159,6 +159,9 @@ void EndScene::RunScene() {
         resultsPanel->show();
     }
     Scene::RunScene();
+    // The race is over: its final results open on the general standings, not on the last
+    // stage's table (the panel's showing has just started it on the stage).
+    if (finalResultsPanel->isVisible()) finalResults->Switch(true);
 }
 
 void EndScene::NextStage() {

@@ -3,6 +3,9 @@
 #include "content/Content.h"
 #include "screens/TeamsScene.h"
 
+#include <set>
+#include <string>
+
 InitNames::InitNames(TeamsScene* scene)
     : maleNames(NameDatabase::FromJson(Content::MaleNamesJson())),
       femaleNames(NameDatabase::FromJson(Content::FemaleNamesJson())),
@@ -11,10 +14,14 @@ InitNames::InitNames(TeamsScene* scene)
 void InitNames::Start() {
     // The teams are copies sharing their rider lists with the screen's list, so a rider written
     // back through a copy is renamed in the list itself.
+    // No name twice within one team: the players tell a team's riders apart by name.
     for (Team team : teamsScene->teamsData.teams) {
+        std::set<std::string> taken;
         for (std::size_t i = 0; i < team.riders.size(); ++i) {
             Rider rider = team.riders[i];
-            rider.name = NameDatabase::UniformDraw() > 0.5 ? maleNames.GetRandomName() : femaleNames.GetRandomName();
+            const NameDatabase& names = NameDatabase::UniformDraw() > 0.5 ? maleNames : femaleNames;
+            rider.name = names.GetRandomName(NameDatabase::UniformDraw(), taken);
+            taken.insert(rider.name);
             team.riders[i] = rider;
         }
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -425,6 +426,9 @@ void ResultsFolded::Load(int tabType) {
 void ResultsFolded::Switch(bool toOverall) {
     overall = toOverall;
     UpdateUI();
+    // Another classification starts at its leader, not at the old one's scroll position.
+    for (const ResultsData& data : resultsData)
+        if (QScrollArea* scroll = ScrollOf(data.type)) scroll->verticalScrollBar()->setValue(0);
     stageBtn->UpdateColor();
     overallBtn->UpdateColor();
 }

@@ -25,6 +25,8 @@ QColor TeamColor(const Team& team) { return Colors::ToQColor(ColorTranslator::Ge
 
 TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(parent), teamsScene(owner) {
     setObjectName(QStringLiteral("teamEdit"));
+    // Takes the focus itself when opened, and a tap beside the fields leaves them.
+    setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -126,7 +128,9 @@ void TeamEditFolded::Save() {
         for (Rider& chosen : riders)
             if (row->rider.number == chosen.number) chosen.name = row->GetRiderName();
     team.ApplyChangeToRiders(SharedList<Rider>(riders));
-    team.name = teamNameEditInput->text().toStdString();
+    // A name of spaces only would show as no name at all: the team keeps the one it had.
+    const QString typed = teamNameEditInput->text();
+    if (typed.isEmpty() || !typed.trimmed().isEmpty()) team.name = typed.toStdString();
     teamsScene->SaveEditedTeam(team, riders);
 }
 

@@ -159,6 +159,9 @@ void TeamsScene::EditTeam(const Team& team) {
         teamEdit->Set(team);
     teamEditPanel->show();
     teamsPanel->hide();
+    // Hiding the list hands the focus on to the next field, the first rider's name, selected:
+    // a stray key would replace it. The editor opens with no field focused.
+    teamEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TeamsScene::SaveEditedTeam(const Team& team, const std::vector<Rider>& selected) {

@@ -79,3 +79,21 @@ TEST(NameDatabase, ReadsTheBuiltInListsAndRejectsOtherText) {
     EXPECT_THROW(NameDatabase::FromJson("not json"), std::invalid_argument);
     EXPECT_THROW(NameDatabase::FromJson("[]"), std::invalid_argument);
 }
+
+TEST(NameDatabase, ADrawPassesOverNamesAlreadyTaken) {
+    const NameDatabase database = ThreeNames();
+    struct Case {
+        const char* rule;
+        double u;
+        std::set<std::string> taken;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a free drawn name is kept", 0.5, {"Ada One"}, "Bea Two"},
+        {"a taken name gives the next free one", 0.0, {"Ada One"}, "Bea Two"},
+        {"past the end it wraps to the start", 0.9, {"Cid Three"}, "Ada One"},
+        {"several taken in a row are all passed", 0.0, {"Ada One", "Bea Two"}, "Cid Three"},
+        {"every name taken: the drawn one after all", 0.4, {"Ada One", "Bea Two", "Cid Three"}, "Bea Two"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(database.GetRandomName(c.u, c.taken), c.name) << c.rule;
+}

@@ -1,4 +1,4 @@
-// pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]
+// pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]   (--help: the usage, exit 0)
 //
 // Plays a race script headlessly through the same hand-overs the race-day panels use and
 // writes the final session record to standard output, byte for byte as a save file holds it.
@@ -29,6 +29,19 @@ int Usage(const std::string& problem) {
     return EXIT_BAD_SCRIPT;
 }
 
+constexpr const char* HELP =
+    "usage: pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]\n"
+    "\n"
+    "Plays the race script SCRIPT.json (teams, riders, stages and the race-day actions) and\n"
+    "writes the final session record to standard output, as a save file holds it.\n"
+    "\n"
+    "  --data-dir DIR   the data folder; saves go to DIR/saves/ as the app writes them\n"
+    "  --report FILE    also write the CSV results report to FILE\n"
+    "  -h, --help       show this help and exit\n"
+    "\n"
+    "Exit status: 0 played; 1 a file could not be written; 2 the script cannot be played\n"
+    "(one line on standard error says why).\n";
+
 int Error(int status, const std::string& line) {
     std::cerr << "pelorama-replay: " << line << '\n';
     return status;
@@ -40,6 +53,10 @@ int main(int argc, char** argv) {
     std::string scriptPath, dataDir, reportPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << HELP;
+            return std::cout.flush() ? 0 : EXIT_IO;
+        }
         if (arg == "--data-dir" || arg == "--report") {
             if (i + 1 >= argc) return Usage(arg + " needs a value");
             (arg == "--data-dir" ? dataDir : reportPath) = argv[++i];

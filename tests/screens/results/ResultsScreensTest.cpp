@@ -2,6 +2,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -280,6 +282,24 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     EXPECT_EQ(closed.count(), 1);
 }
 
+TEST_F(ResultsScreens, SwitchingBetweenStageAndGeneralStartsTheTablesAtTheTop) {
+    PlayFirstStage(session());
+    ResultsFolded panel(context, &window);
+    panel.setGeometry(0, 0, 320, 420);
+    window.show();
+    panel.show();
+    for (const bool toOverall : {true, false}) {
+        SCOPED_TRACE(toOverall ? "stage to general" : "general to stage");
+        QApplication::processEvents();
+        QScrollBar* bar = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL)->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the table is longer than the panel";
+        bar->setValue(bar->maximum());
+        panel.Switch(toOverall);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+    }
+}
+
 TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     PlayFirstStage(session());
     CSVResultsExporter exporter("pelorama-results.csv");
@@ -471,6 +491,7 @@ TEST_F(EndSceneFlow, StageResultsNextStagesStartingListThenTheTimer) {
     EXPECT_FALSE(end->startingListPanel->isVisible());
     EXPECT_TRUE(end->stageResults->isVisible());
     EXPECT_EQ(end->stageResults->titleText->text(), "Stage 1 results");
+    EXPECT_FALSE(end->stageResults->overall) << "a stage's results open on the stage";
     EXPECT_EQ(Shown(*end->stageResults, ResultsFolded::Type::INDIVIDUAL).back(), "-|3|<color=red>DNF|");
     EXPECT_TRUE(Screenshot(end, "end-results.png"));
 
@@ -514,7 +535,9 @@ TEST_F(EndSceneFlow, TheLastStageShowsTheFinalResultsAndLeavesForTheMenu) {
     ASSERT_TRUE(end->finalResultsPanel->isVisible());
     EXPECT_EQ(end->finalResults->titleText->text(), "Final results");
     EXPECT_FALSE(end->finalResults->closeBtn->isVisible());
-    end->finalResults->Switch(true);
+    EXPECT_TRUE(end->finalResults->overall) << "the race is over: its results open on the general standings";
+    EXPECT_TRUE(end->finalResults->modeText->text().startsWith("General classification"))
+        << end->finalResults->modeText->text().toStdString();
     EXPECT_EQ(Shown(*end->finalResults, ResultsFolded::Type::INDIVIDUAL).front(), "1|7|10H05'04''|");
     EXPECT_TRUE(Screenshot(end, "end-final.png"));
 

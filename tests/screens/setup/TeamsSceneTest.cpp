@@ -11,11 +11,13 @@
 #include "widgets/UIEditRider.h"
 #include "widgets/UISelectEditTeam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 
 namespace {
@@ -283,4 +285,65 @@ TEST(InitNames, BuiltInListsGiveVariedNames) {
     for (const Team& team : scene.teamsData.teams)
         for (const Rider& rider : team.riders) names.insert(rider.name);
     EXPECT_GT(names.size(), 40u) << "80 riders drawn from two lists of 150 names";
+}
+
+TEST(InitNames, NoTeamGetsTheSameNameTwice) {
+    // Without the rule about one team in twelve gets a repeat: 40 app starts of every team
+    // would show several.
+    std::mt19937 engine(2026);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const NameDatabase::Draw previous = NameDatabase::SetDraw([&] { return uniform(engine); });
+    SessionManager sessions;
+    int teams = 0;
+    for (int run = 0; run < 40; ++run) {
+        TeamsScene scene{ScreenContext{&sessions}};
+        InitNames(&scene).Start();
+        for (const Team& team : scene.teamsData.teams) {
+            std::set<std::string> names;
+            for (const Rider& rider : team.riders)
+                EXPECT_TRUE(names.insert(rider.name).second) << team.name << " has two riders named " << rider.name;
+            ++teams;
+        }
+    }
+    NameDatabase::SetDraw(previous);
+    EXPECT_GE(teams, 400);
+}
+
+TEST_F(TeamsSceneTest, ATeamNameOfSpacesOnlyKeepsTheNameItHad) {
+    struct Case {
+        const char* rule;
+        QString typed;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"a new name is taken as typed", QStringLiteral("Harbour Herons"), "Harbour Herons"},
+        {"spaces only keep the previous name", QStringLiteral("   "), "Bravo"},
+        {"a tab and spaces too", QStringLiteral(" \t "), "Bravo"},
+        {"an emptied field is taken as typed", QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        scene.RunScene();
+        scene.SetFigurinesCount(3);
+        Row("1")->ToggleSwitch();
+        Row("2")->ToggleSwitch();
+        Edit("2");
+        scene.teamEdit->teamNameEditInput->setText(c.typed);
+        Save();
+        EXPECT_EQ(Row("2")->team.name, c.saved);
+    }
+}
+
+TEST_F(TeamsSceneTest, TheEditorOpensWithNoFieldFocusedSoAStrayKeyChangesNoName) {
+    scene.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene));
+    scene.SetFigurinesCount(3);
+    Row("2")->ToggleSwitch();
+    Row("2")->button->setFocus();
+    Edit("2");
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    EXPECT_EQ(EditRow(20)->riderName->text(), QStringLiteral("Bravo rider 20"));
+    EXPECT_EQ(scene.teamEdit->teamNameEditInput->text(), QStringLiteral("Bravo"));
 }

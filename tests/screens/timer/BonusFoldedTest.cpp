@@ -213,3 +213,28 @@ TEST_F(BonusFoldedTest, Screenshots) {
     TapRiders(timer->sprint->contentRiders, {51, 2, 14});
     Screenshot("bonus-sprint.png");
 }
+
+TEST_F(BonusFoldedTest, SavingWithNoRiderPickedEntersNothingAndKeepsTheGameSaved) {
+    struct Case {
+        const char* rule;
+        std::vector<int> riders;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"no rider picked: the game stays saved", {}, false},
+        {"a rider picked: the game has a change to save", {31}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        if (!timer->sessionSaved) {
+            Click(timer->saveBtn);
+            overlay->Hide();
+        }
+        ASSERT_TRUE(timer->sessionSaved);
+        Enter("sprintBtn", timer->sprint, c.riders);
+        EXPECT_FALSE(timer->sprint->isVisible()) << "Save closes the panel either way";
+        EXPECT_EQ(timer->sessionSaved, !c.unsaved);
+        EXPECT_EQ(timer->saveBtn->isEnabled(), c.unsaved);
+        EXPECT_EQ(Stage1().sprintResultsList[0].riderIds.size(), c.riders.size());
+    }
+}

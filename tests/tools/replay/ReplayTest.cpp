@@ -29,19 +29,24 @@ struct ToolRun {
     std::string out, err;
 };
 
-ToolRun Replay(const TempDir& dir, const std::string& script, const std::string& extra = "") {
-    const fs::path scriptFile = dir.Path() / "script.json";
-    std::ofstream(scriptFile, std::ios::binary) << script;
+// The tool with `args` as given, its output caught in `dir`.
+ToolRun RunTool(const TempDir& dir, const std::string& args) {
     const std::string tool = std::string(PELORAMA_BINARY_DIR) + "/bin/pelorama-replay";
-    const std::string command = Quote(tool) + " " + Quote(scriptFile.string()) + " --data-dir " +
-                                Quote((dir.Path() / "data").string()) + " " + extra + " > " +
-                                Quote((dir.Path() / "out").string()) + " 2> " + Quote((dir.Path() / "err").string());
+    const std::string command = Quote(tool) + " " + args + " > " + Quote((dir.Path() / "out").string()) + " 2> " +
+                                Quote((dir.Path() / "err").string());
     ToolRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadFile(dir.Path() / "out");
     run.err = ReadFile(dir.Path() / "err");
     return run;
+}
+
+ToolRun Replay(const TempDir& dir, const std::string& script, const std::string& extra = "") {
+    const fs::path scriptFile = dir.Path() / "script.json";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    return RunTool(dir, Quote(scriptFile.string()) + " --data-dir " + Quote((dir.Path() / "data").string()) + " " +
+                            extra);
 }
 
 std::string ThreeStages() {
@@ -175,4 +180,30 @@ TEST(Replay, BadScriptsExitWithOneLineAndNoOutput) {
     }
     TempDir dir;
     EXPECT_EQ(Replay(dir, ThreeStages(), "--bogus").status, 2);
+}
+
+TEST(Replay, HelpPrintsTheUsageAndExitsZero) {
+    struct Case {
+        const char* rule;
+        std::string args;
+        int status;
+        bool usageOnStdout;
+    };
+    const Case cases[] = {
+        {"--help", "--help", 0, true},
+        {"-h", "-h", 0, true},
+        {"--help wins over the other arguments", "missing.json --data-dir /nonexistent --help", 0, true},
+        {"no arguments is still a usage error", "", 2, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const ToolRun run = RunTool(dir, c.args);
+        EXPECT_EQ(run.status, c.status) << c.rule;
+        EXPECT_EQ(run.out.rfind("usage: pelorama-replay SCRIPT.json --data-dir DIR", 0) == 0, c.usageOnStdout)
+            << c.rule << ": " << run.out;
+        if (c.usageOnStdout) {
+            EXPECT_EQ(run.err, "") << c.rule;
+            EXPECT_NE(run.out.find("--report FILE"), std::string::npos) << c.rule;
+        }
+    }
 }
