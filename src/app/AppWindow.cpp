@@ -1,6 +1,7 @@
 #include "app/AppWindow.h"
 
 #include "core/DataHandler.h"
+#include "core/Log.h"
 #include "core/SessionManager.h"
 #include "export/CSVFileBuilder.h"
 #include "screens/MenuScene.h"
@@ -12,8 +13,12 @@
 #include "screens/TimerScene.h"
 #include "tools/authoring/AppLayout.h"
 #include "ui/Device.h"
+#include "ui/BackKey.h"
+#include "ui/ScreenSaverInhibitor.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -93,11 +98,19 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sceneManager->scenes = m_sceneList.scenes;
     m_sceneManager->dataFolder = options.dataFolder;
     m_sceneManager->runAtLaunch = options.runAtLaunch;
+
+    // The board game takes minutes between taps: the screen must not blank mid-race.
+    m_screenSaverInhibitor = new ScreenSaverInhibitor(options.screenSaverBus.value_or(QDBusConnection::sessionBus()),
+                                                      windowTitle(), QStringLiteral("A race is on the timer"), this);
+    connect(m_sceneManager, &SceneManager::SceneStarted, m_screenSaverInhibitor,
+            [this](int index) { m_screenSaverInhibitor->SetInhibited(index == SceneManager::GAME_TIMER); });
     m_sceneManager->Launch();
     m_notificationHandler->raise();
 }
 
 AppWindow::~AppWindow() {
+    delete m_screenSaverInhibitor;
+    m_screenSaverInhibitor = nullptr;
     // The sequencer first, then the screens and the overlay (children), the session manager last.
     delete m_sceneManager;
     m_sceneManager = nullptr;
@@ -117,4 +130,28 @@ void AppWindow::closeEvent(QCloseEvent* event) {
     timer->LeaveRace([this] {
         if (m_sceneManager) m_sceneManager->ExitApp();
     });
+}
+
+void AppWindow::keyPressEvent(QKeyEvent* event) {
+    if (!BackKey::IsBackKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    GoBack();
+}
+
+bool AppWindow::GoBack() {
+    NotificationHandler* overlay = m_notificationHandler;
+    if (overlay && overlay->isVisible()) return overlay->Back();
+    const QList<QAbstractButton*> controls = BackKey::InSight(m_sceneRoot, overlay);
+    if (controls.size() != 1) {
+        // None on a screen that has no way back (the menu, a stage's results); more than one
+        // would be a layout fault, and guessing could throw away the wrong thing.
+        if (controls.size() > 1) Log::Error("More than one back control in sight: the back key does nothing");
+        return false;
+    }
+    // The control's own click, so the key does exactly what a tap does.
+    controls.front()->click();
+    return true;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QSize>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Screens.h"
 
 class NotificationHandler;
 class SceneManager;
+class ScreenSaverInhibitor;
 class SessionManager;
 
 // The one window: the screens stacked in one screen area, the overlay above them, and the
@@ -22,6 +25,9 @@ public:
     struct Options {
         std::string dataFolder;   // the app's private data folder; "saves" goes inside
         bool runAtLaunch = true;  // start the sequencer's start screen at once
+        // Where the desktop's screen-saver service is asked to keep the screen on during a
+        // race; the session bus when not given.
+        std::optional<QDBusConnection> screenSaverBus = std::nullopt;
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
@@ -36,11 +42,19 @@ public:
     const SceneList& sceneList() const { return m_sceneList; }
     // The area the screens and the overlay fill.
     QWidget* sceneRoot() const { return m_sceneRoot; }
+    // Holds the screen saver off while the game timer is the current screen.
+    ScreenSaverInhibitor* screenSaverInhibitor() const { return m_screenSaverInhibitor; }
+
+    // One step back, as the back control in sight does (the back key and Escape come here):
+    // an open message closes, an open question is left unanswered when it lets the player
+    // stay. Returns whether anything was pressed.
+    bool GoBack();
 
 protected:
     // Closing the window (window manager, Alt+F4, a phone's close gesture) during a race that
     // is not saved asks the timer's question first; a saved game, or none, closes at once.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<SessionManager> m_sessionManager;
@@ -50,4 +64,5 @@ private:
     SceneManager* m_sceneManager = nullptr;
     // The device this window installed (none when a test had installed its own).
     QObject* m_ownDevice = nullptr;
+    ScreenSaverInhibitor* m_screenSaverInhibitor = nullptr;
 };

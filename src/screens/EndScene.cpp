@@ -11,6 +11,7 @@
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
+#include "ui/BackKey.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/ScrollList.h"
@@ -110,6 +111,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
     // One main action per page: moving on after a stage, the report after the last one.
     Theme::SetAccent(stageResults->exportBtn, false);
     Theme::SetAccent(menuBtn, false);
+    BackKey::Mark(menuBtn);
 
     // Lists with a heading, a caption and the control that moves on.
     auto listPage = [this, screen](const char* name, QLabel*& header, const QString& title, const char* contentName,

@@ -1,6 +1,7 @@
 #include "screens/NotificationHandler.h"
 
 #include "core/Log.h"
+#include "ui/BackKey.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
@@ -198,6 +199,16 @@ void NotificationHandler::Stay() {
     if (CanStay()) Hide();
 }
 
+bool NotificationHandler::Back() {
+    if (notificationBox->isVisible()) {
+        Hide();
+        return true;
+    }
+    if (!CanStay()) return false;
+    Stay();
+    return true;
+}
+
 void NotificationHandler::Display() {
     interactionFade->show();
     FitToParent();
@@ -229,12 +240,9 @@ void NotificationHandler::Hide() {
 
 bool NotificationHandler::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
-    if (m_blockingKeys && event->type() == QEvent::KeyPress && CanStay()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Back) {
-            Guard::Run("the question box", [this] { Stay(); });
-            return true;
-        }
+    if (m_blockingKeys && event->type() == QEvent::KeyPress && BackKey::IsBackKey(static_cast<QKeyEvent*>(event))) {
+        Guard::Run("the overlay's back key", [this] { Back(); });
+        return true;
     }
     if (m_blockingKeys && IsKeyEvent(event->type())) {
         auto* target = qobject_cast<QWidget*>(watched);

@@ -53,6 +53,10 @@ public:
     void Stay();
     // A question with a way to stay is up.
     bool CanStay() const;
+    // The back key on an open box (Escape, Qt::Key_Back): a message closes, a question that
+    // lets the player stay is left unanswered; any other question waits for its answer.
+    // Returns whether the overlay closed.
+    bool Back();
     // Hides the overlay first, then calls `onConfirmation` with the answer.
     void Confirm(bool confirmValue);
     // Closes the fade and both boxes, whichever was open.

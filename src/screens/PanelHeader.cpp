@@ -1,5 +1,7 @@
 #include "screens/PanelHeader.h"
 
+#include "ui/BackKey.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@ QPushButton* BackButton(QWidget* parent, const char* name, const QString& access
     auto* button = new QPushButton(QStringLiteral("‹"), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(accessibleName);
+    BackKey::Mark(button);
     button->setFixedSize(52, 52);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));

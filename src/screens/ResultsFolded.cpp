@@ -20,6 +20,7 @@
 #include "screens/ShareSheet.h"
 #include "share/ResultsFiles.h"
 #include "screens/ScreenSession.h"
+#include "ui/BackKey.h"
 #include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -304,6 +305,7 @@ void ResultsFolded::BuildLayout() {
     top->addLayout(heading, 1);
     closeBtn = new QPushButton(QStringLiteral("Close"), this);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    BackKey::Mark(closeBtn);
     top->addWidget(closeBtn);
     column->addLayout(top);
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "core/ColorTranslator.h"
 #include "screens/SetupLayout.h"
 #include "screens/TeamsScene.h"
+#include "ui/BackKey.h"
 #include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
@@ -63,6 +64,7 @@ TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(par
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     cancelBtn = SetupLayout::BarButton(this, bar, "cancelBtn", QStringLiteral("Cancel"));
+    BackKey::Mark(cancelBtn);
     saveBtn = SetupLayout::BarButton(this, bar, "saveBtn", QStringLiteral("Save team"), true);
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the team editor's save button");
 }

@@ -17,6 +17,7 @@
 #include "screens/NotificationHandler.h"
 #include "screens/ResultsFolded.h"
 #include "screens/SceneManager.h"
+#include "ui/BackKey.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
@@ -156,6 +157,7 @@ void TimerScene::BuildTimerPanel() {
     top->setSpacing(8);
     menuBtn = new QPushButton(QStringLiteral("‹ Menu"), timerPanel);
     menuBtn->setObjectName(QStringLiteral("menuBtn"));
+    BackKey::Mark(menuBtn);
     menuBtn->setCursor(Qt::PointingHandCursor);
     menuBtn->setMinimumHeight(52);
     sessionIdText = new QLabel(timerPanel);
