@@ -26,7 +26,7 @@ const Case CASES[] = {
     {"stage chain", "race type", Qt::Key_Back},
     {"available stages", "stage chain", Qt::Key_Escape},
     {"starting list", "race type", Qt::Key_Back},
-    {"team order", "race type", Qt::Key_Escape},
+    {"team order", "starting list", Qt::Key_Escape},
     {"timer", "quit question", Qt::Key_Back},
     {"mountain", "timer", Qt::Key_Escape},
     {"sprint", "timer", Qt::Key_Back},
