@@ -22,17 +22,6 @@
 
 namespace {
 
-// Empties a list before it is filled again: the old rows leave the layout at once and are
-// destroyed at the end of the frame.
-void ClearRows(QWidget* content) {
-    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!DestroyChildObjects::HasTag(child, DestroyChildObjects::IGNORE_DESTROY)) {
-            content->layout()->removeWidget(child);
-            child->hide();
-        }
-    DestroyChildObjects::Destroy(content);
-}
-
 void AddToList(QWidget* content, QWidget* row) {
     if (auto* list = qobject_cast<QVBoxLayout*>(content->layout())) list->addWidget(row);
     // A row added to a list already on screen is not shown by its parent.
@@ -170,7 +159,7 @@ void EndScene::NextStage() {
     resultsPanel->hide();
     Session& session = CurrentSession();
     session.NextStage();
-    ClearRows(contentNextStages);
+    DestroyChildObjects::Clear(contentNextStages);
     const auto& stageRun = session.data.stageChain->stageRun;
     for (const Stage& stage : stageRun) {
         auto* row = static_cast<UIStage*>(ui_Stage(contentNextStages));
@@ -184,7 +173,7 @@ void EndScene::NextStage() {
 
 void EndScene::RunStartingList() {
     nextStagePanel->hide();
-    ClearRows(contentStartingRows);
+    DestroyChildObjects::Clear(contentStartingRows);
     const Session& session = CurrentSession();
     // Riders out of the race start no more stages.
     for (const Standings::Row& standing : Standings::StartingList(session)) {

@@ -181,10 +181,7 @@ void LoadScene::RunScene() {
 }
 
 void LoadScene::Refresh() {
-    // Old rows are hidden at once, so the list and its height are right before they are
-    // destroyed at the end of the frame.
-    for (QWidget* row : contentSession->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->hide();
-    DestroyChildObjects::Destroy(contentSession);
+    DestroyChildObjects::Clear(contentSession);
 
     for (const DataHandler::SavedGame& game : DataHandler::ListSaves()) {
         const std::string key = game.key;

@@ -41,59 +41,18 @@ namespace {
 
 constexpr int ROW_HEIGHT = 64;
 
-// Long rider and team names end in "…" instead of being cut off at the time column; the whole
-// name stays in the tooltip.
-class NameElider : public QObject {
-public:
-    explicit NameElider(QLabel* label) : QObject(label), m_label(label) { label->installEventFilter(this); }
-
-    // Call after the label's text was set.
-    void TakeText() {
-        // A row label written with mark-up shows it as plain text once elided.
-        const QVariant markup = m_label->property("markup");
-        if (markup.isValid()) {
-            m_label->setTextFormat(Qt::PlainText);
-            m_full = RichText::PlainText(markup.toString());
-            m_label->setText(m_full);
-        } else {
-            m_full = m_label->text();
-        }
-        m_label->setToolTip(m_full);
-        Elide();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_label && event->type() == QEvent::Resize) Elide();
-        return false;
-    }
-
-private:
-    void Elide() {
-        if (m_label->width() <= 0) return;
-        const QString shown = m_label->fontMetrics().elidedText(m_full, Qt::ElideRight, m_label->width());
-        if (shown != m_label->text()) m_label->setText(shown);
-    }
-    QLabel* m_label;
-    QString m_full;
-};
-
 // The rider part of a results row: tighter than in a starting list, names elided.
 UIRiderRow* NewRiderPart(QFrame* row) {
     auto* riderRow = new UIRiderRow(row);
     riderRow->layout()->setContentsMargins(4, 4, 6, 4);
     riderRow->layout()->setSpacing(10);
     riderRow->setStyleSheet(QStringLiteral("UIRiderRow { background: transparent; }"));
-    new NameElider(riderRow->riderName);
-    new NameElider(riderRow->teamName);
     return riderRow;
 }
 
 void SetRider(QWidget* row, const Standings::Row& standing) {
     auto* riderRow = row->findChild<UIRiderRow*>();
     riderRow->ShowRow(standing);
-    for (QLabel* label : {riderRow->riderName, riderRow->teamName})
-        if (auto* elider = label->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
 }
 
 // Rows are cards of one surface colour; the rider part (UIRiderRow) paints the same colour.
@@ -186,7 +145,6 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     line->addWidget(teamRow->teamColor, 0, Qt::AlignVCenter);
     teamRow->team->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    new NameElider(teamRow->team);
     line->addWidget(teamRow->team, 1);
     line->addWidget(new UIJerseyMark(row));
     line->addLayout(NewValueColumn(teamRow->times, teamRow->gap));
@@ -469,13 +427,7 @@ void ResultsFolded::UpdateUI() {
     UpdateModeText();
     for (const ResultsData& data : resultsData) {
         data.contentRows->hide();
-        // The old rows go at the end of the frame; out of the layout at once.
-        for (QWidget* child : data.contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!DestroyChildObjects::HasTag(child, DestroyChildObjects::IGNORE_DESTROY)) {
-                data.contentRows->layout()->removeWidget(child);
-                child->hide();
-            }
-        DestroyChildObjects::Destroy(data.contentRows);
+        DestroyChildObjects::Clear(data.contentRows);
         switch (data.type) {
         case Type::INDIVIDUAL: BuildIndividual(data); break;
         case Type::TEAM: BuildTeams(data); break;
@@ -529,7 +481,6 @@ void ResultsFolded::BuildTeams(const ResultsData& data) {
         UITeamRow* teamRow = UITeamRow::Of(row);
         teamRow->Show(standing);
         MarkLeader(row, standing, leader);
-        if (auto* elider = teamRow->team->findChild<NameElider*>(QString(), Qt::FindDirectChildrenOnly)) elider->TakeText();
     }
 }
 

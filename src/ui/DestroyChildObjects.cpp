@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QLayout>
 #include <QWidget>
 
 namespace DestroyChildObjects {
@@ -9,6 +10,15 @@ namespace DestroyChildObjects {
 void Destroy(QWidget* transform) {
     for (QWidget* child : transform->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!HasTag(child, IGNORE_DESTROY)) child->deleteLater();
+}
+
+void Clear(QWidget* content) {
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!HasTag(child, IGNORE_DESTROY)) {
+            if (content->layout()) content->layout()->removeWidget(child);
+            child->hide();
+        }
+    Destroy(content);
 }
 
 void SetTag(QWidget* widget, const char* tag) { widget->setProperty("tag", QString::fromLatin1(tag)); }

@@ -13,6 +13,10 @@ inline constexpr const char* IGNORE_DESTROY = "IgnoreDestroy";
 // event loop runs, the children are still present and still counted.
 void Destroy(QWidget* transform);
 
+// Empties a list before it is refilled: Destroy, and the rows it destroys leave the layout and
+// are hidden at once, so the new rows alone count for the list's height and order.
+void Clear(QWidget* content);
+
 // A widget's tag (the dynamic property "tag"); empty when it has none.
 void SetTag(QWidget* widget, const char* tag);
 bool HasTag(const QWidget* widget, const char* tag);

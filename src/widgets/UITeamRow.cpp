@@ -6,12 +6,13 @@
 #include "ui/Colors.h"
 #include "ui/RichText.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 
 UITeamRow::UITeamRow(QWidget* row) : QObject(row) {
     setObjectName(QStringLiteral("UITeamRow"));
     rank = new QLabel(row);
     rank->setObjectName(QStringLiteral("rank"));
-    team = new QLabel(row);
+    team = new ElidedLabel(row);
     team->setObjectName(QStringLiteral("team"));
     times = new QLabel(row);
     times->setObjectName(QStringLiteral("times"));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -48,9 +49,31 @@ TEST(DestroyChildObjects, KeepsTheIgnoreDestroyChildAndCountsTheRestUntilTheEndO
     EXPECT_EQ(left.front(), addBtn);
 }
 
+TEST(DestroyChildObjects, ClearTakesTheRowsOutOfTheListAtOnceAndDestroysThemAtTheEndOfTheFrame) {
+    QWidget container;
+    const std::vector<QWidget*> old = AddRows(container, 3);
+    auto* addBtn = new QPushButton(QStringLiteral("+"), &container);
+    container.layout()->addWidget(addBtn);
+    DestroyChildObjects::SetTag(addBtn, DestroyChildObjects::IGNORE_DESTROY);
+    container.show();
+
+    DestroyChildObjects::Clear(&container);
+    const std::vector<QWidget*> fresh = AddRows(container, 2);
+    QLayout* layout = container.layout();
+    ASSERT_EQ(layout->count(), 3) << "the kept button and the new rows alone are in the list";
+    EXPECT_EQ(layout->itemAt(0)->widget(), addBtn);
+    EXPECT_EQ(layout->itemAt(1)->widget(), fresh[0]);
+    for (QWidget* row : old) EXPECT_TRUE(row->isHidden());
+    EXPECT_FALSE(addBtn->isHidden());
+
+    EndOfFrame();
+    EXPECT_EQ(ChildWidgets(container), 3);
+}
+
 TEST(DestroyChildObjects, AnEmptyContainerStaysEmpty) {
     QWidget container;
     DestroyChildObjects::Destroy(&container);
+    DestroyChildObjects::Clear(&container);
     EndOfFrame();
     EXPECT_EQ(ChildWidgets(container), 0);
 }
