@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -359,6 +361,8 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     EXPECT_TRUE(overlay.notificationBox->isVisible());
     EXPECT_TRUE(overlay.notificationsText->text().contains("could not be written"))
         << overlay.notificationsText->text().toStdString();
+    EXPECT_TRUE(overlay.notificationsText->text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << "the player is told why: " << overlay.notificationsText->text().toStdString();
     EXPECT_NE(std::find_if(log.begin(), log.end(),
                            [](const std::string& l) { return l.rfind("Cannot write the results report", 0) == 0; }),
               log.end());
