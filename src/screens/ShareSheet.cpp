@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/Guard.h"
@@ -75,6 +76,7 @@ ShareSheet::ShareSheet(QWidget* parent) : QWidget(parent) {
 
 void ShareSheet::Open() {
     setGeometry(parentWidget()->rect());
+    FitHeight();
     raise();
     show();
     setFocus(Qt::OtherFocusReason);
@@ -88,8 +90,23 @@ void ShareSheet::Choose(Choice choice) {
 }
 
 bool ShareSheet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        FitHeight();
+    }
     return false;
+}
+
+void ShareSheet::FitHeight() {
+    // A low window (a phone on its side) keeps the three choices and drops their captions.
+    const bool compact = height() < COMPACT_BELOW;
+    for (QPushButton* option : {pictureBtn, pdfBtn, csvBtn}) {
+        if (option->property("compact").toBool() == compact) continue;
+        option->setProperty("compact", compact);
+        option->findChild<QLabel*>(QStringLiteral("optionCaption"))->setVisible(!compact);
+        option->style()->unpolish(option);
+        option->style()->polish(option);
+    }
 }
 
 void ShareSheet::mousePressEvent(QMouseEvent* event) {

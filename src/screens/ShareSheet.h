@@ -35,5 +35,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Below this height the choices show without their captions.
+    static constexpr int COMPACT_BELOW = 480;
+
     void Choose(Choice choice);
+    void FitHeight();
 };

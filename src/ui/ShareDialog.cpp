@@ -36,7 +36,7 @@ void DesktopShareDialog::Share(const std::string& filePath, const std::string& /
                                Callback callback) {
     const QFileInfo file(QString::fromStdString(filePath));
     if (!file.exists()) {
-        if (tell) tell("The report file is missing: " + filePath);
+        if (tell) tell("The file to share is missing: " + filePath);
         if (callback) callback(Result::NotShared, "");
         return;
     }
@@ -44,7 +44,7 @@ void DesktopShareDialog::Share(const std::string& filePath, const std::string& /
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(nativePath);
     bool opened = true;
     if (openFolder) opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
-    if (tell) tell("The report is saved as " + nativePath.toStdString() + " (path copied to the clipboard).");
+    if (tell) tell("The results are saved as " + nativePath.toStdString() + " (path copied to the clipboard).");
     if (callback) callback(opened ? Result::Shared : Result::NotShared, opened ? "file manager" : "clipboard");
 }
 

@@ -116,6 +116,32 @@ TEST_F(ShareAndLeaders, EachChoiceWritesItsFileIntoTheDataFolderAndSharesIt) {
     }
 }
 
+TEST_F(ShareAndLeaders, TheChoiceFitsSmallWindowsInBothOrientations) {
+    PlayFirstStage(session());
+    ResultsFolded panel(context, &window);
+    panel.show();
+    for (const QSize size : {QSize(320, 480), QSize(480, 320), QSize(900, 420), QSize(390, 844)}) {
+        window.resize(size);
+        panel.setGeometry(window.rect());
+        QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
+        ASSERT_TRUE(panel.shareSheet->isVisible());
+        Settle();
+        QRect above;
+        for (QPushButton* b : {panel.shareSheet->pictureBtn, panel.shareSheet->pdfBtn, panel.shareSheet->csvBtn,
+                               panel.shareSheet->cancelBtn}) {
+            const QRect at(b->mapTo(&window, QPoint(0, 0)), b->size());
+            const std::string where = b->objectName().toStdString() + " at " + std::to_string(size.width()) + "x" +
+                                      std::to_string(size.height());
+            EXPECT_TRUE(window.rect().contains(at)) << where;
+            EXPECT_FALSE(at.intersects(above)) << where << " overlaps the choice above";
+            EXPECT_GE(b->height(), 44) << where;
+            above = at;
+        }
+        if (size == QSize(480, 320)) EXPECT_TRUE(Screenshot(&window, "share-sheet-480x320.png"));
+        panel.shareSheet->Close();
+    }
+}
+
 TEST_F(ShareAndLeaders, TheChoiceClosesWithoutSharingOnCancelATapBesideItOrEscape) {
     PlayFirstStage(session());
     ResultsFolded panel(context, &window);
