@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/BonusType.h"
+#include "core/RaceEntry.h"
 #include "core/Rider.h"
 #include "core/SharedList.h"
 #include "core/Stage.h"
@@ -117,6 +118,12 @@ public:
         SharedList<Team> teams;
         SharedList<Rider> riders;
         Results results;
+        // The race-day entries in order. Stored under a key of its own after `results`, and
+        // only when they reach back to the race's start (entriesBase unset).
+        SharedList<RaceEntry> entries;
+        // Not stored: the loaded record the entries are played on when they do not reach back
+        // to the start (a save without entries); unset for a race entered from its start.
+        std::shared_ptr<const EntryBase> entriesBase;
     };
 
     Data data;

@@ -5,6 +5,8 @@
 #include "core/DataHandler.h"
 #include "core/Log.h"
 #include "core/SaveName.h"
+#include "core/RaceActions.h"
+#include "core/StoreJson.h"
 
 SessionManager::SessionManager() { Instance = this; }
 
@@ -18,6 +20,7 @@ void SessionManager::CreateSession(const std::string& key) {
     auto fresh = std::make_shared<Session>();
     fresh->data.key = key;
     session = std::move(fresh);
+    ++m_game;
 }
 
 std::string SessionManager::SaveFailedMessage(const std::string& reason) {
@@ -40,6 +43,13 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
         if (m_notifier) m_notifier(SaveFailedMessage(e.what()));
         return false;
     }
+    if (m_recovery && m_recoveryGame == m_game) {
+        try {
+            m_recovery->MarkSaved(fileKey);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Recovery file not marked saved: ") + e.what());
+        }
+    }
     if (m_notifier) m_notifier(SAVED_MESSAGE);
     return true;
 }
@@ -48,5 +58,161 @@ void SessionManager::LoadSession(const std::string& key) {
     // Read and checked in full before the current game is dropped.
     auto loaded = std::make_shared<Session>();
     loaded->data = DataHandler::Load<Session::Data>(key);
+    TakeEntriesOrLoadedPoint(loaded->data);
     session = std::move(loaded);
+    ++m_game;
+}
+
+void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
+    // The entries are the game only when they give the very record the file holds (an
+    // end-of-stage save holds its stage before StageFinished). Otherwise, a save from before
+    // the race kept entries, or one changed by hand, the game's entries start here.
+    const bool endOfStage = data.saveOnStageFinished;
+    const std::string text = StoreJson::Write(data);
+    auto reproduces = [&](RaceLog::Options options) {
+        try {
+            const RaceLog::Played played = RaceLog::Play(data, data.entries.Vec(), options);
+            return StoreJson::Write(played.session->data) == text;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    // The pending form first: a file that says it was written at a stage's completion is one
+    // (the last record of pelorama-replay, closed after that save, is the other form).
+    const bool reproduced = (endOfStage && reproduces(RaceLog::Options{false, true})) ||
+                            reproduces(RaceLog::Options{true, false});
+    if (reproduced) return;
+    data.entries = SharedList<RaceEntry>();
+    auto base = std::make_shared<EntryBase>(EntryBase{StoreJson::Write(data), endOfStage});
+    data.entriesBase = std::move(base);
+}
+
+// --- Race-day entries ---
+
+Session& SessionManager::Current() const {
+    if (!session) throw std::logic_error("no current session");
+    return *session;
+}
+
+void SessionManager::SetRecoveryFile(const std::string& file) { m_recovery.emplace(file); }
+
+void SessionManager::KeepForRecovery(const RaceEntry* added) {
+    if (!m_recovery) return;
+    // A failed recovery write loses no entry of the game in memory: it is logged, and the next
+    // entry tries the whole file again.
+    try {
+        if (added && m_recoveryGame == m_game) {
+            m_recovery->Append(*added);
+        } else {
+            m_recoveryGame = 0;
+            m_recovery->Rewrite(Current().data);
+            m_recoveryGame = m_game;
+        }
+    } catch (const std::exception& e) {
+        m_recoveryGame = 0;
+        Log::Error(std::string("Recovery file not written: ") + e.what());
+    }
+}
+
+SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
+    Session& s = Current();
+    EntryDone done;
+    done.text = RaceLog::Describe(s, entry);
+    if (entry.kind == RaceEntry::Kind::Bonus && entry.riderIds.empty()) {
+        // What the panel's save of an empty selection always did; nothing to take back.
+        const std::string reason = RaceActions::CheckBonusEntry(s, entry.type, entry.bonusId, entry.riderIds);
+        if (!reason.empty()) throw RaceLog::EntryRefused(done.text, reason);
+        RaceLog::Apply(s, entry);
+        return done;
+    }
+    const std::string reason = RaceLog::Check(s, entry);
+    if (!reason.empty()) throw RaceLog::EntryRefused(done.text, reason);
+    done.closedStage = RaceLog::Apply(s, entry);
+    done.recorded = true;
+    RaceLog::Append(s.data.entries, entry);
+    KeepForRecovery(&entry);
+    if (done.closedStage) done.saved = RaceActions::FinishStage(*this);
+    m_lastEntry = done;
+    return done;
+}
+
+bool SessionManager::CanUndo() const { return session && !session->data.entries.empty(); }
+
+void SessionManager::Replace(RaceLog::Played&& played) {
+    Session& s = Current();
+    s = std::move(*played.session);
+}
+
+SessionManager::UndoDone SessionManager::Undo() {
+    Session& s = Current();
+    if (s.data.entries.empty()) throw std::logic_error("there is no entry to take back");
+    std::vector<RaceEntry> entries = s.data.entries.Vec();
+    RaceEntry taken = entries.back();
+    if (taken.kind == RaceEntry::Kind::Turns && taken.count > 1) {
+        --entries.back().count;
+        taken.count = 1;
+    } else {
+        entries.pop_back();
+    }
+    RaceLog::Played played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
+    Session& before = *played.session;
+    // The state the entry was made on: a completed stage is followed by the next one.
+    if (played.closed && RaceActions::HasNextStage(before)) {
+        RaceActions::StartNextStage(before);
+        played.closed = false;
+    }
+    UndoDone done;
+    done.text = RaceLog::Describe(before, taken);
+    // All its riders were still to place: it was the group that completed the stage.
+    if (!played.closed && taken.kind == RaceEntry::Kind::Finish &&
+        RaceActions::RidersToPlace(before).size() == taken.riderIds.size())
+        done.reopenedStage = RaceActions::CurrentStageNumber(before);
+    Replace(std::move(played));
+    if (done.reopenedStage > 0) {
+        try {
+            DataHandler::Delete(s.data.key + "_" + std::to_string(done.reopenedStage));
+        } catch (const StoreError& e) {
+            Log::Error(e.what());
+        }
+    }
+    KeepForRecovery(nullptr);
+    return done;
+}
+
+RaceLog::Played SessionManager::PlayedEntries() const {
+    const Session& s = Current();
+    return RaceLog::Play(s.data, s.data.entries.Vec(), RaceLog::Options{true, false});
+}
+
+void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& replacement) {
+    Session& s = Current();
+    std::vector<RaceEntry> entries = s.data.entries.Vec();
+    if (index >= entries.size()) throw std::out_of_range("no entry " + std::to_string(index));
+    const RaceLog::Played now = PlayedEntries();
+    const RaceLog::Played::Line& line = now.lines[index];
+    const int stage = RaceActions::CurrentStageNumber(s);
+    if (line.stageNumber != stage || now.closed)
+        throw RaceLog::EntryRefused(line.text, "only entries of the stage being raced can be changed");
+    RaceEntry& target = entries[index];
+    if (!replacement) {
+        if (target.kind == RaceEntry::Kind::Turns && target.count > 1) --target.count;
+        else entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+        if (target.kind == RaceEntry::Kind::Turns || replacement->kind != target.kind ||
+            (target.kind == RaceEntry::Kind::Bonus &&
+             (replacement->type != target.type || replacement->bonusId != target.bonusId)))
+            throw RaceLog::EntryRefused(line.text, "a turn can only be removed, and an entry keeps its kind");
+        target = *replacement;
+    }
+    RaceLog::Played played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
+    if (played.closed || RaceActions::CurrentStageNumber(*played.session) != stage)
+        throw RaceLog::EntryRefused(line.text, "the change would complete the stage; enter the last group instead");
+    Replace(std::move(played));
+    KeepForRecovery(nullptr);
+}
+
+void SessionManager::Resume(RaceLog::Played played) {
+    session = std::move(played.session);
+    ++m_game;
+    KeepForRecovery(nullptr);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/RaceEntry.h"
+#include "core/RaceLog.h"
+#include "core/RecoveryLog.h"
 #include "core/Session.h"
 
 class SceneManager;
@@ -51,6 +56,65 @@ public:
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);
 
+    // --- Race-day entries ---
+
+    // Keeps the game being played in `file` after every entry (the app's data folder). Tools
+    // and tests that do not call it write no recovery file.
+    void SetRecoveryFile(const std::string& file);
+    const RecoveryLog* Recovery() const { return m_recovery ? &*m_recovery : nullptr; }
+
+    struct EntryDone {
+        bool recorded = false;     // false for a bonus entry without riders (no entry)
+        bool closedStage = false;  // it placed the last rider: end-of-stage save, StageFinished
+        bool saved = true;         // the end-of-stage save was written (when closedStage)
+        std::string text;          // the entry in words (RaceLog::Describe)
+    };
+    // Hands one entry to the current stage through RaceActions after checking it, keeps it in
+    // the game's entries and the recovery file, and, when it placed the last rider, writes the
+    // end-of-stage save and closes the stage (the next stage is the caller's to open). A bonus
+    // entry without riders is handed over but is no entry. Throws RaceLog::EntryRefused with
+    // the reason; the game is then as it was.
+    EntryDone Enter(const RaceEntry& entry);
+    // What the last Enter did (the undo offer reads its words).
+    const EntryDone& LastEntry() const { return m_lastEntry; }
+
+    // True when the game has an entry to take back.
+    bool CanUndo() const;
+
+    struct UndoDone {
+        std::string text;      // the entry taken back, in words
+        int reopenedStage = 0;  // the stage it had completed (its KEY_n.json removed), or 0
+    };
+    // Takes back the last entry (one turn of a run of turns): the game becomes what its other
+    // entries give, played from the start or the loaded point, the stage that entry completed
+    // open again with its end-of-stage save removed. KEY.json is not touched, nor
+    // saveOnStageFinished. Throws std::logic_error when there is nothing to take back.
+    UndoDone Undo();
+
+    // Replaces entry `index` (a finish group or a bonus entry) or, without `replacement`,
+    // removes it (one turn of a run of turns); the entries after it are played again. Only
+    // entries of the stage being raced can change, and a change that would complete the stage
+    // or that a later entry cannot follow is refused with EntryRefused naming the conflict;
+    // the game is then as it was.
+    void Correct(size_t index, const std::optional<RaceEntry>& replacement);
+
+    // The game's entries played again, for reading them (the race log).
+    RaceLog::Played PlayedEntries() const;
+
+    // Makes `played` the current game (recovery), its entries kept in the recovery file.
+    void Resume(RaceLog::Played played);
+
 private:
+    void TakeEntriesOrLoadedPoint(Session::Data& data);
+    Session& Current() const;
+    void Replace(RaceLog::Played&& played);
+    void KeepForRecovery(const RaceEntry* added);
+
     Notifier m_notifier;
+    EntryDone m_lastEntry;
+    std::optional<RecoveryLog> m_recovery;
+    // Counts the games made current; the recovery file is about game m_recoveryGame, and any
+    // other rewrites it whole at its first entry.
+    uint64_t m_game = 0;
+    uint64_t m_recoveryGame = 0;
 };

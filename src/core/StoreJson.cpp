@@ -141,15 +141,33 @@ Json ToJson(const Session::Results& r) {
     return Json{{"stageResults", Records(r.stageResults)}, {"overallResults", ToJson(r.overallResults)}};
 }
 
+Json ToJson(const RaceEntry& e) {
+    switch (e.kind) {
+        case RaceEntry::Kind::Turns: return Json{{"do", "turns"}, {"count", e.count}};
+        case RaceEntry::Kind::Bonus:
+            return Json{{"do", "bonus"},
+                        {"type", e.type == BonusType::M ? "M" : "S"},
+                        {"bonusId", e.bonusId},
+                        {"riders", e.riderIds}};
+        case RaceEntry::Kind::Finish: return Json{{"do", "finish"}, {"seconds", e.seconds}, {"riders", e.riderIds}};
+    }
+    return Json::object();
+}
+
 Json ToJson(const Session::Data& d) {
     // A session without a chain yet still writes the chain's two empty lists.
     const Json chain = d.stageChain ? ToJson(*d.stageChain) : ToJson(StageChain());
-    return Json{{"key", d.key},
-                {"stageChain", chain},
-                {"saveOnStageFinished", d.saveOnStageFinished},
-                {"teams", Records(d.teams)},
-                {"riders", Records(d.riders)},
-                {"results", ToJson(d.results)}};
+    Json j{{"key", d.key},
+           {"stageChain", chain},
+           {"saveOnStageFinished", d.saveOnStageFinished},
+           {"teams", Records(d.teams)},
+           {"riders", Records(d.riders)},
+           {"results", ToJson(d.results)}};
+    // Entries that start at a loaded point cannot be played from the race's start: a reader
+    // would take them for the whole race, so they stay in memory only. A game without entries
+    // writes the file it always did.
+    if (!d.entriesBase && !d.entries.empty()) j["entries"] = Records(d.entries);
+    return j;
 }
 
 Json ToJson(const StageRace& race) { return Json{{"name", race.name}, {"stageIds", Ints(race.stageIds)}}; }
@@ -291,6 +309,31 @@ std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j,
 }
 
 template <>
+RaceEntry FromJson<RaceEntry>(const Json& j, const std::string& w) {
+    RaceEntry e;
+    const std::string kind = Get(j, w, "do", String);
+    if (kind == "turns") {
+        e.kind = RaceEntry::Kind::Turns;
+        e.count = Get(j, w, "count", Int);
+        if (e.count < 1) Fail(Child(w, "count"), "a turns entry counts at least one turn");
+    } else if (kind == "bonus") {
+        e.kind = RaceEntry::Kind::Bonus;
+        const std::string type = Get(j, w, "type", String);
+        if (type != "M" && type != "S") Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
+        e.type = type == "M" ? BonusType::M : BonusType::S;
+        e.bonusId = Get(j, w, "bonusId", Int);
+        e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
+    } else if (kind == "finish") {
+        e.kind = RaceEntry::Kind::Finish;
+        e.seconds = Get(j, w, "seconds", Int);
+        e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
+    } else {
+        Fail(Child(w, "do"), "unknown entry \"" + kind + "\" (turns, bonus or finish)");
+    }
+    return e;
+}
+
+template <>
 Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
     Session::Data d;
     d.key = Get(j, w, "key", String);
@@ -299,6 +342,9 @@ Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
     d.teams = Get(j, w, "teams", ReadRecords<Team>);
     d.riders = Get(j, w, "riders", ReadRecords<Rider>);
     d.results = Get(j, w, "results", FromJson<Session::Results>);
+    // Saves written before the race kept its entries have none: the game then starts its
+    // entries at the loaded point (SessionManager::LoadSession).
+    if (j.contains("entries")) d.entries = Get(j, w, "entries", ReadRecords<RaceEntry>);
     CheckStageResults(d);
     return d;
 }

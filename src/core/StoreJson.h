@@ -59,6 +59,7 @@ Json ToJson(const Session::RiderBonusResults& record);
 Json ToJson(const Session::StageResults& record);
 Json ToJson(const Session::OverallResults& record);
 Json ToJson(const Session::Results& record);
+Json ToJson(const RaceEntry& record);
 Json ToJson(const Session::Data& record);
 Json ToJson(const StageRace& record);
 Json ToJson(const StageData& record);
@@ -78,6 +79,7 @@ template <> Session::RiderBonusResults FromJson<Session::RiderBonusResults>(cons
 template <> Session::StageResults FromJson<Session::StageResults>(const Json&, const std::string&);
 template <> Session::OverallResults FromJson<Session::OverallResults>(const Json&, const std::string&);
 template <> Session::Results FromJson<Session::Results>(const Json&, const std::string&);
+template <> RaceEntry FromJson<RaceEntry>(const Json&, const std::string&);
 template <> Session::Data FromJson<Session::Data>(const Json&, const std::string&);
 template <> StageRace FromJson<StageRace>(const Json&, const std::string&);
 template <> StageData FromJson<StageData>(const Json&, const std::string&);

@@ -292,7 +292,7 @@ void BonusFolded::Save() {
     if (!currentBonusUI || selectedRiders.empty()) return;
     std::vector<std::string> riderIds;
     for (UIRider* rider : selectedRiders) riderIds.push_back(rider->rider.GetNumber());
-    RaceActions::EnterBonus(CurrentSession(), type, currentResults.bonusId, riderIds);
+    Manager().Enter(RaceEntry::Bonus(type, currentResults.bonusId, riderIds));
     if (!HasRiderSlots() && disableAfterRun && timerBonusBtn) timerBonusBtn->SetActive(false);
 }
 

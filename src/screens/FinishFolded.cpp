@@ -231,16 +231,15 @@ void FinishFolded::RemoveButton(UIRider* ui) {
 }
 
 void FinishFolded::Save() {
-    Session& session = CurrentSession();
     std::vector<std::string> riderIds;
     for (UIRider* ui : selectedRiders) riderIds.push_back(ui->rider.GetNumber());
 
     // The abandoning riders join disabledRiders before the batch goes in. A group the session
     // refuses (only a crafted save can lead there) keeps its riders on offer. The session, not
     // the buttons left, tells whether this group placed the last rider of the stage.
-    bool lastPlaced = false;
+    SessionManager::EntryDone done;
     try {
-        lastPlaced = RaceActions::EnterFinishGroup(session, seconds, riderIds);
+        done = Manager().Enter(RaceEntry::Finish(seconds, riderIds));
     } catch (const std::exception& error) {
         Log::Error(std::string("Finish group not entered: ") + error.what());
         m_context.Tell(std::string("This group could not be entered: ") + error.what());
@@ -254,10 +253,10 @@ void FinishFolded::Save() {
     saveBtn->setEnabled(false);
     emit saved();
 
-    if (lastPlaced) {
-        // The end-of-stage save (a failure has been told to the player; the stage closes in
-        // memory either way), the stage's completion, then the end-of-stage screen.
-        (void)RaceActions::FinishStage(Manager());
+    if (done.closedStage) {
+        // The entry has written the end-of-stage save (a failure has been told to the player;
+        // the stage closes in memory either way) and completed the stage: the end-of-stage
+        // screen.
         if (SceneManager* scenes = sceneManager) scenes->StartScene(SceneManager::END_OF_STAGE);
     } else {
         ShowTimerPanel();

@@ -279,7 +279,7 @@ void TimerScene::UpdateMainUI() {
 }
 
 void TimerScene::EndTurn() {
-    Manager().session->NextTurn();
+    Manager().Enter(RaceEntry::Turn());
     UpdateMainUI();
 }
 

@@ -8,6 +8,7 @@
 #include "core/JsonRead.h"
 #include "core/RaceActions.h"
 #include "core/SaveName.h"
+#include "core/RaceLog.h"
 #include "core/SessionManager.h"
 
 using namespace JsonRead;
@@ -18,6 +19,7 @@ const char* ReplayScript::Action::Name() const {
         case Kind::Bonus: return "bonus";
         case Kind::Finish: return "finish";
         case Kind::Save: return "save";
+        case Kind::Undo: return "undo";
     }
     return "?";
 }
@@ -52,8 +54,10 @@ ReplayScript::Action ReadAction(const Json& j, const std::string& w) {
         action.riders = Get(j, w, "riders", RiderIds);
     } else if (kind == "save") {
         action.kind = Kind::Save;
+    } else if (kind == "undo") {
+        action.kind = Kind::Undo;
     } else {
-        Fail(Child(w, "do"), "unknown action \"" + kind + "\" (turns, bonus, finish or save)");
+        Fail(Child(w, "do"), "unknown action \"" + kind + "\" (turns, bonus, finish, save or undo)");
     }
     return action;
 }
@@ -99,38 +103,41 @@ namespace {
 
 using Refuse = std::function<void(const std::string&)>;
 
-// Finish times are the clock in seconds: beyond this they would not fit a 32-bit time.
-constexpr int64_t MAX_CLOCK_MINUTES = (INT32_MAX - 59) / 60;
+// One entry as a panel hands it over. Returns true when it ended the race.
+bool Enter(const RaceEntry& entry, SessionManager& manager, const Refuse& refuse) {
+    SessionManager::EntryDone done;
+    try {
+        done = manager.Enter(entry);
+    } catch (const RaceLog::EntryRefused& e) {
+        refuse(e.Reason());  // the script names the action itself
+    }
+    if (!done.closedStage) return false;
+    if (!done.saved) throw SaveFailed("the end-of-stage save failed");
+    if (!RaceActions::HasNextStage(*manager.session)) return true;
+    RaceActions::StartNextStage(*manager.session);
+    return false;
+}
 
 // One action, as the screens would take it; returns true when it ended the race.
 bool Play(const ReplayScript::Action& action, SessionManager& manager, const Refuse& refuse) {
-    Session& session = *manager.session;
     switch (action.kind) {
-        case ReplayScript::Action::Kind::Turns:
-            if (static_cast<int64_t>(session.GetTime()) + action.count > MAX_CLOCK_MINUTES)
-                refuse("the race clock would pass " + std::to_string(MAX_CLOCK_MINUTES) + " minutes");
-            for (int t = 0; t < action.count; ++t) session.NextTurn();
-            return false;
-        case ReplayScript::Action::Kind::Bonus: {
-            const std::string reason = RaceActions::CheckBonusEntry(session, action.type, action.bonusId, action.riders);
-            if (!reason.empty()) refuse(reason);
-            RaceActions::EnterBonus(session, action.type, action.bonusId, action.riders);
-            return false;
+        case ReplayScript::Action::Kind::Turns: {
+            // One run of turns, each of which an undo takes back on its own.
+            if (action.count == 0) return false;
+            RaceEntry turns = RaceEntry::Turn();
+            turns.count = action.count;
+            return Enter(turns, manager, refuse);
         }
-        case ReplayScript::Action::Kind::Finish: {
-            const std::string reason = RaceActions::CheckFinishGroup(session, action.seconds, action.riders);
-            if (!reason.empty()) refuse(reason);
-            if (session.GetTime() > MAX_CLOCK_MINUTES)
-                refuse("the race clock is past " + std::to_string(MAX_CLOCK_MINUTES) + " minutes");
-            if (!RaceActions::EnterFinishGroup(session, action.seconds, action.riders)) return false;
-            const bool last = !RaceActions::HasNextStage(session);
-            if (!RaceActions::FinishStage(manager)) throw SaveFailed("the end-of-stage save failed");
-            if (last) return true;
-            RaceActions::StartNextStage(session);
-            return false;
-        }
+        case ReplayScript::Action::Kind::Bonus:
+            return Enter(RaceEntry::Bonus(action.type, action.bonusId, action.riders), manager, refuse);
+        case ReplayScript::Action::Kind::Finish:
+            return Enter(RaceEntry::Finish(action.seconds, action.riders), manager, refuse);
         case ReplayScript::Action::Kind::Save:
             if (!manager.SaveSession("")) throw SaveFailed("the save failed");
+            return false;
+        case ReplayScript::Action::Kind::Undo:
+            if (!manager.CanUndo()) refuse("there is no entry to take back");
+            manager.Undo();
             return false;
     }
     return false;
@@ -164,7 +171,8 @@ void PlayScript(const ReplayScript& script, SessionManager& manager) {
         const ReplayScript::Action& action = script.actions[i];
         const std::string where = "actions[" + std::to_string(i) + "] (" + action.Name() + "): ";
         const Refuse refuse = [&](const std::string& reason) { throw ReplayError(where + reason); };
-        if (raceOver) refuse("the race is over, no further action is accepted");
+        if (raceOver && action.kind != ReplayScript::Action::Kind::Undo)
+            refuse("the race is over, no further action is accepted");
         try {
             raceOver = Play(action, manager, refuse);
         } catch (const ReplayError&) {

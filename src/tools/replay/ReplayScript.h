@@ -10,7 +10,7 @@
 // A race script: the set-up of a session and the race-day entries to play on it, in order.
 struct ReplayScript {
     struct Action {
-        enum class Kind { Turns, Bonus, Finish, Save };
+        enum class Kind { Turns, Bonus, Finish, Save, Undo };
         Kind kind = Kind::Turns;
         int count = 0;                       // turns
         BonusType type = BonusType::M;       // bonus

@@ -1,0 +1,162 @@
+#include "core/RaceLog.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/RaceActions.h"
+#include "core/StoreJson.h"
+
+namespace RaceLog {
+namespace {
+
+// Finish times are the clock in seconds: beyond this they would not fit a 32-bit time.
+constexpr int64_t MAX_CLOCK_MINUTES = (INT32_MAX - 59) / 60;
+
+std::string Joined(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) text += (text.empty() ? "" : ", ") + id;
+    return text;
+}
+
+// A record of its own, sharing no list with `data`: playing must leave the live game untouched.
+Session::Data Detached(const Session::Data& data) { return StoreJson::Read<Session::Data>(StoreJson::Write(data)); }
+
+}  // namespace
+
+std::string ClockText(int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
+std::string Describe(const Session& session, const RaceEntry& entry) {
+    switch (entry.kind) {
+        case RaceEntry::Kind::Turns: {
+            const int64_t first = int64_t{session.GetTurn()} + 1;
+            if (entry.count <= 1) return "Turn " + std::to_string(first);
+            return "Turns " + std::to_string(first) + "-" + std::to_string(first + entry.count - 1);
+        }
+        case RaceEntry::Kind::Bonus:
+            return std::string(entry.type == BonusType::M ? "Mountain " : "Sprint ") +
+                   std::to_string(int64_t{entry.bonusId} + 1) + ": " + Joined(entry.riderIds);
+        case RaceEntry::Kind::Finish:
+            if (entry.seconds == RaceActions::ABANDON) return "Abandon: " + Joined(entry.riderIds);
+            return "Finish " + ClockText(int64_t{session.GetTime()} * 60 + entry.seconds) + ": " + Joined(entry.riderIds);
+    }
+    return "";
+}
+
+std::string Check(const Session& session, const RaceEntry& entry) {
+    switch (entry.kind) {
+        case RaceEntry::Kind::Turns:
+            if (entry.count < 1) return "a turns entry counts at least one turn";
+            if (int64_t{session.GetTime()} + entry.count > MAX_CLOCK_MINUTES)
+                return "the race clock would pass " + std::to_string(MAX_CLOCK_MINUTES) + " minutes";
+            return "";
+        case RaceEntry::Kind::Bonus:
+            if (entry.riderIds.empty()) return "a bonus entry needs at least one rider";
+            return RaceActions::CheckBonusEntry(session, entry.type, entry.bonusId, entry.riderIds);
+        case RaceEntry::Kind::Finish: {
+            const std::string reason = RaceActions::CheckFinishGroup(session, entry.seconds, entry.riderIds);
+            if (!reason.empty()) return reason;
+            if (session.GetTime() > MAX_CLOCK_MINUTES)
+                return "the race clock is past " + std::to_string(MAX_CLOCK_MINUTES) + " minutes";
+            return "";
+        }
+    }
+    return "unknown entry";
+}
+
+bool Apply(Session& session, const RaceEntry& entry) {
+    switch (entry.kind) {
+        case RaceEntry::Kind::Turns:
+            for (int32_t t = 0; t < entry.count; ++t) session.NextTurn();
+            return false;
+        case RaceEntry::Kind::Bonus:
+            RaceActions::EnterBonus(session, entry.type, entry.bonusId, entry.riderIds);
+            return false;
+        case RaceEntry::Kind::Finish:
+            return RaceActions::EnterFinishGroup(session, entry.seconds, entry.riderIds);
+    }
+    return false;
+}
+
+void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
+    if (entry.kind == RaceEntry::Kind::Turns && !entries.empty() && entries.back().kind == RaceEntry::Kind::Turns) {
+        entries.back().count += entry.count;
+        return;
+    }
+    entries.push_back(entry);
+}
+
+Session::Data StartOf(const Session::Data& data) {
+    Session::Data start;
+    start.key = data.key;
+    auto chain = std::make_shared<StageChain>();
+    if (data.stageChain) {
+        chain->stages = data.stageChain->stages.Copy();
+        chain->stageRun = data.stageChain->stages.Copy();
+    }
+    start.stageChain = chain;
+    start.teams = data.teams;
+    start.riders = data.riders;
+    return start;
+}
+
+Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
+    Played out;
+    out.session = std::make_shared<Session>();
+    Session& session = *out.session;
+    bool closed = false;
+    try {
+        if (data.entriesBase) {
+            session.data = StoreJson::Read<Session::Data>(data.entriesBase->record);
+            closed = data.entriesBase->closed;
+        } else {
+            session.data = Detached(StartOf(data));
+        }
+        session.BuildDictionaries();
+        session.OnLoadSession();
+        if (closed) session.StageFinished();
+        if (session.data.results.stageResults.empty()) session.CreateStageResults(session.GetCurrentStageId());
+    } catch (const std::exception& e) {
+        throw EntryRefused("", std::string("the race cannot start: ") + e.what());
+    }
+
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RaceEntry& entry = entries[i];
+        if (closed) {
+            if (!RaceActions::HasNextStage(session)) throw EntryRefused("", "the race is over, no entry follows it");
+            RaceActions::StartNextStage(session);
+            closed = false;
+        }
+        Played::Line line{RaceActions::CurrentStageNumber(session), Describe(session, entry), 0};
+        const std::string reason = Check(session, entry);
+        if (!reason.empty()) throw EntryRefused(line.text, reason);
+        try {
+            if (Apply(session, entry)) {
+                line.closedStage = line.stageNumber;
+                closed = true;
+                if (options.closeLastPending && i + 1 == entries.size()) out.closePending = true;
+                else session.StageFinished();
+            }
+        } catch (const std::exception& e) {
+            throw EntryRefused(line.text, e.what());
+        }
+        out.lines.push_back(std::move(line));
+    }
+    if (closed && !out.closePending && options.openNext && RaceActions::HasNextStage(session)) {
+        RaceActions::StartNextStage(session);
+        closed = false;
+    }
+    out.closed = closed;
+
+    session.data.key = data.key;
+    session.data.saveOnStageFinished = data.saveOnStageFinished;
+    session.data.entries = SharedList<RaceEntry>(entries);
+    session.data.entriesBase = data.entriesBase;
+    return out;
+}
+
+}  // namespace RaceLog
