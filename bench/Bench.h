@@ -37,6 +37,7 @@ double Seconds(const std::string& bench);
 // Each file registers its benchmarks and adds its rows.
 void RegisterRaceBenchmarks();
 void RegisterStoreBenchmarks();
+void RegisterEntryBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
 // Closes the app window of the screen figures (before the QApplication goes).

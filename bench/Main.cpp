@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
 
     RegisterRaceBenchmarks();
     RegisterStoreBenchmarks();
+    RegisterEntryBenchmarks();
     RegisterScreenBenchmarks();
     RegisterStartupBenchmarks();
 

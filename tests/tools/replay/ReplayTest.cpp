@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 
 #include "FileText.h"
 #include "LogCapture.h"
+#include "ReplayTool.h"
 #include "TempDir.h"
 #include "core/DataHandler.h"
 #include "core/Log.h"
@@ -21,33 +20,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// The tool with `args` as given, its output caught in `dir`.
-ToolRun RunTool(const TempDir& dir, const std::string& args) {
-    const std::string tool = std::string(PELORAMA_BINARY_DIR) + "/bin/pelorama-replay";
-    const std::string command = Quote(tool) + " " + args + " > " + Quote((dir.Path() / "out").string()) + " 2> " +
-                                Quote((dir.Path() / "err").string());
-    ToolRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(dir.Path() / "out");
-    run.err = ReadFile(dir.Path() / "err");
-    return run;
-}
-
-ToolRun Replay(const TempDir& dir, const std::string& script, const std::string& extra = "") {
-    const fs::path scriptFile = dir.Path() / "script.json";
-    std::ofstream(scriptFile, std::ios::binary) << script;
-    return RunTool(dir, Quote(scriptFile.string()) + " --data-dir " + Quote((dir.Path() / "data").string()) + " " +
-                            extra);
-}
 
 std::string ThreeStages() {
     return ReadFile(fs::path(PELORAMA_SOURCE_DIR) / "tests/tools/replay/data/three_stages.json");
@@ -164,6 +136,13 @@ TEST(Replay, BadScriptsExitWithOneLineAndNoOutput) {
          "actions[2] (finish): a finish group needs at least one rider"},
         {"action after the race", with([](Json& j) { j["actions"].push_back({{"do", "save"}}); }),
          "actions[20] (save): the race is over"},
+        {"undo with nothing to take back", with([](Json& j) { j["actions"].insert(j["actions"].begin(), Json::object({{"do", "undo"}})); }),
+         "actions[0] (undo): there is no entry to take back"},
+        {"undo past the entries", with([](Json& j) {
+             j["actions"] = Json::array({Json::object({{"do", "turns"}, {"count", 1}}), Json::object({{"do", "undo"}}),
+                                         Json::object({{"do", "undo"}})});
+         }),
+         "actions[2] (undo): there is no entry to take back"},
         {"clock past 32-bit seconds", with([](Json& j) { j["actions"][0]["count"] = 2147483647; }),
          "actions[0] (turns): the race clock would pass"},
         {"no stage", with([](Json& j) { j["stages"] = Json::array(); }), "stages: a race needs at least one stage"},

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EntriesFixture.h"
+#include "FileText.h"
+#include "core/DataHandler.h"
+
+namespace fs = std::filesystem;
+using Ids = std::vector<std::string>;
+
+namespace {
+
+const Ids STAGE_ONE_REST{"3", "4", "5", "11", "13", "14", "15"};  // 12 abandons
+const Ids ALL{"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"};
+
+std::vector<RaceEntry> Prefix(const std::vector<RaceEntry>& entries, size_t n) {
+    return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+}  // namespace
+
+// Undo gives, byte for byte, the race played without the entries taken back, across stage
+// ends and after the last stage, and removes the end-of-stage save of a stage it reopens.
+TEST_F(EntriesTest, UndoGivesTheRacePlayedWithoutTheEntry) {
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> entries;
+        size_t undos;
+        std::vector<RaceEntry> without;
+        bool stageOneSaved;  // K_1.json after the undos
+    };
+    const std::vector<RaceEntry> stageOne{Turn(), Group(10, {"1", "2"}), Group(-1, {"12"}), Group(20, STAGE_ONE_REST)};
+    auto plus = [&](std::vector<RaceEntry> more) {
+        std::vector<RaceEntry> all = stageOne;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Ids stageTwo{"1", "2", "3", "4", "5", "11", "13", "14", "15"};
+    const Case cases[] = {
+        {"a turn", {Turn(), Turn()}, 1, {Turn()}, false},
+        {"a bonus entry", {Sprint(0, {"1", "2"}), Turn()}, 2, {}, false},
+        {"a finish group", {Turn(), Group(10, {"1", "2"})}, 1, {Turn()}, false},
+        {"an abandon puts the rider back", {Group(-1, {"12"}), Sprint(1, {"12"})}, 2, {}, false},
+        {"the group that completed the stage reopens it", stageOne, 1, Prefix(stageOne, 3), false},
+        {"walks back across the stage end", plus({Turn(), Turn()}), 3, Prefix(stageOne, 3), false},
+        {"stops at the new stage's start", plus({Turn()}), 1, stageOne, true},
+        {"after the last stage the race reopens", plus({Group(0, stageTwo)}), 1, stageOne, true},
+        {"back to the start of the race", plus({Turn()}), 5, {}, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Enter(manager, c.entries);
+        ASSERT_TRUE(manager.SaveSession(""));
+        const std::string running = ReadFile(Saves() / "K.json");
+        for (size_t u = 0; u < c.undos; ++u) manager.Undo();
+        EXPECT_EQ(Text(), Without(c.without)) << c.rule;
+        EXPECT_EQ(fs::exists(Saves() / "K_1.json"), c.stageOneSaved) << c.rule;
+        EXPECT_FALSE(fs::exists(Saves() / "K_2.json")) << c.rule;
+        EXPECT_EQ(ReadFile(Saves() / "K.json"), running) << c.rule << ": an undo leaves K.json as it was saved";
+    }
+}
+
+TEST_F(EntriesTest, UndoTakesBackOneTurnOfARunAndRefusesWhenNothingIsLeft) {
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_THROW(manager.Undo(), std::logic_error);
+    Enter(manager, {Turn(), Turn(), Turn()});
+    ASSERT_EQ(manager.session->data.entries.size(), 1u) << "ended turns are one run";
+    EXPECT_EQ(manager.Undo().text, "Turn 3");
+    EXPECT_EQ(manager.session->GetTurn(), 2);
+    manager.Undo();
+    manager.Undo();
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_EQ(Text(), Without({}));
+}
+
+// A correction plays the later entries again after the changed one; the result is the race
+// entered right in the first place.
+TEST_F(EntriesTest, CorrectionsGiveTheRaceEnteredRight) {
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> entries;
+        size_t index;
+        std::optional<RaceEntry> replacement;
+        std::vector<RaceEntry> right;
+    };
+    const Case cases[] = {
+        {"a group's second", {Turn(), Group(10, {"1", "2"}), Group(20, {"3"})}, 1, Group(30, {"1", "2"}),
+         {Turn(), Group(30, {"1", "2"}), Group(20, {"3"})}},
+        {"a group's riders and order", {Group(10, {"1", "2"}), Group(20, {"3"})}, 0, Group(10, {"4", "1"}),
+         {Group(10, {"4", "1"}), Group(20, {"3"})}},
+        {"a group into an abandon", {Group(10, {"1", "2"}), Turn()}, 0, Group(-1, {"1", "2"}),
+         {Group(-1, {"1", "2"}), Turn()}},
+        {"an abandon back into a group", {Group(-1, {"12"}), Turn()}, 0, Group(0, {"12"}), {Group(0, {"12"}), Turn()}},
+        {"removing an abandon puts the rider back", {Group(-1, {"12"}), Turn(), Sprint(0, {"12"})}, 0, std::nullopt,
+         {Turn(), Sprint(0, {"12"})}},
+        {"a bonus entry's order", {Sprint(0, {"1", "2"}), Sprint(0, {"3"})}, 0, Sprint(0, {"2", "1"}),
+         {Sprint(0, {"2", "1"}), Sprint(0, {"3"})}},
+        {"removing one turn of a run", {Turn(), Turn(), Group(10, {"1"})}, 0, std::nullopt, {Turn(), Group(10, {"1"})}},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Enter(manager, c.entries);
+        manager.Correct(c.index, c.replacement);
+        EXPECT_EQ(Text(), Without(c.right)) << c.rule;
+    }
+}
+
+// A correction that a later entry cannot follow, or that would complete the stage, is refused
+// with a message naming the conflict, and nothing changes.
+TEST_F(EntriesTest, CorrectionsThatBreakALaterEntryAreRefused) {
+    const std::vector<RaceEntry> stageOne{Group(0, ALL)};
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> entries;
+        size_t index;
+        std::optional<RaceEntry> replacement;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a rider placed twice", {Group(10, {"1"}), Group(20, {"2"})}, 0, Group(10, {"1", "2"}),
+         "Finish 02:05:20: 2: rider 2 is already placed in this stage"},
+        {"a fifth rider in a bonus", {Sprint(0, {"1", "2"}), Sprint(0, {"3", "4"})}, 0, Sprint(0, {"1", "2", "5"}),
+         "Sprint 1: 3, 4: a bonus takes at most four riders"},
+        {"a group that would complete the stage", {Group(10, {"1"})}, 0, Group(10, ALL), "would complete the stage"},
+        {"an entry of a finished stage", {Group(0, ALL), Turn()}, 0, Group(5, ALL), "only entries of the stage being raced"},
+        {"a turn cannot be changed", {Turn()}, 0, Group(5, {"1"}), "a turn can only be removed"},
+        {"an entry keeps its kind", {Group(5, {"1"})}, 0, Sprint(0, {"1"}), "keeps its kind"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Enter(manager, c.entries);
+        const std::string before = Text();
+        try {
+            manager.Correct(c.index, c.replacement);
+            ADD_FAILURE() << c.rule << ": accepted";
+        } catch (const RaceLog::EntryRefused& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.rule << ": " << e.what();
+            EXPECT_EQ(Text(), before) << c.rule << ": nothing changes";
+        }
+    }
+}
+
+// Saves carry the entries; a save without them (written before the race kept its entries, or
+// whose entries do not give its record) still loads, and undo then reaches back to the loaded
+// point only.
+TEST_F(EntriesTest, SavesKeepTheEntriesAndOldSavesUndoToTheLoadedPoint) {
+    Enter(manager, {Turn(), Group(10, {"1", "2"}), Sprint(0, {"3"})});
+    ASSERT_TRUE(manager.SaveSession(""));
+    const std::string withEntries = ReadFile(Saves() / "K.json");
+
+    struct Case {
+        const char* rule;
+        std::string file;
+        size_t undoable;  // entries an undo can take back after one more turn
+    };
+    auto json = StoreJson::Json::parse(withEntries);
+    json.erase("entries");
+    const std::string old = json.dump();
+    json = StoreJson::Json::parse(withEntries);
+    json["entries"][1]["seconds"] = 12;
+    const std::string tampered = json.dump();
+    const Case cases[] = {
+        {"with its entries", withEntries, 4},
+        {"an old save without entries", old, 1},
+        {"entries that do not give the record", tampered, 1},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(Saves() / "L.json", std::ios::binary) << c.file;
+        manager.LoadSession("L");
+        manager.session->BuildDictionaries();
+        manager.session->OnLoadSession();
+        const std::string loaded = Text();
+        Enter(manager, {Turn()});
+        size_t undos = 0;
+        while (manager.CanUndo()) {
+            manager.Undo();
+            ++undos;
+        }
+        EXPECT_EQ(undos, c.undoable) << c.rule;
+        if (c.undoable == 1) EXPECT_EQ(Text(), loaded) << c.rule << ": back at the loaded point";
+        else EXPECT_EQ(Text(), Without({})) << c.rule << ": back at the race's start";
+    }
+    EXPECT_EQ(old.find("\"entries\""), std::string::npos);
+}
+
+// The end-of-stage save holds the stage before its completion; its entries give that record,
+// so a game loaded from it can still take back the stage's last group.
+TEST_F(EntriesTest, EndOfStageSavesKeepTheirEntries) {
+    Enter(manager, {Group(5, {"1"}), Group(10, {"2", "3", "4", "5", "11", "12", "13", "14", "15"})});
+    manager.LoadSession("K_1");
+    EXPECT_EQ(manager.session->data.entries.size(), 2u);
+    Session& s = *manager.session;
+    s.BuildDictionaries();
+    s.OnLoadSession();
+    s.StageFinished();
+    manager.Undo();
+    EXPECT_EQ(Text(), Without({Group(5, {"1"})}));
+    EXPECT_FALSE(fs::exists(Saves() / "K_1.json"));
+}
+
+TEST_F(EntriesTest, EntriesReadInWords) {
+    struct Case {
+        RaceEntry entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Turn(), "Turn 1"},
+        {[] { RaceEntry e = Turn(); e.count = 3; return e; }(), "Turns 1-3"},
+        {Sprint(0, {"23", "5", "14"}), "Sprint 1: 23, 5, 14"},
+        {RaceEntry::Bonus(BonusType::M, 1, {"2"}), "Mountain 2: 2"},
+        {Group(24, {"12", "14"}), "Finish 02:05:24: 12, 14"},
+        {Group(-1, {"13"}), "Abandon: 13"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RaceLog::Describe(*manager.session, c.entry), c.text);
+    EXPECT_EQ(RaceLog::ClockText(13104), "03:38:24");
+}

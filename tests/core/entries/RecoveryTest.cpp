@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EntriesFixture.h"
+#include "FileText.h"
+#include "core/DataHandler.h"
+#include "core/RecoveryLog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecoveryTest : public EntriesTest {
+protected:
+    void SetUp() override {
+        EntriesTest::SetUp();
+        manager.SetRecoveryFile(File());
+    }
+    std::string File() const { return (dir.Path() / "recovery.jsonl").string(); }
+
+    // What a start-up would bring back from the recovery file.
+    std::string Recovered() const {
+        const auto found = RecoveryLog(File()).Read();
+        if (!found) return "";
+        return Game(RaceLog::Play(found->data, found->data.entries.Vec()).session->data);
+    }
+};
+
+// A whole race: turns, bonus entries, groups, an abandon, both stages, a correction and undos.
+std::vector<RaceEntry> Race() {
+    std::vector<RaceEntry> race{Turn(),
+                                Sprint(0, {"1", "11"}),
+                                Turn(),
+                                RaceEntry::Bonus(BonusType::M, 0, {"2"}),
+                                Group(10, {"1", "2", "3"}),
+                                Group(-1, {"12"}),
+                                Turn(),
+                                Group(40, {"4", "5", "11", "13", "14", "15"})};
+    for (int t = 0; t < 5; ++t) race.push_back(Turn());
+    race.push_back(Group(2, {"1", "2", "3", "4", "5"}));
+    race.push_back(Group(8, {"11", "13", "14", "15"}));
+    return race;
+}
+
+}  // namespace
+
+TEST_F(RecoveryTest, TheFileBringsBackTheGameAfterEveryChange) {
+    EXPECT_FALSE(RecoveryLog(File()).Pending()) << "nothing entered yet";
+    const std::vector<RaceEntry> race = Race();
+    for (size_t i = 0; i < race.size(); ++i) {
+        Enter(manager, {race[i]});
+        ASSERT_EQ(Recovered(), Text()) << "after entry " << i;
+    }
+    manager.Undo();
+    EXPECT_EQ(Recovered(), Text()) << "after an undo";
+    manager.Correct(manager.session->data.entries.size() - 1, Group(9, {"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Recovered(), Text()) << "after a correction";
+    EXPECT_TRUE(RecoveryLog(File()).Pending());
+}
+
+// A save marks everything entered before it as kept; the next entry makes the file worth
+// offering again.
+TEST_F(RecoveryTest, SavesMarkTheGameAsKept) {
+    Enter(manager, {Turn(), Group(10, {"1"})});
+    EXPECT_TRUE(RecoveryLog(File()).Pending());
+    ASSERT_TRUE(manager.SaveSession(""));
+    EXPECT_FALSE(RecoveryLog(File()).Pending());
+    Enter(manager, {Turn()});
+    EXPECT_TRUE(RecoveryLog(File()).Pending());
+    EXPECT_EQ(Recovered(), Text());
+}
+
+// A line the app was writing when it stopped is left out; the lines before it come back.
+TEST_F(RecoveryTest, ATornLastLineIsLeftOut) {
+    Enter(manager, {Turn(), Group(10, {"1"})});
+    const std::string whole = Text();
+    Enter(manager, {Group(20, {"2", "3"})});
+    std::string text = ReadFile(File());
+    text.resize(text.size() - 7);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(Recovered(), whole);
+}
+
+// Setting the recovery aside moves the file only: the saved games stay as they were.
+TEST_F(RecoveryTest, SettingAsideTouchesNoSavedGame) {
+    Enter(manager, {Turn()});
+    ASSERT_TRUE(manager.SaveSession(""));
+    Enter(manager, {Group(10, {"1"})});
+    const std::string saved = ReadFile(Saves() / "K.json");
+    RecoveryLog log(File());
+    log.SetAside();
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(fs::exists(log.SetAsideFile()));
+    EXPECT_FALSE(log.Pending());
+    EXPECT_EQ(ReadFile(Saves() / "K.json"), saved);
+}
+
+// A child playing the race through the same code is killed at random moments; every entry whose
+// Enter had returned (the child said so on a pipe) comes back from the recovery file, in order,
+// and the game it gives is that of those entries.
+TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
+    const std::vector<RaceEntry> race = Race();
+    std::mt19937 rng(11);
+    int partial = 0;
+    for (int round = 0; round < 40; ++round) {
+        DataHandler::ClearData();
+        fs::remove(File());
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            SessionManager child;
+            child.SetRecoveryFile(File());
+            NewRace(child);
+            for (const RaceEntry& entry : race) {
+                Enter(child, {entry});
+                const char done = 'e';
+                if (::write(fds[1], &done, 1) != 1) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        size_t acknowledged = 0;
+        char buffer[64];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) acknowledged += static_cast<size_t>(n);
+        ::close(fds[0]);
+        if (acknowledged > 0 && acknowledged < race.size()) ++partial;
+
+        const auto found = RecoveryLog(File()).Read();
+        if (acknowledged == 0 && !found) continue;
+        ASSERT_TRUE(found) << "round " << round << ": " << acknowledged << " entries had returned";
+        // The entries that came back: those that had returned, perhaps one more mid-tap.
+        SharedList<RaceEntry> expected;
+        size_t taken = 0;
+        for (; taken < race.size(); ++taken) {
+            if (found->data.entries.Vec() == expected.Vec()) break;
+            RaceLog::Append(expected, race[taken]);
+        }
+        EXPECT_EQ(found->data.entries.Vec(), expected.Vec()) << "round " << round << ": not a prefix of the race";
+        EXPECT_GE(taken, acknowledged) << "round " << round << ": a finished entry was lost";
+        EXPECT_LE(taken, acknowledged + 1) << "round " << round;
+
+        TempDir other;
+        DataHandler::SetDataFolder(other.Str());
+        SessionManager replayed;
+        NewRace(replayed);
+        Enter(replayed, std::vector<RaceEntry>(race.begin(), race.begin() + static_cast<std::ptrdiff_t>(taken)));
+        DataHandler::SetDataFolder(dir.Str());
+        const RaceLog::Played played = RaceLog::Play(found->data, found->data.entries.Vec());
+        EXPECT_EQ(Game(played.session->data), Game(replayed.session->data)) << "round " << round;
+    }
+    EXPECT_GT(partial, 5) << "too few kills landed mid-race to say anything";
+}
