@@ -182,8 +182,8 @@ TEST_F(EntriesTest, SavesKeepTheEntriesAndOldSavesUndoToTheLoadedPoint) {
             ++undos;
         }
         EXPECT_EQ(undos, c.undoable) << c.rule;
-        if (c.undoable == 1) EXPECT_EQ(Text(), loaded) << c.rule << ": back at the loaded point";
-        else EXPECT_EQ(Text(), Without({})) << c.rule << ": back at the race's start";
+        const std::string expected = c.undoable == 1 ? loaded : Without({});
+        EXPECT_EQ(Text(), expected) << c.rule << ": back at the loaded point or the race's start";
     }
     EXPECT_EQ(old.find("\"entries\""), std::string::npos);
 }
