@@ -13,6 +13,7 @@
 #include "screens/TimerScene.h"
 #include "tools/authoring/AppLayout.h"
 #include "ui/Device.h"
+#include "ui/Guard.h"
 #include "ui/BackKey.h"
 #include "ui/ScreenSaverInhibitor.h"
 
@@ -66,6 +67,11 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
         if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
     });
 
+    // A failure the player must know about reaches them from any control the same way.
+    Guard::SetNotifier([overlay = m_notificationHandler](const std::string& message) {
+        overlay->DisplayNotification(message);
+    });
+
     DesktopShareDialog::tell = [](const std::string& message) {
         if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
     };
@@ -114,6 +120,7 @@ AppWindow::~AppWindow() {
     // The sequencer first, then the screens and the overlay (children), the session manager last.
     delete m_sceneManager;
     m_sceneManager = nullptr;
+    Guard::SetNotifier(nullptr);
     delete m_sceneRoot;
     m_sceneRoot = nullptr;
     if (m_ownDevice && Device::Installed() == m_ownDevice) Device::SetInstance(nullptr);

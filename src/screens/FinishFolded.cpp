@@ -136,7 +136,8 @@ void FinishFolded::BuildLayout() {
 
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Back(); }, "the finish closing control");
     Guard::Connect(clearBtn, &QPushButton::clicked, this, [this] { DeselectRiders(); }, "the finish clearing control");
-    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the finish save control");
+    Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the finish save control",
+                   "This group could not be entered: ");
     saveBtn->setEnabled(false);
 }
 
@@ -237,14 +238,7 @@ void FinishFolded::Save() {
     // The abandoning riders join disabledRiders before the batch goes in. A group the session
     // refuses (only a crafted save can lead there) keeps its riders on offer. The session, not
     // the buttons left, tells whether this group placed the last rider of the stage.
-    SessionManager::EntryDone done;
-    try {
-        done = Manager().Enter(RaceEntry::Finish(seconds, riderIds));
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Finish group not entered: ") + error.what());
-        m_context.Tell(std::string("This group could not be entered: ") + error.what());
-        return;
-    }
+    const SessionManager::EntryDone done = Manager().Enter(RaceEntry::Finish(seconds, riderIds));
     for (UIRider* ui : selectedRiders) {
         riderIdToUiDic.erase(ui->rider.GetNumber());
         RemoveButton(ui);

@@ -347,7 +347,9 @@ void ResultsFolded::BuildLayout() {
     shareSheet = new ShareSheet(this);
     shareSheet->onChoice = [this](ShareSheet::Choice choice) {
         switch (choice) {
-        case ShareSheet::Choice::Csv: Export(); break;
+        case ShareSheet::Choice::Csv:
+            Guard::Run("the results report", [this] { Export(); }, "The results report could not be written.\n");
+            break;
         case ShareSheet::Choice::Picture: ShareWritten("standings picture", ResultsFiles::PICTURE_FILE_NAME, ResultsFiles::WritePicture); break;
         case ShareSheet::Choice::Pdf: ShareWritten("PDF report", ResultsFiles::PDF_FILE_NAME, ResultsFiles::WritePdf); break;
         }
@@ -504,14 +506,9 @@ Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scop
 
 void ResultsFolded::Export() {
     if (!exported) {
-        try {
-            csvResultsExporter->Export();
-        } catch (const std::exception& e) {
-            // Nothing to share: the player is told, and the next press tries again.
-            Log::Error(std::string("Cannot write the results report: ") + e.what());
-            m_context.Tell("The results report could not be written.\n" + std::string(e.what()));
-            return;
-        }
+        // A failure leaves nothing to share: the guard tells the player, the next press tries
+        // again.
+        csvResultsExporter->Export();
         exported = true;
     }
     CallShareDialog();
@@ -522,14 +519,8 @@ void ResultsFolded::CallShareDialog() { ShareFile(csvResultsExporter->GetFilePat
 void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
                                  void (*write)(const Session&, const std::string&)) {
     const std::string path = DataHandler::DataFolder() + "/" + fileName;
-    try {
-        write(CurrentSession(sessionManager), path);
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-        m_context.Tell(std::string("The ") + what + " could not be written.\n" + e.what());
-        return;
-    }
-    ShareFile(path);
+    const std::string tell = std::string("The ") + what + " could not be written.\n";
+    if (Guard::Run(what, [&] { write(CurrentSession(sessionManager), path); }, tell.c_str())) ShareFile(path);
 }
 
 void ResultsFolded::ShareFile(const std::string& path) {

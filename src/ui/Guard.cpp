@@ -6,14 +6,34 @@
 
 namespace Guard {
 
-bool Run(const char* where, const std::function<void()>& fn) {
+namespace {
+
+Notifier& Installed() {
+    static Notifier notifier;
+    return notifier;
+}
+
+void Fail(const char* where, const char* tell, const std::string& what) {
+    if (!tell) {
+        Log::Error(std::string("Unhandled error in ") + where + ": " + what);
+        return;
+    }
+    Log::Error(what);
+    if (Installed()) Installed()(tell + what);
+}
+
+}  // namespace
+
+void SetNotifier(Notifier notifier) { Installed() = std::move(notifier); }
+
+bool Run(const char* where, const std::function<void()>& fn, const char* tell) {
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        Log::Error(std::string("Unhandled error in ") + where + ": " + e.what());
+        Fail(where, tell, e.what());
     } catch (...) {
-        Log::Error(std::string("Unhandled error in ") + where + ": unknown exception");
+        Fail(where, tell, "unknown exception");
     }
     return false;
 }

@@ -8,11 +8,20 @@
 
 // The boundary guard. Every control callback runs behind it: an exception thrown by a screen,
 // a panel or the engine below them is logged through the one log facility and the app goes on.
-// This is the only place in the app that catches everything.
+// This is the only place in the app that catches everything. Where a failure costs the player
+// something they must know about (a group not entered, a report not written), the control is
+// connected with the words that tell them, and the guard shows those words followed by the
+// error through the notifier the app installs.
 namespace Guard {
 
+using Notifier = std::function<void(const std::string& message)>;
+
+// Where the player is told (the app's overlay); none: told failures are only logged.
+void SetNotifier(Notifier notifier);
+
 // Runs `fn`; on an exception logs "Unhandled error in <where>: <what>" and returns false.
-bool Run(const char* where, const std::function<void()>& fn);
+// With `tell`, the error is logged as it stands and the player reads `tell` + what.
+bool Run(const char* where, const std::function<void()>& fn, const char* tell = nullptr);
 
 // A callable that forwards its arguments to `fn` behind the guard. It accepts exactly the
 // argument lists `fn` accepts, so Qt's connect can tell how many signal arguments to pass.
@@ -20,25 +29,28 @@ template <typename F>
 struct GuardedCall {
     F fn;
     const char* where;
+    const char* tell = nullptr;
 
     template <typename... Args>
         requires std::invocable<F&, Args...>
     void operator()(Args&&... args) {
-        Run(where, [&] { std::invoke(fn, std::forward<Args>(args)...); });
+        Run(where, [&] { std::invoke(fn, std::forward<Args>(args)...); }, tell);
     }
 };
 
 template <typename F>
-GuardedCall<std::decay_t<F>> Guarded(F&& fn, const char* where = "a control callback") {
-    return {std::forward<F>(fn), where};
+GuardedCall<std::decay_t<F>> Guarded(F&& fn, const char* where = "a control callback", const char* tell = nullptr) {
+    return {std::forward<F>(fn), where, tell};
 }
 
 // connect(sender, signal, context, fn) with `fn` behind the guard. Use it for every control:
 //   Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveSession(); });
+//   Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { Export(); }, "the export",
+//                  "The results report could not be written.\n");
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, F&& fn,
-                                const char* where = "a control callback") {
-    return QObject::connect(sender, signal, context, Guarded(std::forward<F>(fn), where));
+                                const char* where = "a control callback", const char* tell = nullptr) {
+    return QObject::connect(sender, signal, context, Guarded(std::forward<F>(fn), where, tell));
 }
 
 }  // namespace Guard

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "ResultsFixture.h"
+#include "TellThrough.h"
 #include "TempDir.h"
 #include "core/Log.h"
 #include "export/CSVResultsExporter.h"
@@ -351,6 +353,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     CSVResultsExporter exporter("blocked/results.csv");
     NotificationHandler overlay(&window);
     context.overlay = &overlay;
+    const TellThrough tell(overlay);
     ResultsFolded panel(context, &window, &exporter);
     window.show();
     panel.show();

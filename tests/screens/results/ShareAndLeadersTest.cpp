@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <map>
 
 #include "FileText.h"
 #include "ResultsFixture.h"
+#include "TellThrough.h"
 #include "TempDir.h"
 #include "core/Log.h"
 #include "export/CSVResultsExporter.h"
@@ -170,6 +172,7 @@ TEST_F(ShareAndLeaders, AFileThatCannotBeWrittenIsToldAndNotShared) {
     PlayFirstStage(session());
     NotificationHandler overlay(&window);
     context.overlay = &overlay;
+    const TellThrough tell(overlay);
     ResultsFolded panel(context, &window);
     panel.setGeometry(window.rect());
     panel.show();

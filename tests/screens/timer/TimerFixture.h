@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TellThrough.h"
 #include "TempDir.h"
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
@@ -52,6 +53,7 @@ protected:
             if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
         });
 
+        tell = std::make_unique<TellThrough>(*overlay);
         sequencer = std::make_unique<SceneManager>();
         context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr};
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
@@ -78,6 +80,7 @@ protected:
 
     void TearDown() override {
         DataHandler::SetFaultHook(nullptr);
+        tell.reset();
         sequencer.reset();
         window.reset();
         manager.reset();
@@ -195,6 +198,7 @@ protected:
     std::vector<Scene*> scenes;
     TimerScene* timer = nullptr;
     std::unique_ptr<SceneManager> sequencer;
+    std::unique_ptr<TellThrough> tell;
     // What the screens are given: the fixture's session manager, sequencer and overlay.
     ScreenContext context;
 };

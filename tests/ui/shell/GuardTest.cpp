@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 TEST(Guard, ExceptionInAButtonCallbackIsLoggedAndTheAppGoesOn) {
     LogCapture log;
@@ -59,4 +61,34 @@ TEST(Guard, TheConnectionEndsWithItsContext) {
     delete context;
     button.click();
     EXPECT_EQ(calls, 0);
+}
+
+TEST(Guard, AFailureConnectedWithWordsForThePlayerIsToldThroughTheInstalledNotifier) {
+    struct Case {
+        const char* rule;
+        const char* tell;
+        bool notifier;
+        std::string logged;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"told: the error as it stands in the log, the words and the error for the player",
+         "This group could not be entered: ", true, "rider 12 is placed twice",
+         {"This group could not be entered: rider 12 is placed twice"}},
+        {"not told: the unhandled error in the log only", nullptr, true,
+         "Unhandled error in the save control: rider 12 is placed twice", {}},
+        {"told, but no notifier installed: logged only", "Not saved: ", false, "rider 12 is placed twice", {}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        std::vector<std::string> told;
+        if (c.notifier) Guard::SetNotifier([&told](const std::string& message) { told.push_back(message); });
+        QPushButton button;
+        Guard::Connect(&button, &QPushButton::clicked, &button,
+                       [] { throw std::invalid_argument("rider 12 is placed twice"); }, "the save control", c.tell);
+        button.click();
+        Guard::SetNotifier(nullptr);
+        EXPECT_TRUE(log.Has(Log::Level::Error, c.logged)) << c.rule;
+        EXPECT_EQ(told, c.told) << c.rule;
+    }
 }
