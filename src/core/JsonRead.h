@@ -17,6 +17,7 @@ namespace JsonRead {
 
 using Json = nlohmann::ordered_json;
 using StoreJson::FormatError;
+using StoreJson::Place;
 
 inline const char* KindName(const Json& j) {
     switch (j.type()) {
@@ -36,14 +37,13 @@ inline const char* KindName(const Json& j) {
     throw FormatError(where.empty() ? what : where + ": " + what);
 }
 
-[[noreturn]] inline void Expected(const Json& j, const std::string& where, const char* kind) {
+[[noreturn]] inline void Expected(const Json& j, const Place& where, const char* kind) {
     Fail(where, std::string("expected ") + kind + ", found " + KindName(j));
 }
 
 inline std::string Child(const std::string& where, const char* key) {
     return where.empty() ? std::string(key) : where + "." + key;
 }
-inline std::string Index(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
 
 // Parses the whole text; the error names line and column the way the parser found them.
 inline Json Parse(std::string_view text) {
@@ -57,13 +57,13 @@ inline Json Parse(std::string_view text) {
     }
 }
 
-inline const Json& Object(const Json& j, const std::string& where) {
+inline const Json& Object(const Json& j, const Place& where) {
     if (!j.is_object()) Expected(j, where, "an object");
     return j;
 }
 
 // The value under `key` of the object `j` (which must be an object), matched by name.
-inline const Json& Field(const Json& j, const std::string& where, const char* key) {
+inline const Json& Field(const Json& j, const Place& where, const char* key) {
     Object(j, where);
     auto it = j.find(key);
     if (it == j.end()) Fail(where, std::string("missing key \"") + key + "\"");
@@ -73,11 +73,11 @@ inline const Json& Field(const Json& j, const std::string& where, const char* ke
 // The value under `key` of the object `j` at `w`, read by `read`, which names the key's own
 // place in its errors.
 template <typename Reader>
-auto Get(const Json& j, const std::string& w, const char* key, Reader read) {
-    return read(Field(j, w, key), Child(w, key));
+auto Get(const Json& j, const Place& w, const char* key, Reader read) {
+    return read(Field(j, w, key), Place(w, key));
 }
 
-inline int32_t Int(const Json& j, const std::string& where) {
+inline int32_t Int(const Json& j, const Place& where) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
@@ -92,33 +92,33 @@ inline int32_t Int(const Json& j, const std::string& where) {
     Expected(j, where, "an integer");
 }
 
-inline bool Bool(const Json& j, const std::string& where) {
+inline bool Bool(const Json& j, const Place& where) {
     if (!j.is_boolean()) Expected(j, where, "true or false");
     return j.get<bool>();
 }
 
-inline std::string String(const Json& j, const std::string& where) {
+inline std::string String(const Json& j, const Place& where) {
     if (!j.is_string()) Expected(j, where, "a string");
     return j.get<std::string>();
 }
 
-inline float Float(const Json& j, const std::string& where) {
+inline float Float(const Json& j, const Place& where) {
     if (!j.is_number()) Expected(j, where, "a number");
     const double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(where, "number out of range");
     return static_cast<float>(d);
 }
 
-inline const Json& Array(const Json& j, const std::string& where) {
+inline const Json& Array(const Json& j, const Place& where) {
     if (!j.is_array()) Expected(j, where, "an array");
     return j;
 }
 
 // Calls each(element, place) for every element of the array `j`.
 template <typename Each>
-void ForEach(const Json& j, const std::string& where, Each each) {
+void ForEach(const Json& j, const Place& where, Each each) {
     Array(j, where);
-    for (size_t i = 0; i < j.size(); ++i) each(j[i], Index(where, i));
+    for (size_t i = 0; i < j.size(); ++i) each(j[i], Place(where, i));
 }
 
 // A float as the JSON number with the shortest digits that read back as the same 32-bit value

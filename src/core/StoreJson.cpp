@@ -1,5 +1,7 @@
 #include "core/StoreJson.h"
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 
 #include "core/JsonRead.h"
@@ -8,44 +10,32 @@ namespace StoreJson {
 
 using namespace JsonRead;
 
+std::string Place::Text() const {
+    if (!m_parent) return m_root ? *m_root : std::string(m_literal ? m_literal : "");
+    const std::string parent = m_parent->Text();
+    if (m_key) return parent.empty() ? std::string(m_key) : parent + "." + m_key;
+    return parent + "[" + std::to_string(m_index) + "]";
+}
+
 namespace {
 
-template <typename T, typename Each>
-Json ArrayOf(const SharedList<T>& list, Each each) {
-    Json array = Json::array();
-    for (const T& item : list) array.push_back(each(item));
-    return array;
-}
-
 template <typename T>
-Json Records(const SharedList<T>& list) {
-    return ArrayOf(list, [](const T& item) { return ToJson(item); });
-}
-
-template <typename T>
-SharedList<T> ReadRecords(const Json& j, const std::string& where) {
+SharedList<T> ReadRecords(const Json& j, const Place& where) {
     SharedList<T> list;
-    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(FromJson<T>(item, at)); });
+    ForEach(j, where, [&](const Json& item, const Place& at) { list.push_back(FromJson<T>(item, at)); });
     return list;
 }
 
-SharedList<int32_t> ReadInts(const Json& j, const std::string& where) {
+SharedList<int32_t> ReadInts(const Json& j, const Place& where) {
     SharedList<int32_t> list;
-    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(Int(item, at)); });
+    ForEach(j, where, [&](const Json& item, const Place& at) { list.push_back(Int(item, at)); });
     return list;
 }
 
-SharedList<std::string> ReadStrings(const Json& j, const std::string& where) {
+SharedList<std::string> ReadStrings(const Json& j, const Place& where) {
     SharedList<std::string> list;
-    ForEach(j, where, [&](const Json& item, const std::string& at) { list.push_back(String(item, at)); });
+    ForEach(j, where, [&](const Json& item, const Place& at) { list.push_back(String(item, at)); });
     return list;
-}
-
-Json Ints(const SharedList<int32_t>& list) {
-    return ArrayOf(list, [](int32_t v) { return Json(v); });
-}
-Json Strings(const SharedList<std::string>& list) {
-    return ArrayOf(list, [](const std::string& v) { return Json(v); });
 }
 
 // Replacement characters for broken UTF-8 rather than a failed save: a garbled letter in a
@@ -70,118 +60,284 @@ void CheckStageResults(const Session::Data& data) {
 
 }  // namespace
 
-// --- Writing: one object per record, keys in declaration order ---
+// --- Writing: straight from the records into the text, keys in declaration order ---
+//
+// The text is what dumping an ordered tree of the same records gives, byte for byte, without
+// building the tree first: a save is written on every finished stage and most of a tree's cost
+// is its allocations.
 
-Json ToJson(const Rider& rider) {
-    return Json{{"teamId", rider.teamId}, {"name", rider.name}, {"number", rider.number}};
-}
+namespace {
 
-Json ToJson(const Team& team) {
-    Json color = Json::array();
-    for (float c : team.color) color.push_back(JsonRead::Float(c));
-    return Json{{"teamId", team.teamId}, {"name", team.name}, {"riders", Records(team.riders)}, {"color", color}};
-}
+class Writer {
+public:
+    explicit Writer(std::string& out) : m_out(out) {}
 
-Json ToJson(const Stage& stage) {
-    return Json{{"name", stage.name},
-                {"stageId", stage.stageId},
-                {"officialNum", stage.officialNum},
-                {"minutes", stage.minutes},
-                {"length", stage.length},
-                {"mountainBonuses", stage.mountainBonuses},
-                {"sprintBonuses", stage.sprintBonuses}};
-}
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
 
-Json ToJson(const StageChain& chain) {
-    return Json{{"stages", Records(chain.stages)}, {"stageRun", Records(chain.stageRun)}};
-}
-
-Json ToJson(const Session::BonusResults& b) {
-    return Json{{"stageId", b.stageId}, {"bonusId", b.bonusId}, {"riderIds", Strings(b.riderIds)}};
-}
-
-Json ToJson(const Session::RiderResults& r) {
-    return Json{{"rank", r.rank},
-                {"riderId", r.riderId},
-                {"time", r.time},
-                {"finishedStages", r.finishedStages},
-                {"disabled", r.disabled}};
-}
-
-Json ToJson(const Session::TeamResults& t) {
-    return Json{{"sRank", t.sRank}, {"eRank", t.eRank}, {"time", t.time}, {"teamId", t.teamId}, {"disabled", t.disabled}};
-}
-
-Json ToJson(const Session::RiderBonusResults& b) {
-    return Json{{"sRank", b.sRank}, {"eRank", b.eRank}, {"riderId", b.riderId}, {"score", b.score}};
-}
-
-Json ToJson(const Session::StageResults& s) {
-    return Json{{"stageId", s.stageId},
-                {"time", s.time},
-                {"mountainResultsList", Records(s.mountainResultsList)},
-                {"mRiderResultsList", Records(s.mRiderResultsList)},
-                {"sprintResultsList", Records(s.sprintResultsList)},
-                {"sRiderResultsList", Records(s.sRiderResultsList)},
-                {"riderResultsList", Records(s.riderResultsList)},
-                {"teamResultsList", Records(s.teamResultsList)}};
-}
-
-Json ToJson(const Session::OverallResults& o) {
-    return Json{{"initialized", o.initialized},
-                {"mRiderResultsList", Records(o.mRiderResultsList)},
-                {"sRiderResultsList", Records(o.sRiderResultsList)},
-                {"riderResultsList", Records(o.riderResultsList)},
-                {"teamResultsList", Records(o.teamResultsList)},
-                {"disabledRiders", Ints(o.disabledRiders)},
-                {"disabledTeams", Strings(o.disabledTeams)}};
-}
-
-Json ToJson(const Session::Results& r) {
-    return Json{{"stageResults", Records(r.stageResults)}, {"overallResults", ToJson(r.overallResults)}};
-}
-
-Json ToJson(const RaceEntry& e) {
-    switch (e.kind) {
-        case RaceEntry::Kind::Turns: return Json{{"do", "turns"}, {"count", e.count}};
-        case RaceEntry::Kind::Bonus:
-            return Json{{"do", "bonus"},
-                        {"type", e.type == BonusType::M ? "M" : "S"},
-                        {"bonusId", e.bonusId},
-                        {"riders", e.riderIds}};
-        case RaceEntry::Kind::Finish: return Json{{"do", "finish"}, {"seconds", e.seconds}, {"riders", e.riderIds}};
+    // Keys are the field names: plain ASCII, never escaped.
+    Writer& Key(const char* key) {
+        Separate();
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        m_first = true;
+        return *this;
     }
-    return Json::object();
+
+    void Value(int32_t value) {
+        Separate();
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_out.append(digits, end);
+    }
+    void Value(bool value) {
+        Separate();
+        m_out += value ? "true" : "false";
+    }
+    void Value(const std::string& text) {
+        Separate();
+        // Most names need no escaping; anything else (quotes, control characters, UTF-8,
+        // broken UTF-8 turned into replacement characters) is left to the library's own
+        // escaping, so both ways give the same text.
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        });
+        if (plain) {
+            m_out += '"';
+            m_out += text;
+            m_out += '"';
+        } else {
+            m_out += Dump(Json(text));
+        }
+    }
+    void Value(float value) {
+        Separate();
+        m_out += Dump(JsonRead::Float(value));
+    }
+
+private:
+    void Separate() {
+        if (!m_first) m_out += ',';
+        m_first = false;
+    }
+    void Open(char bracket) {
+        Separate();
+        m_out += bracket;
+        m_first = true;
+    }
+    void Close(char bracket) {
+        m_out += bracket;
+        m_first = false;
+    }
+
+    std::string& m_out;
+    bool m_first = true;
+};
+
+void Put(Writer& w, int32_t v) { w.Value(v); }
+void Put(Writer& w, const std::string& v) { w.Value(v); }
+
+template <typename T>
+void Put(Writer& w, const SharedList<T>& list) {
+    w.BeginArray();
+    for (const T& item : list) Put(w, item);
+    w.EndArray();
 }
 
-Json ToJson(const Session::Data& d) {
-    // A session without a chain yet still writes the chain's two empty lists.
-    const Json chain = d.stageChain ? ToJson(*d.stageChain) : ToJson(StageChain());
-    Json j{{"key", d.key},
-           {"stageChain", chain},
-           {"saveOnStageFinished", d.saveOnStageFinished},
-           {"teams", Records(d.teams)},
-           {"riders", Records(d.riders)},
-           {"results", ToJson(d.results)}};
-    // Entries that start at a loaded point cannot be played from the race's start: a reader
-    // would take them for the whole race, so they stay in memory only. A game without entries
-    // writes the file it always did.
-    if (!d.entriesBase && !d.entries.empty()) j["entries"] = Records(d.entries);
-    return j;
+// One object: `fields` writes its keys and values.
+template <typename Fields>
+void Object(Writer& w, Fields fields) {
+    w.BeginObject();
+    fields();
+    w.EndObject();
 }
 
-Json ToJson(const StageRace& race) { return Json{{"name", race.name}, {"stageIds", Ints(race.stageIds)}}; }
-
-Json ToJson(const StageData& data) {
-    return Json{{"raceStages", Records(data.raceStages)}, {"allStages", Records(data.allStages)}};
+void Put(Writer& w, const Rider& rider) {
+    Object(w, [&] {
+        w.Key("teamId").Value(rider.teamId);
+        w.Key("name").Value(rider.name);
+        w.Key("number").Value(rider.number);
+    });
 }
 
-Json ToJson(const TeamsData& data) { return Json{{"teams", Records(data.teams)}}; }
+void Put(Writer& w, const Team& team) {
+    Object(w, [&] {
+        w.Key("teamId").Value(team.teamId);
+        w.Key("name").Value(team.name);
+        Put(w.Key("riders"), team.riders);
+        w.Key("color").BeginArray();
+        for (float c : team.color) w.Value(c);
+        w.EndArray();
+    });
+}
+
+void Put(Writer& w, const Stage& stage) {
+    Object(w, [&] {
+        w.Key("name").Value(stage.name);
+        w.Key("stageId").Value(stage.stageId);
+        w.Key("officialNum").Value(stage.officialNum);
+        w.Key("minutes").Value(stage.minutes);
+        w.Key("length").Value(stage.length);
+        w.Key("mountainBonuses").Value(stage.mountainBonuses);
+        w.Key("sprintBonuses").Value(stage.sprintBonuses);
+    });
+}
+
+void Put(Writer& w, const StageChain& chain) {
+    Object(w, [&] {
+        Put(w.Key("stages"), chain.stages);
+        Put(w.Key("stageRun"), chain.stageRun);
+    });
+}
+
+void Put(Writer& w, const Session::BonusResults& b) {
+    Object(w, [&] {
+        w.Key("stageId").Value(b.stageId);
+        w.Key("bonusId").Value(b.bonusId);
+        Put(w.Key("riderIds"), b.riderIds);
+    });
+}
+
+void Put(Writer& w, const Session::RiderResults& r) {
+    Object(w, [&] {
+        w.Key("rank").Value(r.rank);
+        w.Key("riderId").Value(r.riderId);
+        w.Key("time").Value(r.time);
+        w.Key("finishedStages").Value(r.finishedStages);
+        w.Key("disabled").Value(r.disabled);
+    });
+}
+
+void Put(Writer& w, const Session::TeamResults& t) {
+    Object(w, [&] {
+        w.Key("sRank").Value(t.sRank);
+        w.Key("eRank").Value(t.eRank);
+        w.Key("time").Value(t.time);
+        w.Key("teamId").Value(t.teamId);
+        w.Key("disabled").Value(t.disabled);
+    });
+}
+
+void Put(Writer& w, const Session::RiderBonusResults& b) {
+    Object(w, [&] {
+        w.Key("sRank").Value(b.sRank);
+        w.Key("eRank").Value(b.eRank);
+        w.Key("riderId").Value(b.riderId);
+        w.Key("score").Value(b.score);
+    });
+}
+
+void Put(Writer& w, const Session::StageResults& s) {
+    Object(w, [&] {
+        w.Key("stageId").Value(s.stageId);
+        w.Key("time").Value(s.time);
+        Put(w.Key("mountainResultsList"), s.mountainResultsList);
+        Put(w.Key("mRiderResultsList"), s.mRiderResultsList);
+        Put(w.Key("sprintResultsList"), s.sprintResultsList);
+        Put(w.Key("sRiderResultsList"), s.sRiderResultsList);
+        Put(w.Key("riderResultsList"), s.riderResultsList);
+        Put(w.Key("teamResultsList"), s.teamResultsList);
+    });
+}
+
+void Put(Writer& w, const Session::OverallResults& o) {
+    Object(w, [&] {
+        w.Key("initialized").Value(o.initialized);
+        Put(w.Key("mRiderResultsList"), o.mRiderResultsList);
+        Put(w.Key("sRiderResultsList"), o.sRiderResultsList);
+        Put(w.Key("riderResultsList"), o.riderResultsList);
+        Put(w.Key("teamResultsList"), o.teamResultsList);
+        Put(w.Key("disabledRiders"), o.disabledRiders);
+        Put(w.Key("disabledTeams"), o.disabledTeams);
+    });
+}
+
+void Put(Writer& w, const Session::Results& r) {
+    Object(w, [&] {
+        Put(w.Key("stageResults"), r.stageResults);
+        Put(w.Key("overallResults"), r.overallResults);
+    });
+}
+
+void Put(Writer& w, const std::vector<std::string>& list) {
+    w.BeginArray();
+    for (const std::string& item : list) w.Value(item);
+    w.EndArray();
+}
+
+void Put(Writer& w, const RaceEntry& e) {
+    Object(w, [&] {
+        switch (e.kind) {
+        case RaceEntry::Kind::Turns:
+            w.Key("do").Value(std::string("turns"));
+            w.Key("count").Value(e.count);
+            break;
+        case RaceEntry::Kind::Bonus:
+            w.Key("do").Value(std::string("bonus"));
+            w.Key("type").Value(std::string(e.type == BonusType::M ? "M" : "S"));
+            w.Key("bonusId").Value(e.bonusId);
+            Put(w.Key("riders"), e.riderIds);
+            break;
+        case RaceEntry::Kind::Finish:
+            w.Key("do").Value(std::string("finish"));
+            w.Key("seconds").Value(e.seconds);
+            Put(w.Key("riders"), e.riderIds);
+            break;
+        }
+    });
+}
+
+void Put(Writer& w, const Session::Data& d) {
+    Object(w, [&] {
+        w.Key("key").Value(d.key);
+        // A session without a chain yet still writes the chain's two empty lists.
+        Put(w.Key("stageChain"), d.stageChain ? *d.stageChain : StageChain());
+        w.Key("saveOnStageFinished").Value(d.saveOnStageFinished);
+        Put(w.Key("teams"), d.teams);
+        Put(w.Key("riders"), d.riders);
+        Put(w.Key("results"), d.results);
+        // Entries that start at a loaded point cannot be played from the race's start: a reader
+        // would take them for the whole race, so they stay in memory only. A game without
+        // entries writes the file it always did.
+        if (!d.entriesBase && !d.entries.empty()) Put(w.Key("entries"), d.entries);
+    });
+}
+
+void Put(Writer& w, const StageRace& race) {
+    Object(w, [&] {
+        w.Key("name").Value(race.name);
+        Put(w.Key("stageIds"), race.stageIds);
+    });
+}
+
+void Put(Writer& w, const StageData& data) {
+    Object(w, [&] {
+        Put(w.Key("raceStages"), data.raceStages);
+        Put(w.Key("allStages"), data.allStages);
+    });
+}
+
+void Put(Writer& w, const TeamsData& data) {
+    Object(w, [&] { Put(w.Key("teams"), data.teams); });
+}
+
+template <typename T>
+std::string WriteRecord(const T& record) {
+    std::string text;
+    Writer writer(text);
+    Put(writer, record);
+    return text;
+}
+
+}  // namespace
 
 // --- Reading: keys by name, every key required ---
 
 template <>
-Rider FromJson<Rider>(const Json& j, const std::string& w) {
+Rider FromJson<Rider>(const Json& j, const Place& w) {
     Rider rider;
     rider.teamId = Get(j, w, "teamId", String);
     rider.name = Get(j, w, "name", String);
@@ -190,16 +346,16 @@ Rider FromJson<Rider>(const Json& j, const std::string& w) {
 }
 
 template <>
-Team FromJson<Team>(const Json& j, const std::string& w) {
+Team FromJson<Team>(const Json& j, const Place& w) {
     const std::string teamId = Get(j, w, "teamId", String);
     const std::string name = Get(j, w, "name", String);
     SharedList<Rider> riders = Get(j, w, "riders", ReadRecords<Rider>);
-    const std::string colorAt = Child(w, "color");
+    const Place colorAt(w, "color");
     const Json& colorJson = JsonRead::Array(Field(j, w, "color"), colorAt);
     if (colorJson.size() != 4)
         Fail(colorAt, "a colour needs 4 numbers (red, green, blue, alpha), found " + std::to_string(colorJson.size()));
     SharedList<float> color;
-    ForEach(colorJson, colorAt, [&](const Json& c, const std::string& at) { color.push_back(JsonRead::Float(c, at)); });
+    ForEach(colorJson, colorAt, [&](const Json& c, const Place& at) { color.push_back(JsonRead::Float(c, at)); });
     // Built field by field, not through the constructor: the file's riders keep their own
     // team ids, as they were saved.
     Team team;
@@ -211,7 +367,7 @@ Team FromJson<Team>(const Json& j, const std::string& w) {
 }
 
 template <>
-Stage FromJson<Stage>(const Json& j, const std::string& w) {
+Stage FromJson<Stage>(const Json& j, const Place& w) {
     Stage stage;
     stage.name = Get(j, w, "name", String);
     stage.stageId = Get(j, w, "stageId", Int);
@@ -224,7 +380,7 @@ Stage FromJson<Stage>(const Json& j, const std::string& w) {
 }
 
 template <>
-Session::BonusResults FromJson<Session::BonusResults>(const Json& j, const std::string& w) {
+Session::BonusResults FromJson<Session::BonusResults>(const Json& j, const Place& w) {
     Session::BonusResults b;
     b.stageId = Get(j, w, "stageId", Int);
     b.bonusId = Get(j, w, "bonusId", Int);
@@ -233,7 +389,7 @@ Session::BonusResults FromJson<Session::BonusResults>(const Json& j, const std::
 }
 
 template <>
-Session::RiderResults FromJson<Session::RiderResults>(const Json& j, const std::string& w) {
+Session::RiderResults FromJson<Session::RiderResults>(const Json& j, const Place& w) {
     Session::RiderResults r;
     r.rank = Get(j, w, "rank", Int);
     r.riderId = Get(j, w, "riderId", String);
@@ -244,7 +400,7 @@ Session::RiderResults FromJson<Session::RiderResults>(const Json& j, const std::
 }
 
 template <>
-Session::TeamResults FromJson<Session::TeamResults>(const Json& j, const std::string& w) {
+Session::TeamResults FromJson<Session::TeamResults>(const Json& j, const Place& w) {
     Session::TeamResults t;
     t.sRank = Get(j, w, "sRank", Int);
     t.eRank = Get(j, w, "eRank", Int);
@@ -255,7 +411,7 @@ Session::TeamResults FromJson<Session::TeamResults>(const Json& j, const std::st
 }
 
 template <>
-Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json& j, const std::string& w) {
+Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json& j, const Place& w) {
     Session::RiderBonusResults b;
     b.sRank = Get(j, w, "sRank", Int);
     b.eRank = Get(j, w, "eRank", Int);
@@ -265,7 +421,7 @@ Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json& j, c
 }
 
 template <>
-Session::StageResults FromJson<Session::StageResults>(const Json& j, const std::string& w) {
+Session::StageResults FromJson<Session::StageResults>(const Json& j, const Place& w) {
     Session::StageResults s;
     s.stageId = Get(j, w, "stageId", Int);
     s.time = Get(j, w, "time", Int);
@@ -279,7 +435,7 @@ Session::StageResults FromJson<Session::StageResults>(const Json& j, const std::
 }
 
 template <>
-Session::OverallResults FromJson<Session::OverallResults>(const Json& j, const std::string& w) {
+Session::OverallResults FromJson<Session::OverallResults>(const Json& j, const Place& w) {
     Session::OverallResults o;
     o.initialized = Get(j, w, "initialized", Bool);
     o.mRiderResultsList = Get(j, w, "mRiderResultsList", ReadRecords<Session::RiderBonusResults>);
@@ -292,7 +448,7 @@ Session::OverallResults FromJson<Session::OverallResults>(const Json& j, const s
 }
 
 template <>
-Session::Results FromJson<Session::Results>(const Json& j, const std::string& w) {
+Session::Results FromJson<Session::Results>(const Json& j, const Place& w) {
     Session::Results r;
     r.stageResults = Get(j, w, "stageResults", ReadRecords<Session::StageResults>);
     r.overallResults = Get(j, w, "overallResults", FromJson<Session::OverallResults>);
@@ -300,7 +456,7 @@ Session::Results FromJson<Session::Results>(const Json& j, const std::string& w)
 }
 
 template <>
-std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j, const std::string& w) {
+std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j, const Place& w) {
     auto chain = std::make_shared<StageChain>();
     // Filled directly: a saved chain is taken as it was saved, stageRun included.
     chain->stages = Get(j, w, "stages", ReadRecords<Stage>);
@@ -309,17 +465,17 @@ std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j,
 }
 
 template <>
-RaceEntry FromJson<RaceEntry>(const Json& j, const std::string& w) {
+RaceEntry FromJson<RaceEntry>(const Json& j, const Place& w) {
     RaceEntry e;
     const std::string kind = Get(j, w, "do", String);
     if (kind == "turns") {
         e.kind = RaceEntry::Kind::Turns;
         e.count = Get(j, w, "count", Int);
-        if (e.count < 1) Fail(Child(w, "count"), "a turns entry counts at least one turn");
+        if (e.count < 1) Fail(Place(w, "count"), "a turns entry counts at least one turn");
     } else if (kind == "bonus") {
         e.kind = RaceEntry::Kind::Bonus;
         const std::string type = Get(j, w, "type", String);
-        if (type != "M" && type != "S") Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
+        if (type != "M" && type != "S") Fail(Place(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
         e.type = type == "M" ? BonusType::M : BonusType::S;
         e.bonusId = Get(j, w, "bonusId", Int);
         e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
@@ -328,13 +484,13 @@ RaceEntry FromJson<RaceEntry>(const Json& j, const std::string& w) {
         e.seconds = Get(j, w, "seconds", Int);
         e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
     } else {
-        Fail(Child(w, "do"), "unknown entry \"" + kind + "\" (turns, bonus or finish)");
+        Fail(Place(w, "do"), "unknown entry \"" + kind + "\" (turns, bonus or finish)");
     }
     return e;
 }
 
 template <>
-Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
+Session::Data FromJson<Session::Data>(const Json& j, const Place& w) {
     Session::Data d;
     d.key = Get(j, w, "key", String);
     d.stageChain = Get(j, w, "stageChain", FromJson<std::shared_ptr<StageChain>>);
@@ -350,7 +506,7 @@ Session::Data FromJson<Session::Data>(const Json& j, const std::string& w) {
 }
 
 template <>
-StageRace FromJson<StageRace>(const Json& j, const std::string& w) {
+StageRace FromJson<StageRace>(const Json& j, const Place& w) {
     StageRace race;
     race.name = Get(j, w, "name", String);
     race.stageIds = Get(j, w, "stageIds", ReadInts);
@@ -358,7 +514,7 @@ StageRace FromJson<StageRace>(const Json& j, const std::string& w) {
 }
 
 template <>
-StageData FromJson<StageData>(const Json& j, const std::string& w) {
+StageData FromJson<StageData>(const Json& j, const Place& w) {
     StageData data;
     data.raceStages = Get(j, w, "raceStages", ReadRecords<StageRace>);
     data.allStages = Get(j, w, "allStages", ReadRecords<Stage>);
@@ -366,7 +522,7 @@ StageData FromJson<StageData>(const Json& j, const std::string& w) {
 }
 
 template <>
-TeamsData FromJson<TeamsData>(const Json& j, const std::string& w) {
+TeamsData FromJson<TeamsData>(const Json& j, const Place& w) {
     TeamsData data;
     data.teams = Get(j, w, "teams", ReadRecords<Team>);
     return data;
@@ -375,11 +531,14 @@ TeamsData FromJson<TeamsData>(const Json& j, const std::string& w) {
 // --- Whole files ---
 
 template <>
-std::string Write<Session::Data>(const Session::Data& record) { return Dump(ToJson(record)); }
+std::string Write<Session::Data>(const Session::Data& record) { return WriteRecord(record); }
 template <>
-std::string Write<TeamsData>(const TeamsData& record) { return Dump(ToJson(record)); }
+std::string Write<TeamsData>(const TeamsData& record) { return WriteRecord(record); }
 template <>
-std::string Write<StageData>(const StageData& record) { return Dump(ToJson(record)); }
+std::string Write<StageData>(const StageData& record) { return WriteRecord(record); }
+
+Json ToJson(const Session::Data& record) { return Json::parse(WriteRecord(record)); }
+Json ToJson(const RaceEntry& record) { return Json::parse(WriteRecord(record)); }
 
 template <>
 Session::Data Read<Session::Data>(std::string_view text) { return FromJson<Session::Data>(Parse(text), ""); }

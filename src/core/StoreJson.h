@@ -27,6 +27,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A place in a JSON document, for errors ("teams[1].color[2]"): a root text, or a key or index
+// under a parent place. The text is only put together when an error names it, so reading a
+// valid file builds none. Refers to its parent and root: only passed down while they live.
+class Place {
+public:
+    Place(const std::string& root) : m_root(&root) {}
+    Place(const char* root) : m_literal(root) {}
+    Place(const Place& parent, const char* key) : m_parent(&parent), m_key(key) {}
+    Place(const Place& parent, size_t index) : m_parent(&parent), m_index(index) {}
+
+    std::string Text() const;
+    operator std::string() const { return Text(); }
+
+private:
+    const Place* m_parent = nullptr;
+    const std::string* m_root = nullptr;
+    const char* m_literal = nullptr;
+    const char* m_key = nullptr;
+    size_t m_index = 0;
+};
+
 // Whole files: Session::Data, TeamsData and StageData.
 template <typename T>
 std::string Write(const T& record);
@@ -46,43 +67,31 @@ TeamsData Read<TeamsData>(std::string_view text);
 template <>
 StageData Read<StageData>(std::string_view text);
 
+// One record as a tree, for files that embed records in lines of their own (the recovery
+// file): the same text as Write gives, read back.
+Json ToJson(const Session::Data& record);
+Json ToJson(const RaceEntry& record);
+
 // Single records, for readers of other files built from the same records (race scripts).
 // `where` names the place in errors ("teams[1]").
-Json ToJson(const Rider& rider);
-Json ToJson(const Team& team);
-Json ToJson(const Stage& stage);
-Json ToJson(const StageChain& chain);
-Json ToJson(const Session::BonusResults& record);
-Json ToJson(const Session::RiderResults& record);
-Json ToJson(const Session::TeamResults& record);
-Json ToJson(const Session::RiderBonusResults& record);
-Json ToJson(const Session::StageResults& record);
-Json ToJson(const Session::OverallResults& record);
-Json ToJson(const Session::Results& record);
-Json ToJson(const RaceEntry& record);
-Json ToJson(const Session::Data& record);
-Json ToJson(const StageRace& record);
-Json ToJson(const StageData& record);
-Json ToJson(const TeamsData& record);
-
 template <typename T>
-T FromJson(const Json& json, const std::string& where);
+T FromJson(const Json& json, const Place& where);
 
-template <> Rider FromJson<Rider>(const Json&, const std::string&);
-template <> Team FromJson<Team>(const Json&, const std::string&);
-template <> Stage FromJson<Stage>(const Json&, const std::string&);
-template <> std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json&, const std::string&);
-template <> Session::BonusResults FromJson<Session::BonusResults>(const Json&, const std::string&);
-template <> Session::RiderResults FromJson<Session::RiderResults>(const Json&, const std::string&);
-template <> Session::TeamResults FromJson<Session::TeamResults>(const Json&, const std::string&);
-template <> Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json&, const std::string&);
-template <> Session::StageResults FromJson<Session::StageResults>(const Json&, const std::string&);
-template <> Session::OverallResults FromJson<Session::OverallResults>(const Json&, const std::string&);
-template <> Session::Results FromJson<Session::Results>(const Json&, const std::string&);
-template <> RaceEntry FromJson<RaceEntry>(const Json&, const std::string&);
-template <> Session::Data FromJson<Session::Data>(const Json&, const std::string&);
-template <> StageRace FromJson<StageRace>(const Json&, const std::string&);
-template <> StageData FromJson<StageData>(const Json&, const std::string&);
-template <> TeamsData FromJson<TeamsData>(const Json&, const std::string&);
+template <> Rider FromJson<Rider>(const Json&, const Place&);
+template <> Team FromJson<Team>(const Json&, const Place&);
+template <> Stage FromJson<Stage>(const Json&, const Place&);
+template <> std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json&, const Place&);
+template <> Session::BonusResults FromJson<Session::BonusResults>(const Json&, const Place&);
+template <> Session::RiderResults FromJson<Session::RiderResults>(const Json&, const Place&);
+template <> Session::TeamResults FromJson<Session::TeamResults>(const Json&, const Place&);
+template <> Session::RiderBonusResults FromJson<Session::RiderBonusResults>(const Json&, const Place&);
+template <> Session::StageResults FromJson<Session::StageResults>(const Json&, const Place&);
+template <> Session::OverallResults FromJson<Session::OverallResults>(const Json&, const Place&);
+template <> Session::Results FromJson<Session::Results>(const Json&, const Place&);
+template <> RaceEntry FromJson<RaceEntry>(const Json&, const Place&);
+template <> Session::Data FromJson<Session::Data>(const Json&, const Place&);
+template <> StageRace FromJson<StageRace>(const Json&, const Place&);
+template <> StageData FromJson<StageData>(const Json&, const Place&);
+template <> TeamsData FromJson<TeamsData>(const Json&, const Place&);
 
 }  // namespace StoreJson
