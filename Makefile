@@ -6,23 +6,32 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: run test deps configure build bench sanitize fuzz package clean
 
+# Each target installs what it needs first (scripts/install-deps GROUP), and nothing more.
+# `make run` on a fresh machine brings only the app's build packages and builds the app alone;
+# the tests are configured in once their packages are there (`make test` brings them).
+TESTS_READY = $(shell scripts/install-deps --check test && echo ON || echo OFF)
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELORAMA_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run:
+	@scripts/install-deps run
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELORAMA_TESTS=$(TESTS_READY) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) --target pelorama -j $(JOBS)
 	@scripts/run-app $(BUILD)/bin/pelorama
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails it.
-sanitize: deps
+sanitize:
+	@scripts/install-deps sanitize
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELORAMA_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -32,7 +41,8 @@ sanitize: deps
 # Benchmarks in a Release build of their own (build-bench), not part of `make test`: one table
 # of figures beside their floors measured in the same run. PELORAMA_BENCH_BUDGET (seconds,
 # default 120) caps the largest race size, which is skipped when its estimate is over it.
-bench: deps
+bench:
+	@scripts/install-deps bench
 	@cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench --target pelorama_bench -j $(JOBS)
 	@build-bench/bin/pelorama_bench
@@ -40,7 +50,8 @@ bench: deps
 # libFuzzer (clang) over save files and the built-in content: both targets at once for
 # FUZZ_SECONDS; a crash, leak or undefined behaviour fails it and leaves the input in
 # build-fuzz/artifacts/.
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	@CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
