@@ -11,7 +11,7 @@
 #include "screens/SceneManager.h"
 #include "screens/ScreenContext.h"
 #include "screens/TimerScene.h"
-#include "tools/authoring/AppLayout.h"
+#include "app/AppLayout.h"
 #include "ui/Device.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
@@ -97,7 +97,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     if (auto* menu = qobject_cast<MenuScene*>(m_sceneList.scenes.empty() ? nullptr : m_sceneList.scenes.front()))
         menu->loadScene = m_sceneList.loadScene;
     PrepareContent(m_sceneList);
-    AppLayout::Apply(this, m_sceneRoot);
+    AppLayout::Apply({this, m_sceneRoot, m_sceneList.scenes, m_notificationHandler}, *device);
 
     m_sceneManager->sessionManager = m_sessionManager.get();
     m_sceneManager->notificationHandler = m_notificationHandler;

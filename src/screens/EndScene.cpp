@@ -136,6 +136,8 @@ Session& EndScene::CurrentSession() const {
     return ScreenSession::Current(sessionManager, "EndScene");
 }
 
+std::vector<QWidget*> EndScene::FoldOutPanels() const { return {stageResults, finalResults}; }
+
 void EndScene::RunScene() {
     nextStagePanel->hide();
     startingListPanel->hide();

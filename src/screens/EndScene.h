@@ -49,6 +49,7 @@ public:
     QLabel* startingListHeader = nullptr;
 
     void RunScene() override;
+    std::vector<QWidget*> FoldOutPanels() const override;
     void NextStage();
     void RunStartingList();
     // The starting list's continue control: the game timer with its run step, for the new

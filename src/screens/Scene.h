@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "screens/ScreenContext.h"
 
@@ -37,6 +38,12 @@ public:
     void setVisible(bool visible) override;
 
     const ScreenContext& Context() const { return m_context; }
+
+    // The places the app's layout data fills. The panels that fold out over this screen (they
+    // slide in where the app animates), and the grids of rider buttons that follow the
+    // device's orientation. None by default.
+    virtual std::vector<QWidget*> FoldOutPanels() const { return {}; }
+    virtual std::vector<QWidget*> RiderGrids() const { return {}; }
 
 protected:
     const ScreenContext m_context;

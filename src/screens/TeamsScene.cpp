@@ -199,6 +199,8 @@ void TeamsScene::CompleteScene() {
     Scene::CompleteScene();
 }
 
+std::vector<QWidget*> TeamsScene::FoldOutPanels() const { return {teamEdit}; }
+
 void TeamsScene::CorrectTeamIds() {
     for (Team team : teamsData.teams) team.UpdateRidersTeamId();
 }

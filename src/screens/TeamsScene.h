@@ -55,6 +55,7 @@ public:
     QLabel* selectionText = nullptr;
 
     void RunScene() override;
+    std::vector<QWidget*> FoldOutPanels() const override;
     void SetFigurinesCount(int count);
     void DisplayTeamsPanel();
     void TeamToggled(const Team& team, bool toggle);

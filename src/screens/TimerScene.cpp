@@ -175,6 +175,7 @@ void TimerScene::BuildTimerPanel() {
     top->addWidget(sessionIdText, 1);
     top->addWidget(saveBtn);
     column->addLayout(top);
+    m_topBar = top;
 
     // The body: the race state, then the controls; side by side on a landscape screen.
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -238,6 +239,17 @@ void TimerScene::BuildTimerPanel() {
 SessionManager& TimerScene::Manager() const {
     if (!sessionManager || !sessionManager->session) throw std::logic_error("TimerScene without a current session");
     return *sessionManager;
+}
+
+std::vector<QWidget*> TimerScene::FoldOutPanels() const { return {mountain, sprint, finish, results}; }
+
+std::vector<QWidget*> TimerScene::RiderGrids() const {
+    return {finish->contentRiders, mountain->contentRiders, sprint->contentRiders};
+}
+
+void TimerScene::AddToTopBar(QWidget* control) {
+    control->setParent(timerPanel);
+    m_topBar->insertWidget(m_topBar->indexOf(saveBtn), control);
 }
 
 void TimerScene::RunScene() {

@@ -74,6 +74,10 @@ public:
     QLabel* stageNumberText = nullptr;
 
     void RunScene() override;
+    std::vector<QWidget*> FoldOutPanels() const override;
+    std::vector<QWidget*> RiderGrids() const override;
+    // Puts a control into the timer panel's top bar, just before the save control.
+    void AddToTopBar(QWidget* control);
     // After the session manager loaded a game: lookup tables, saved state, panels.
     void LoadScene();
 
@@ -110,5 +114,6 @@ private:
     void UpdateOrientation();
 
     QBoxLayout* m_body = nullptr;
+    QBoxLayout* m_topBar = nullptr;
     QWidget* m_resultsPanel = nullptr;
 };

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "../../screens/timer/TimerFixture.h"
+#include "TimerFixture.h"
 #include "app/AppWindow.h"
 #include "core/RaceActions.h"
-#include "tools/authoring/AppLayout.h"
+#include "app/AppLayout.h"
 #include "ui/AudioManager.h"
 #include "ui/Device.h"
 #include "ui/FlexibleGridLayout.h"
@@ -29,7 +29,7 @@ protected:
         TimerFixture::SetUp();
         AppLayout::Options options;
         options.animate = true;
-        AppLayout::Apply(window.get(), nullptr, options);
+        AppLayout::Apply({window.get(), nullptr, scenes, overlay}, device, options);
         Settle();  // the mute toggle joins the shown timer panel
         audio = AudioManager::Instance();
         ASSERT_NE(audio, nullptr);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+class Device;
+class NotificationHandler;
+class QWidget;
+class Scene;
+
+// The app's layout data for the presentation helpers, in one place: the window keeps to the
+// safe area; the fold-out panels slide in and the overlay's boxes pop up (its fade does not
+// animate); the rider grids adapt to the device's orientation; end of turn and a finish save
+// play a sound, which a toggle in the timer's top bar mutes. It fills the places the screens
+// name (Scene::FoldOutPanels, Scene::RiderGrids, TimerScene::AddToTopBar) and looks for none.
+namespace AppLayout {
+
+// Entrance animations, short enough not to slow the game down.
+constexpr float SLIDE_SECONDS = 0.25f;
+constexpr float POP_SECONDS = 0.2f;
+
+struct Options {
+    // Entrance animations run where someone watches. On the offscreen platform (tests and
+    // headless screenshots) panels appear at once, so a capture never shows one half-way in.
+    bool animate = !Offscreen();
+
+    static bool Offscreen();
+};
+
+// What the layout data is applied to.
+struct Places {
+    QWidget* window = nullptr;     // owns the sound manager
+    QWidget* sceneRoot = nullptr;  // kept to the safe area; none: left as it is
+    std::vector<Scene*> scenes;
+    NotificationHandler* overlay = nullptr;
+};
+
+// Call once the screens exist, before the first screen runs. `device` is borrowed and outlives
+// the screens. Installs the app's sound manager.
+void Apply(const Places& places, Device& device, const Options& options = Options());
+
+}  // namespace AppLayout
