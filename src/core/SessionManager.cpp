@@ -21,6 +21,7 @@ void SessionManager::CreateSession(const std::string& key) {
     fresh->data.key = key;
     session = std::move(fresh);
     ++m_game;
+    m_lastEntry = EntryDone();
 }
 
 std::string SessionManager::SaveFailedMessage(const std::string& reason) {
@@ -61,6 +62,7 @@ void SessionManager::LoadSession(const std::string& key) {
     TakeEntriesOrLoadedPoint(loaded->data);
     session = std::move(loaded);
     ++m_game;
+    m_lastEntry = EntryDone();
 }
 
 void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
@@ -168,6 +170,7 @@ SessionManager::UndoDone SessionManager::Undo() {
         RaceActions::RidersToPlace(before).size() == taken.riderIds.size())
         done.reopenedStage = RaceActions::CurrentStageNumber(before);
     Replace(std::move(played));
+    m_lastEntry = EntryDone();
     if (done.reopenedStage > 0) {
         try {
             DataHandler::Delete(s.data.key + "_" + std::to_string(done.reopenedStage));
@@ -208,11 +211,13 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
     if (played.closed || RaceActions::CurrentStageNumber(*played.session) != stage)
         throw RaceLog::EntryRefused(line.text, "the change would complete the stage; enter the last group instead");
     Replace(std::move(played));
+    m_lastEntry = EntryDone();
     KeepForRecovery(nullptr);
 }
 
 void SessionManager::Resume(RaceLog::Played played) {
     session = std::move(played.session);
     ++m_game;
+    m_lastEntry = EntryDone();
     KeepForRecovery(nullptr);
 }

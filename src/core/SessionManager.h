@@ -75,7 +75,8 @@ public:
     // entry without riders is handed over but is no entry. Throws RaceLog::EntryRefused with
     // the reason; the game is then as it was.
     EntryDone Enter(const RaceEntry& entry);
-    // What the last Enter did (the undo offer reads its words).
+    // What the last Enter did (the undo offer reads its words); nothing recorded once the game
+    // changed otherwise since (a load, an undo, a correction).
     const EntryDone& LastEntry() const { return m_lastEntry; }
 
     // True when the game has an entry to take back.

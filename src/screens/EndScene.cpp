@@ -8,6 +8,8 @@
 #include "core/SessionManager.h"
 #include "core/Standings.h"
 #include "screens/ResultsFolded.h"
+#include "screens/TimerScene.h"
+#include "screens/UndoBar.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
@@ -67,6 +69,20 @@ EndScene::EndScene(const ScreenContext& context, QWidget* parent, CSVResultsExpo
         return static_cast<QWidget*>(row);
     };
     BuildLayout(exporter);
+    undoBar = new UndoBar(this);
+    undoBar->SetKeepsRoom(false);
+    if (auto* screen = qobject_cast<QBoxLayout*>(layout())) screen->insertWidget(0, undoBar);
+    Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { UndoStageEnd(); }, "the end-of-stage undo offer");
+}
+
+void EndScene::UndoStageEnd() {
+    SceneManager* scenes = m_context.sceneManager;
+    if (!sessionManager || !sessionManager->CanUndo() || !scenes) return;
+    sessionManager->Undo();
+    // The stage is open again: the timer shows it as the game now stands, without a new
+    // stage record.
+    if (auto* timer = qobject_cast<TimerScene*>(scenes->scenes.at(SceneManager::GAME_TIMER))) timer->ResumeAfterUndo();
+    scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
 }
 
 void EndScene::BuildLayout(CSVResultsExporter* exporter) {
@@ -139,6 +155,11 @@ Session& EndScene::CurrentSession() const {
 std::vector<QWidget*> EndScene::FoldOutPanels() const { return {stageResults, finalResults}; }
 
 void EndScene::RunScene() {
+    // Straight after the group that completed the stage, its undo is on offer here too.
+    if (sessionManager && sessionManager->LastEntry().closedStage)
+        undoBar->Offer(UndoBar::OfferText(sessionManager->LastEntry().text));
+    else
+        undoBar->Withdraw();
     nextStagePanel->hide();
     startingListPanel->hide();
     const Session& session = CurrentSession();

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class ResultsFolded;
+class UndoBar;
 class Session;
 class SessionManager;
 
@@ -48,8 +49,13 @@ public:
     QLabel* nextStagesHeader = nullptr;
     QLabel* startingListHeader = nullptr;
 
+    // Offers, right after the group that completed the stage, to take it back.
+    UndoBar* undoBar = nullptr;
+
     void RunScene() override;
     std::vector<QWidget*> FoldOutPanels() const override;
+    // The offer's Undo: the stage reopens on the timer.
+    void UndoStageEnd();
     void NextStage();
     void RunStartingList();
     // The starting list's continue control: the game timer with its run step, for the new

@@ -15,7 +15,9 @@
 #include "screens/BonusFolded.h"
 #include "screens/FinishFolded.h"
 #include "screens/NotificationHandler.h"
+#include "screens/RaceLogFolded.h"
 #include "screens/ResultsFolded.h"
+#include "screens/UndoBar.h"
 #include "screens/SceneManager.h"
 #include "ui/BackKey.h"
 #include "ui/Guard.h"
@@ -115,22 +117,29 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     finish->timerPanel = timerPanel;
     results = new ResultsFolded(context, this);
     results->SetClosable(true);
-    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) {
+    raceLog = new RaceLogFolded(context, this);
+    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog}) {
         TapSettle::Watch(panel);
         panel->hide();
         stack->addWidget(panel, 0, 0);
     }
 
     for (BonusFolded* bonus : {mountain, sprint}) {
-        connect(bonus, &BonusFolded::saved, this, [this] { SessionUpdated(); });
+        connect(bonus, &BonusFolded::saved, this, [this] { EntryMade(); });
         connect(bonus, &BonusFolded::closed, this, [this] { ClosePanels(); });
     }
-    connect(finish, &FinishFolded::saved, this, [this] { SessionUpdated(); });
+    connect(finish, &FinishFolded::saved, this, [this] { EntryMade(); });
     connect(results, &ResultsFolded::closed, this, [this] { ClosePanels(); });
+    connect(raceLog, &RaceLogFolded::closed, this, [this] { ClosePanels(); });
+    connect(raceLog, &RaceLogFolded::corrected, this, [this] {
+        SessionUpdated();
+        RefreshAfterChange();
+    });
+    Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { Undo(); }, "the undo offer");
 
     Guard::Connect(endTurnBtn, &QPushButton::clicked, this, [this] {
         EndTurn();
-        SessionUpdated();
+        EntryMade();
     }, "the end-of-turn control");
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveSession(); }, "the save control");
     Guard::Connect(menuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the menu control");
@@ -138,6 +147,11 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     Guard::Connect(sprintBtn, &QPushButton::clicked, this, [this] { OpenPanel(sprint); }, "the sprint control");
     Guard::Connect(finishBtn, &QPushButton::clicked, this, [this] { OpenPanel(finish); }, "the finish control");
     Guard::Connect(resultsBtn, &QPushButton::clicked, this, [this] { OpenPanel(results); }, "the results control");
+    Guard::Connect(raceLogBtn, &QPushButton::clicked, this, [this] {
+        raceLog->Load();
+        OpenPanel(raceLog);
+    }, "the race log control");
+    Guard::Connect(undoBtn, &QPushButton::clicked, this, [this] { Undo(); }, "the undo control");
 
     UpdateSaveBtn();
 }
@@ -176,6 +190,10 @@ void TimerScene::BuildTimerPanel() {
     top->addWidget(saveBtn);
     column->addLayout(top);
     m_topBar = top;
+
+    // The offer to take back the entry just made; its room is kept while it is hidden.
+    undoBar = new UndoBar(timerPanel);
+    column->addWidget(undoBar);
 
     // The body: the race state, then the controls; side by side on a landscape screen.
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -232,6 +250,10 @@ void TimerScene::BuildTimerPanel() {
     grid->addWidget(sprintBtn, 0, 1);
     grid->addWidget(finishBtn, 1, 0);
     grid->addWidget(resultsBtn, 1, 1);
+    raceLogBtn = PanelButton(timerPanel, "raceLogBtn", QStringLiteral("Race log"), QStringLiteral("Every entry, to correct"));
+    undoBtn = PanelButton(timerPanel, "undoBtn", QStringLiteral("Undo"), QStringLiteral("Take back the last entry"));
+    grid->addWidget(raceLogBtn, 2, 0);
+    grid->addWidget(undoBtn, 2, 1);
     controls->addLayout(grid, 4);
     m_body->addLayout(controls, 1);
 }
@@ -288,6 +310,35 @@ void TimerScene::UpdateMainUI() {
     stageNumberText->setText(QStringLiteral("STAGE %1 OF %2")
                                  .arg(RaceActions::CurrentStageNumber(session))
                                  .arg(session.data.stageChain->stages.size()));
+    undoBtn->setEnabled(Manager().CanUndo());
+}
+
+void TimerScene::EntryMade() {
+    SessionUpdated();
+    const SessionManager::EntryDone& last = Manager().LastEntry();
+    if (last.recorded) undoBar->Offer(UndoBar::OfferText(last.text));
+    UpdateMainUI();
+}
+
+void TimerScene::Undo() {
+    SessionManager& manager = Manager();
+    if (!manager.CanUndo()) return;
+    const SessionManager::UndoDone done = manager.Undo();
+    ResumeAfterUndo();
+    undoBar->Note(QString::fromStdString(done.text) + QStringLiteral(" taken back"));
+}
+
+void TimerScene::ResumeAfterUndo() {
+    // An undo leaves the running save as it was: the game differs from it now.
+    SessionUpdated();
+    Init();
+}
+
+void TimerScene::RefreshAfterChange() {
+    UpdateMainUI();
+    mountain->Load();
+    sprint->Load();
+    finish->Load();
 }
 
 void TimerScene::EndTurn() {
@@ -351,14 +402,14 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
 
 void TimerScene::OpenPanel(QWidget* panel) {
     timerPanel->hide();
-    for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results})
+    for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog})
         if (other != panel) other->hide();
     panel->show();
     panel->raise();
 }
 
 void TimerScene::ClosePanels() {
-    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results}) panel->hide();
+    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog}) panel->hide();
     timerPanel->show();
 }
 

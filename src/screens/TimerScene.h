@@ -12,7 +12,9 @@ class NotificationHandler;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class RaceLogFolded;
 class ResultsFolded;
+class UndoBar;
 class SessionManager;
 class UIBtn;
 
@@ -53,6 +55,9 @@ public:
     BonusFolded* sprint = nullptr;
     FinishFolded* finish = nullptr;
     ResultsFolded* results = nullptr;
+    // The race log with its corrections, and the offer to take back the entry just made.
+    RaceLogFolded* raceLog = nullptr;
+    UndoBar* undoBar = nullptr;
     QWidget* timerPanel = nullptr;
     QLabel* timeClock = nullptr;
     QLabel* turnText = nullptr;
@@ -70,6 +75,8 @@ public:
     QPushButton* sprintBtn = nullptr;
     QPushButton* finishBtn = nullptr;
     QPushButton* resultsBtn = nullptr;
+    QPushButton* raceLogBtn = nullptr;
+    QPushButton* undoBtn = nullptr;  // usable while the game has an entry to take back
     QLabel* sessionIdText = nullptr;
     QLabel* stageNumberText = nullptr;
 
@@ -82,6 +89,10 @@ public:
     void LoadScene();
 
     void Init();
+    // Takes back the last entry and shows the game as it then is.
+    void Undo();
+    // The game was taken back elsewhere (the end-of-stage screen's offer): the timer shows it.
+    void ResumeAfterUndo();
     void UpdateMainUI();
     void EndTurn();
     void SaveSession();
@@ -107,6 +118,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // After an entry: unsaved, and its undo offered.
+    void EntryMade();
+    // After a correction: labels and entry panels from the changed game.
+    void RefreshAfterChange();
     void BuildTimerPanel();
     void BuildResultsPanel();
     SessionManager& Manager() const;

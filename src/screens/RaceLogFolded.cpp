@@ -1,0 +1,292 @@
+#include "screens/RaceLogFolded.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Log.h"
+#include "core/RaceActions.h"
+#include "core/RaceLog.h"
+#include "core/SessionManager.h"
+#include "screens/PanelHeader.h"
+#include "screens/RiderPicking.h"
+#include "screens/ScreenSession.h"
+#include "ui/DestroyChildObjects.h"
+#include "ui/Guard.h"
+#include "ui/ScrollList.h"
+#include "ui/Theme.h"
+#include "widgets/UIRider.h"
+
+namespace {
+
+// Runs of turns longer than this read as one row ("Turns 12-400").
+constexpr int32_t TURN_ROWS = 120;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(56);
+    return button;
+}
+
+}  // namespace
+
+RaceLogFolded::RaceLogFolded(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+    setObjectName(QStringLiteral("raceLog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setProperty("role", QStringLiteral("screen"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(10);
+    const PanelHeader::Parts header = PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"),
+                                                       QStringLiteral("Race log"), "raceLogCaption",
+                                                       QStringLiteral("Tap an entry of this stage to correct it"));
+    closeBtn = header.back;
+    m_title = header.title;
+    BuildLogPage();
+    BuildCorrectionPage();
+    column->addWidget(logPage, 1);
+    column->addWidget(correctionPage, 1);
+    correctionPage->hide();
+    Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Back(); }, "the race log's back control");
+    hide();
+}
+
+void RaceLogFolded::BuildLogPage() {
+    logPage = new QWidget(this);
+    logPage->setObjectName(QStringLiteral("logPage"));
+    auto* column = new QVBoxLayout(logPage);
+    column->setContentsMargins(0, 0, 0, 0);
+    contentEntries = ScrollList::Rows(logPage, column, "contentEntries", 6);
+}
+
+void RaceLogFolded::BuildCorrectionPage() {
+    correctionPage = new QWidget(this);
+    correctionPage->setObjectName(QStringLiteral("correctionPage"));
+    auto* column = new QVBoxLayout(correctionPage);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    correctionTitle = new QLabel(correctionPage);
+    correctionTitle->setObjectName(QStringLiteral("correctionTitle"));
+    correctionTitle->setWordWrap(true);
+    column->addWidget(correctionTitle);
+
+    // The second within the minute, or the abandon choice.
+    secondsRow = new QWidget(correctionPage);
+    secondsRow->setObjectName(QStringLiteral("secondsRow"));
+    auto* seconds = new QHBoxLayout(secondsRow);
+    seconds->setContentsMargins(0, 0, 0, 0);
+    seconds->setSpacing(8);
+    secondsDownBtn = Button(secondsRow, "secondsDownBtn", QStringLiteral("−"));
+    secondsText = new QLabel(secondsRow);
+    secondsText->setObjectName(QStringLiteral("secondsText"));
+    secondsText->setAlignment(Qt::AlignCenter);
+    secondsUpBtn = Button(secondsRow, "secondsUpBtn", QStringLiteral("+"));
+    abandonToggle = Button(secondsRow, "abandonToggle", QStringLiteral("Abandon"));
+    abandonToggle->setCheckable(true);
+    secondsDownBtn->setMinimumWidth(72);
+    secondsUpBtn->setMinimumWidth(72);
+    seconds->addWidget(secondsDownBtn);
+    seconds->addWidget(secondsText, 1);
+    seconds->addWidget(secondsUpBtn);
+    column->addWidget(secondsRow);
+    // The abandon choice on a row of its own, so its words fit a narrow phone.
+    abandonToggle->setParent(correctionPage);
+    abandonToggle->setText(QStringLiteral("Abandon (did not finish)"));
+    column->addWidget(abandonToggle);
+
+    auto* caption = new QLabel(QStringLiteral("RIDERS IN CROSSING ORDER · TAP TO ADD OR TAKE OUT"), correctionPage);
+    caption->setProperty("role", QStringLiteral("caption"));
+    caption->setWordWrap(true);
+    column->addWidget(caption);
+    m_ridersArea = RiderPicking::RiderGrid(correctionPage, &contentRiders);
+    column->addWidget(m_ridersArea, 1);
+
+    auto* bar = new QHBoxLayout();
+    bar->setSpacing(10);
+    removeEntryBtn = Button(correctionPage, "removeEntryBtn", QStringLiteral("Remove"));
+    saveCorrectionBtn = Button(correctionPage, "saveCorrectionBtn", QStringLiteral("Save correction"));
+    Theme::SetAccent(saveCorrectionBtn);
+    bar->addWidget(removeEntryBtn, 1);
+    bar->addWidget(saveCorrectionBtn, 2);
+    column->addLayout(bar);
+
+    auto step = [this](int by) {
+        m_seconds = std::clamp(m_seconds + by, 0, 59);
+        ShowSeconds();
+    };
+    Guard::Connect(secondsDownBtn, &QPushButton::clicked, this, [step] { step(-1); }, "the correction's seconds");
+    Guard::Connect(secondsUpBtn, &QPushButton::clicked, this, [step] { step(1); }, "the correction's seconds");
+    Guard::Connect(abandonToggle, &QPushButton::toggled, this, [this](bool) { ShowSeconds(); }, "the abandon choice");
+    Guard::Connect(saveCorrectionBtn, &QPushButton::clicked, this, [this] { SaveCorrection(); }, "the correction's save");
+    Guard::Connect(removeEntryBtn, &QPushButton::clicked, this, [this] { RemoveEntry(); }, "the entry's removal");
+}
+
+void RaceLogFolded::Load() {
+    SessionManager& manager = ScreenSession::Manager(m_context.sessionManager, "RaceLogFolded");
+    m_index.reset();
+    m_title->setText(QStringLiteral("Race log"));
+    correctionPage->hide();
+    logPage->show();
+    for (QWidget* child : contentEntries->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    DestroyChildObjects::Destroy(contentEntries);
+
+    const RaceLog::Played played = manager.PlayedEntries();
+    const Session& session = *manager.session;
+    const int current = RaceActions::CurrentStageNumber(session);
+    const auto& entries = session.data.entries.Vec();
+    int stageShown = 0;
+    auto add = [this](QWidget* w) { contentEntries->layout()->addWidget(w); };
+    if (entries.empty()) {
+        auto* none = new QLabel(QStringLiteral("No entry yet in this game. Entries of a loaded game start where it was loaded."),
+                                contentEntries);
+        none->setObjectName(QStringLiteral("noEntriesText"));
+        none->setWordWrap(true);
+        none->setProperty("role", QStringLiteral("caption"));
+        add(none);
+    }
+    for (size_t i = entries.size(); i-- > 0;) {
+        const RaceLog::Played::Line& line = played.lines[i];
+        if (line.stageNumber != stageShown) {
+            stageShown = line.stageNumber;
+            const auto& stages = session.data.stageChain->stages;
+            const QString name = stageShown >= 1 && stageShown <= static_cast<int>(stages.size())
+                                     ? QString::fromStdString(stages[static_cast<size_t>(stageShown - 1)].name)
+                                     : QString();
+            auto* heading = new QLabel(QStringLiteral("STAGE %1 · %2").arg(stageShown).arg(name.toUpper()), contentEntries);
+            heading->setObjectName(QStringLiteral("stageHeading%1").arg(stageShown));
+            heading->setProperty("role", QStringLiteral("caption"));
+            add(heading);
+        }
+        const bool open = line.stageNumber == current && !played.closed;
+        const RaceEntry& entry = entries[i];
+        std::vector<QString> texts;
+        if (entry.kind == RaceEntry::Kind::Turns && entry.count > 1 && entry.count <= TURN_ROWS) {
+            // One row per turn, the newest first; they stand for the same run.
+            const int last = QString::fromStdString(line.text).section(QLatin1Char('-'), 1).toInt();
+            for (int t = last; t > last - entry.count; --t) texts.push_back(QStringLiteral("Turn %1").arg(t));
+        } else {
+            texts.push_back(QString::fromStdString(line.text));
+        }
+        bool first = true;
+        for (const QString& text : texts) {
+            auto* row = new QPushButton(text, contentEntries);
+            row->setObjectName(first ? QStringLiteral("entry%1").arg(i) : QStringLiteral("entry%1_more").arg(i));
+            row->setProperty("role", QStringLiteral("logRow"));
+            row->setMinimumHeight(52);
+            row->setEnabled(open);
+            row->setCursor(Qt::PointingHandCursor);
+            Guard::Connect(row, &QPushButton::clicked, this, [this, i] { OpenCorrection(i); }, "a race log row");
+            add(row);
+            first = false;
+        }
+    }
+}
+
+QPushButton* RaceLogFolded::EntryRow(size_t index) const {
+    return contentEntries->findChild<QPushButton*>(QStringLiteral("entry%1").arg(index), Qt::FindDirectChildrenOnly);
+}
+
+void RaceLogFolded::OpenCorrection(size_t index) {
+    SessionManager& manager = ScreenSession::Manager(m_context.sessionManager, "RaceLogFolded");
+    const Session& session = *manager.session;
+    const auto& entries = session.data.entries.Vec();
+    if (index >= entries.size()) return;
+    m_index = index;
+    m_entry = entries[index];
+    const RaceLog::Played played = manager.PlayedEntries();
+    correctionTitle->setText(QString::fromStdString(played.lines[index].text));
+
+    const bool turn = m_entry.kind == RaceEntry::Kind::Turns;
+    const bool finish = m_entry.kind == RaceEntry::Kind::Finish;
+    secondsRow->setVisible(finish);
+    abandonToggle->setVisible(finish);
+    m_title->setText(QStringLiteral("Correct entry"));
+    abandonToggle->setChecked(finish && m_entry.seconds == RaceActions::ABANDON);
+    m_seconds = finish && m_entry.seconds >= 0 ? m_entry.seconds : 0;
+    ShowSeconds();
+    saveCorrectionBtn->setVisible(!turn);
+    removeEntryBtn->setText(turn ? QStringLiteral("Remove this turn") : QStringLiteral("Remove"));
+
+    // The riders of the stage, the entry's own picked in their order.
+    m_riders.clear();
+    m_picked.clear();
+    for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+    DestroyChildObjects::Destroy(contentRiders);
+    m_ridersArea->setVisible(!turn);
+    if (!turn) {
+        for (const Rider& rider : RaceActions::RidersOfStage(session)) {
+            auto* ui = new UIRider(contentRiders);
+            contentRiders->layout()->addWidget(ui);
+            ui->Set(rider, [this](UIRider* tapped) { RiderTapped(tapped); });
+            ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
+            m_riders.push_back(ui);
+        }
+        for (const std::string& id : m_entry.riderIds)
+            for (UIRider* ui : m_riders)
+                if (ui->rider.GetNumber() == id) m_picked.push_back(ui);
+        for (UIRider* ui : m_riders) RiderPicking::ShowPicked(ui, false, true, m_picked);
+        for (UIRider* ui : m_picked) RiderPicking::ShowPicked(ui, true, true, m_picked);
+    }
+    logPage->hide();
+    correctionPage->show();
+}
+
+void RaceLogFolded::ShowSeconds() {
+    const bool abandon = abandonToggle->isChecked();
+    secondsText->setText(abandon ? QStringLiteral("did not finish") : QStringLiteral("%1 s").arg(m_seconds, 2, 10, QLatin1Char('0')));
+    secondsDownBtn->setEnabled(!abandon);
+    secondsUpBtn->setEnabled(!abandon);
+}
+
+void RaceLogFolded::RiderTapped(UIRider* ui) {
+    const auto at = std::find(m_picked.begin(), m_picked.end(), ui);
+    if (at != m_picked.end()) {
+        m_picked.erase(at);
+        RiderPicking::ShowPicked(ui, false, true, m_picked);
+    } else {
+        m_picked.push_back(ui);
+    }
+    for (UIRider* picked : m_picked) RiderPicking::ShowPicked(picked, true, true, m_picked);
+    saveCorrectionBtn->setEnabled(!m_picked.empty());
+}
+
+void RaceLogFolded::SaveCorrection() {
+    if (!m_index) return;
+    RaceEntry entry = m_entry;
+    entry.riderIds.clear();
+    for (UIRider* ui : m_picked) entry.riderIds.push_back(ui->rider.GetNumber());
+    if (entry.kind == RaceEntry::Kind::Finish) entry.seconds = abandonToggle->isChecked() ? RaceActions::ABANDON : m_seconds;
+    Apply(entry);
+}
+
+void RaceLogFolded::RemoveEntry() {
+    if (m_index) Apply(std::nullopt);
+}
+
+void RaceLogFolded::Apply(const std::optional<RaceEntry>& replacement) {
+    SessionManager& manager = ScreenSession::Manager(m_context.sessionManager, "RaceLogFolded");
+    try {
+        manager.Correct(*m_index, replacement);
+    } catch (const RaceLog::EntryRefused& refused) {
+        // Nothing changed; the player reads which later entry stands in the way.
+        Log::Info(std::string("Correction refused: ") + refused.what());
+        m_context.Tell(std::string("Not changed. ") + refused.what());
+        return;
+    }
+    emit corrected();
+    Load();
+}
+
+void RaceLogFolded::Back() {
+    if (correctionPage->isVisible()) {
+        Load();
+        return;
+    }
+    hide();
+    emit closed();
+}

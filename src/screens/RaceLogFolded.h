@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "core/RaceEntry.h"
+#include "screens/ScreenContext.h"
+
+class QLabel;
+class QPushButton;
+class UIRider;
+
+// The race log of the game timer screen: every entry of the race, newest first, grouped by
+// stage, each in the words a player reads at a glance. An entry of the stage being raced opens
+// its correction: a finish group's second (or the abandon choice), its riders and their order;
+// a bonus entry's riders and order; or its removal. The session plays the later entries again
+// after the corrected one; a change that a later entry cannot follow is refused with the
+// session's words and nothing changes.
+class RaceLogFolded : public QWidget {
+    Q_OBJECT
+public:
+    explicit RaceLogFolded(const ScreenContext& context, QWidget* parent = nullptr);
+
+    QWidget* logPage = nullptr;
+    QWidget* contentEntries = nullptr;
+    QWidget* correctionPage = nullptr;
+    QLabel* correctionTitle = nullptr;
+    QWidget* secondsRow = nullptr;
+    QLabel* secondsText = nullptr;
+    QPushButton* secondsDownBtn = nullptr;
+    QPushButton* secondsUpBtn = nullptr;
+    QPushButton* abandonToggle = nullptr;
+    QWidget* contentRiders = nullptr;
+    QPushButton* saveCorrectionBtn = nullptr;
+    QPushButton* removeEntryBtn = nullptr;
+    QPushButton* closeBtn = nullptr;
+
+    // Rebuilds the list from the game's entries and shows it.
+    void Load();
+    // Opens the correction of entry `index` (an entry of the stage being raced).
+    void OpenCorrection(size_t index);
+    void SaveCorrection();
+    void RemoveEntry();
+    // The row of entry `index` (the newest turn of a run of turns), or none.
+    QPushButton* EntryRow(size_t index) const;
+
+signals:
+    // The game changed: the timer redraws and counts it unsaved.
+    void corrected();
+    void closed();
+
+private:
+    void BuildLogPage();
+    void BuildCorrectionPage();
+    void Back();
+    void ShowSeconds();
+    void RiderTapped(UIRider* ui);
+    void Apply(const std::optional<RaceEntry>& replacement);
+
+    ScreenContext m_context;
+    QWidget* m_ridersArea = nullptr;
+    QLabel* m_title = nullptr;
+    std::optional<size_t> m_index;
+    RaceEntry m_entry;
+    int m_seconds = 0;
+    std::vector<UIRider*> m_riders;
+    std::vector<UIRider*> m_picked;
+};

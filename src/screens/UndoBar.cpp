@@ -1,0 +1,73 @@
+#include "screens/UndoBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("undoBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 4, 6, 4);
+    row->setSpacing(8);
+    text = new QLabel(this);
+    text->setObjectName(QStringLiteral("undoOfferText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setMinimumWidth(0);
+    undoBtn = new QPushButton(QStringLiteral("Undo"), this);
+    undoBtn->setObjectName(QStringLiteral("undoOfferBtn"));
+    undoBtn->setCursor(Qt::PointingHandCursor);
+    undoBtn->setMinimumSize(96, 48);
+    row->addWidget(text, 1);
+    row->addWidget(undoBtn);
+
+    // Hidden, it keeps its height: the offer appears without pushing the controls around.
+    SetKeepsRoom(true);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &UndoBar::Withdraw);
+    connect(undoBtn, &QPushButton::clicked, this, [this] {
+        Withdraw();
+        emit undoRequested();
+    });
+    hide();
+}
+
+void UndoBar::SetKeepsRoom(bool keep) {
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    setSizePolicy(policy);
+}
+
+QString UndoBar::OfferText(const std::string& entryText) {
+    const QString entry = QString::fromStdString(entryText);
+    if (entry.startsWith(QStringLiteral("Turn"))) return entry + QStringLiteral(" ended");
+    if (entry.startsWith(QStringLiteral("Finish "))) {
+        // "Finish 03:38:24: 12, 14" offers "Finish group at 03:38:24 saved".
+        const QString clock = entry.mid(7).section(QLatin1Char(':'), 0, 2);
+        return QStringLiteral("Finish group at %1 saved").arg(clock);
+    }
+    return entry + QStringLiteral(" saved");
+}
+
+void UndoBar::Offer(const QString& what) {
+    text->setText(what + QStringLiteral("  ·"));
+    undoBtn->show();
+    show();
+    raise();
+    m_timer->start(OFFER_MS);
+}
+
+void UndoBar::Note(const QString& what) {
+    text->setText(what);
+    undoBtn->hide();
+    show();
+    raise();
+    m_timer->start(OFFER_MS);
+}
+
+void UndoBar::Withdraw() {
+    m_timer->stop();
+    hide();
+}

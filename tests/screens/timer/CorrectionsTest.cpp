@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TimerFixture.h"
+#include "core/RaceActions.h"
+#include "core/TimeConverter.h"
+#include "ui/RichText.h"
+#include "screens/EndScene.h"
+#include "screens/RaceLogFolded.h"
+#include "screens/UndoBar.h"
+
+namespace {
+
+class CorrectionsTest : public TimerFixture {
+protected:
+    void EnterGroup(int seconds, const std::vector<int>& riders) {
+        Click(timer->finishBtn);
+        Click(timer->finish->TimeButton(seconds));
+        TapRiders(timer->finish->contentRiders, riders);
+        Click(timer->finish->saveBtn);
+    }
+    // Rider id and time of each record of a classification list, in its order.
+    static std::vector<std::pair<std::string, int>> Times(const SharedList<Session::RiderResults>& list) {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const auto& r : list) rows.emplace_back(r.riderId, r.time);
+        return rows;
+    }
+    std::vector<int> Offered() const {
+        std::vector<int> numbers;
+        for (UIRider* r : Riders(timer->finish->contentRiders)) numbers.push_back(r->rider.number);
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+    std::vector<std::string> LogRows() const {
+        std::vector<std::string> rows;
+        for (QPushButton* row : timer->raceLog->contentEntries->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (!row->isHidden()) rows.push_back(row->text().toStdString());
+        return rows;
+    }
+    int Clock() const { return session().GetTime() * 60; }
+};
+
+class StageEndTest : public CorrectionsTest {
+protected:
+    Scene* MakeEndScene(QWidget* host) override { return end = new EndScene(context, host); }
+    EndScene* end = nullptr;
+};
+
+const std::vector<int> ALL{1, 2, 3, 4, 11, 12, 13, 14, 31, 32, 33, 34, 51, 52, 53, 54};
+
+}  // namespace
+
+// A stage played with mistakes put right: a wrong group taken back from the offer, a group's
+// second corrected from the race log, an abandon removed; the classifications are those of the
+// stage entered right, and a correction that breaks a later group is refused.
+TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
+    Click(timer->endTurnBtn);
+    Click(timer->endTurnBtn);
+    EXPECT_TRUE(timer->undoBar->isVisible());
+    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Turn 2 ended  ·");
+
+    // The wrong group, taken back from the offer: its riders are on offer again.
+    EnterGroup(20, {1, 2});
+    const std::string at = RichText::PlainText(QString::fromStdString(TimeConverter::GetBasicTimeFromMinutes(session().GetTime())))
+                               .toStdString()
+                               .substr(0, 5);
+    ASSERT_TRUE(timer->undoBar->isVisible());
+    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Finish group at " + at + ":20 saved  ·");
+    Screenshot("undo-offer.png");
+    Click(timer->undoBar->undoBtn);
+    EXPECT_TRUE(Stage1().riderResultsList.empty());
+    EXPECT_EQ(Offered(), ALL);
+
+    EnterGroup(20, {1, 11});
+    EnterGroup(40, {2, 3});
+    Click(timer->finishBtn);
+    Click(timer->finish->TimeButton(RaceActions::ABANDON));
+    TapRiders(timer->finish->contentRiders, {12});
+    Click(timer->finish->saveBtn);
+
+    Click(timer->raceLogBtn);
+    ASSERT_TRUE(timer->raceLog->isVisible());
+    EXPECT_EQ(LogRows(), (std::vector<std::string>{"Abandon: 12", "Finish " + at + ":40: 2, 3",
+                                                   "Finish " + at + ":20: 1, 11", "Turn 2", "Turn 1"}));
+    Screenshot("race-log.png");
+
+    // The first group crossed at 24, not 20.
+    Click(timer->raceLog->EntryRow(1));
+    ASSERT_TRUE(timer->raceLog->correctionPage->isVisible());
+    for (int i = 0; i < 4; ++i) Click(timer->raceLog->secondsUpBtn);
+    EXPECT_EQ(timer->raceLog->secondsText->text().toStdString(), "24 s");
+    Screenshot("correct-finish-group.png");
+    Click(timer->raceLog->saveCorrectionBtn);
+    const int clock = Clock();
+    EXPECT_EQ(Times(Stage1().riderResultsList),
+              (std::vector<std::pair<std::string, int>>{{"1", clock + 24}, {"11", clock + 24}, {"2", clock + 40},
+                                                        {"3", clock + 40}, {"12", -1}}));
+
+    // Adding rider 2 to the first group clashes with the later group: refused, nothing changes.
+    Click(timer->raceLog->EntryRow(1));
+    TapRiders(timer->raceLog->contentRiders, {2});
+    Click(timer->raceLog->saveCorrectionBtn);
+    EXPECT_NE(overlay->notificationsText->text().toStdString().find("rider 2 is already placed in this stage"),
+              std::string::npos)
+        << overlay->notificationsText->text().toStdString();
+    overlay->Hide();
+    EXPECT_EQ(Stage1().riderResultsList.size(), 5u);
+    Click(timer->raceLog->closeBtn);  // back to the log
+
+    // Removing the abandon puts rider 12 back in the race.
+    Click(timer->raceLog->EntryRow(3));
+    Click(timer->raceLog->removeEntryBtn);
+    EXPECT_TRUE(session().data.results.overallResults.disabledRiders.empty());
+    EXPECT_EQ(Times(Stage1().riderResultsList),
+              (std::vector<std::pair<std::string, int>>{{"1", clock + 24}, {"11", clock + 24}, {"2", clock + 40}, {"3", clock + 40}}));
+    EXPECT_EQ(Times(session().data.results.overallResults.riderResultsList), Times(Stage1().riderResultsList));
+    Click(timer->raceLog->closeBtn);
+    std::vector<int> left = ALL;
+    for (int placed : {1, 11, 2, 3}) left.erase(std::find(left.begin(), left.end(), placed));
+    EXPECT_EQ(Offered(), left);
+    EXPECT_TRUE(timer->saveBtn->isEnabled()) << "a corrected game is unsaved";
+}
+
+// The group that completes the stage is offered for undo on the end-of-stage screen; taking it
+// back reopens the stage on the timer and removes its end-of-stage save.
+TEST_F(StageEndTest, UndoReopensAFinishedStage) {
+    Click(timer->endTurnBtn);
+    EnterGroup(10, ALL);
+    ASSERT_TRUE(end->isVisible());
+    ASSERT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+    ASSERT_TRUE(end->undoBar->isVisible());
+    Click(end->undoBar->undoBtn);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1"));
+    EXPECT_TRUE(Stage1().riderResultsList.empty());
+    EXPECT_EQ(session().GetCurrentStageId(), FirstStage().stageId);
+    EXPECT_EQ(session().GetTurn(), 1);
+    EXPECT_EQ(Offered(), ALL);
+    EXPECT_TRUE(timer->undoBtn->isEnabled()) << "the turn is still there to take back";
+    Click(timer->undoBtn);
+    EXPECT_EQ(session().GetTurn(), 0);
+    EXPECT_FALSE(timer->undoBtn->isEnabled());
+}
