@@ -246,14 +246,15 @@ void TimerScene::BuildTimerPanel() {
     sprintBtn = PanelButton(timerPanel, "sprintBtn", QStringLiteral("Sprint"), QStringLiteral("Sprint order"));
     finishBtn = PanelButton(timerPanel, "finishBtn", QStringLiteral("Finish"), QStringLiteral("Groups at the line"));
     resultsBtn = PanelButton(timerPanel, "resultsBtn", QStringLiteral("Results"), QStringLiteral("Classifications"));
-    grid->addWidget(mountainBtn, 0, 0);
-    grid->addWidget(sprintBtn, 0, 1);
-    grid->addWidget(finishBtn, 1, 0);
-    grid->addWidget(resultsBtn, 1, 1);
     raceLogBtn = PanelButton(timerPanel, "raceLogBtn", QStringLiteral("Race log"), QStringLiteral("Every entry, to correct"));
     undoBtn = PanelButton(timerPanel, "undoBtn", QStringLiteral("Undo"), QStringLiteral("Take back the last entry"));
-    grid->addWidget(raceLogBtn, 2, 0);
-    grid->addWidget(undoBtn, 2, 1);
+    // Undo and the log on the top row, away from where a thumb lands after closing a panel.
+    grid->addWidget(raceLogBtn, 0, 0);
+    grid->addWidget(undoBtn, 0, 1);
+    grid->addWidget(mountainBtn, 1, 0);
+    grid->addWidget(sprintBtn, 1, 1);
+    grid->addWidget(finishBtn, 2, 0);
+    grid->addWidget(resultsBtn, 2, 1);
     controls->addLayout(grid, 4);
     m_body->addLayout(controls, 1);
 }
