@@ -264,10 +264,10 @@ SessionManager& TimerScene::Manager() const {
     return *sessionManager;
 }
 
-std::vector<QWidget*> TimerScene::FoldOutPanels() const { return {mountain, sprint, finish, results}; }
+std::vector<QWidget*> TimerScene::FoldOutPanels() const { return {mountain, sprint, finish, results, raceLog}; }
 
 std::vector<QWidget*> TimerScene::RiderGrids() const {
-    return {finish->contentRiders, mountain->contentRiders, sprint->contentRiders};
+    return {finish->contentRiders, mountain->contentRiders, sprint->contentRiders, raceLog->contentRiders};
 }
 
 void TimerScene::AddToTopBar(QWidget* control) {
