@@ -12,6 +12,7 @@
 #include "screens/ScreenContext.h"
 #include "screens/TimerScene.h"
 #include "app/AppLayout.h"
+#include "app/Recovery.h"
 #include "ui/Device.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
@@ -61,6 +62,8 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     DataHandler::SetDataFolder(options.dataFolder);
     CSVFileBuilder::SetSavePath(options.dataFolder);
     m_sessionManager = std::make_unique<SessionManager>();
+    // Every entry of the race is kept here too, so that a kill loses none.
+    m_sessionManager->SetRecoveryFile(Recovery::File(options.dataFolder));
     m_notificationHandler = new NotificationHandler(m_sceneRoot);
     // The store knows no widgets: its messages ("Game saved!") reach the player here.
     m_sessionManager->SetNotifier([](const std::string& message) {
@@ -112,6 +115,10 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
             [this](int index) { m_screenSaverInhibitor->SetInhibited(index == SceneManager::GAME_TIMER); });
     m_sceneManager->Launch();
     m_notificationHandler->raise();
+    if (auto* timer = m_sceneList.scenes.size() > SceneManager::GAME_TIMER
+                          ? qobject_cast<TimerScene*>(m_sceneList.scenes[SceneManager::GAME_TIMER])
+                          : nullptr)
+        Recovery::Offer(*m_sessionManager, *m_notificationHandler, *m_sceneManager, *timer);
 }
 
 AppWindow::~AppWindow() {
