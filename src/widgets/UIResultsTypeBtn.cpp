@@ -23,9 +23,10 @@ void UIResultsTypeBtn::Subscribe(bool on) {
     }
 }
 
-bool UIResultsTypeBtn::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == image && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        Subscribe(event->type() == QEvent::Show);
+bool UIResultsTypeBtn::eventFilter(QObject*, QEvent* event) {
+    // Installed on the button alone. Not compared with `image`: reading the guarded pointer
+    // casts the object, and the button's own destructor still sends events from ~QWidget.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) Subscribe(event->type() == QEvent::Show);
     return false;
 }
 
