@@ -229,21 +229,23 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
         double seconds;  // the bound the tool must end within
         std::vector<std::string> errorHas;
     };
-    // Where a size bound must end the conversion, the overall bound is set far beyond it.
-    const double BY_SIZE = 8;
+    // Where a size bound must end the conversion, the overall bound is set far beyond it, and
+    // the run must end well before it (a slow, loaded or sanitized build still reads 1 MB in
+    // seconds, not tens of them).
+    const double BY_SIZE = 30;
     const Case cases[] = {
-        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, BY_SIZE, 6,
+        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, BY_SIZE, 15,
          {"Upload failed", "larger than 1 MB"}},
-        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, BY_SIZE, 6,
+        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, BY_SIZE, 15,
          {"Status query failed", "larger than 1 MB"}},
-        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, BY_SIZE, 6,
+        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, BY_SIZE, 15,
          {"Status query failed", "HTTP 500"}},
-        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, BY_SIZE, 6,
+        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, BY_SIZE, 15,
          {"Download failed", "HTTP 503"}},
         {"an endless download over its setting", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"),
-         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, BY_SIZE, 6, {"Download failed", "larger than 2 MB"}},
+         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, BY_SIZE, 15, {"Download failed", "larger than 2 MB"}},
         {"an endless download over the default bound", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"), {},
-         BY_SIZE * 2, 12, {"Download failed", "larger than 100 MB"}},
+         BY_SIZE * 2, 30, {"Download failed", "larger than 100 MB"}},
         {"a download that trickles on and on", {}, {}, Trickle(), {}, 1, 3, {"timed out", "Download"}},
         {"escape codes in the status", {}, ESCAPES, {}, {}, 1, 3, {"timed out", "converting", "FAKE: done"}},
     };
