@@ -16,6 +16,7 @@
 #include "ui/Device.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
+#include "ui/ReadingOrder.h"
 #include "ui/ScreenSaverInhibitor.h"
 
 #include <QAbstractButton>
@@ -168,4 +169,15 @@ bool AppWindow::GoBack() {
     // The control's own click, so the key does exactly what a tap does.
     controls.front()->click();
     return true;
+}
+
+QWidget* AppWindow::TopLayer() const {
+    if (m_notificationHandler && m_notificationHandler->isVisible()) return m_notificationHandler;
+    if (m_sceneList.loadScene && m_sceneList.loadScene->isVisible()) return m_sceneList.loadScene;
+    if (m_sceneManager && m_sceneManager->current && m_sceneManager->current->isVisible()) return m_sceneManager->current;
+    return m_sceneRoot;
+}
+
+bool AppWindow::focusNextPrevChild(bool next) {
+    return ReadingOrder::MoveFocus(TopLayer(), next) || QWidget::focusNextPrevChild(next);
 }

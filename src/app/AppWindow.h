@@ -49,12 +49,18 @@ public:
     // an open message closes, an open question is left unanswered when it lets the player
     // stay. Returns whether anything was pressed.
     bool GoBack();
+    // What the player sees on top: the overlay while a box is open, else the saved games when
+    // open, else the current screen.
+    QWidget* TopLayer() const;
 
 protected:
     // Closing the window (window manager, Alt+F4, a phone's close gesture) during a race that
     // is not saved asks the timer's question first; a saved game, or none, closes at once.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move in reading order through the layer on top (an open box, the saved
+    // games, or the current screen), never to controls covered by it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::unique_ptr<SessionManager> m_sessionManager;

@@ -87,6 +87,7 @@ void FinishFolded::BuildLayout() {
         const int value = i * SECONDS_STEP;
         auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), secondsGrid);
         button->setObjectName(QStringLiteral("time%1").arg(value));
+        button->setAccessibleName(QStringLiteral("%1 seconds").arg(value));
         button->setMinimumHeight(48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);

@@ -187,6 +187,10 @@ void NotificationHandler::DisplayConfirmation(const std::string& info, const std
     RichText::SetText(confirmText, confirm);
     RichText::SetText(denyText, deny);
     RichText::SetText(stayText, stay);
+    // The answers show their words on labels inside: the buttons are read out by the same words.
+    confirmBtn->setAccessibleName(RichText::PlainText(QString::fromStdString(confirm)));
+    denyBtn->setAccessibleName(RichText::PlainText(QString::fromStdString(deny)));
+    stayBtn->setAccessibleName(RichText::PlainText(QString::fromStdString(stay)));
     stayBtn->setVisible(m_canStay);
     confirmationBox->show();
     Display();

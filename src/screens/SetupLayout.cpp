@@ -107,6 +107,7 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(title);
+    button->setAccessibleDescription(caption);
     auto* layout = new QVBoxLayout(button);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(4);

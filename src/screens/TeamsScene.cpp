@@ -52,6 +52,7 @@ void TeamsScene::BuildCountPanel() {
         const QByteArray name = "countBtn" + QByteArray::number(count);
         auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), QString::number(count),
                                                  QStringLiteral("riders per team"), 150, 52);
+        button->setAccessibleName(QStringLiteral("%1 riders per team").arg(count));
         button->setCheckable(true);
         button->setAutoExclusive(true);
         const int index = count - MIN_FIGURINES;

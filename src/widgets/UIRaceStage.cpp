@@ -49,4 +49,5 @@ void UIRaceStage::Set(const StageRace& race, SetRaceStageFunction SetRaceStageFu
     raceStageName->setText(QString::fromStdString(race.name));
     const auto count = race.stageIds.size();
     stagesCount->setText(count == 1 ? QStringLiteral("1 stage") : QStringLiteral("%1 stages").arg(count));
+    button->setAccessibleName(raceStageName->text() + QStringLiteral(", ") + stagesCount->text());
 }

@@ -66,6 +66,12 @@ void UIStage::UpdateUI(const Stage& shown) {
     stageName->setText(QString::fromStdString(StageNameText(shown)));
     description->setText(QString::fromStdString(DescriptionText(shown)));
     stageName->setToolTip(stageName->text());
+    // Read out as the row shows it, with the race's own units spelled out.
+    button->setAccessibleName(QStringLiteral("Stage %1, %2 km, %3 mountain and %4 sprint bonuses")
+                                  .arg(stageName->text())
+                                  .arg(shown.length)
+                                  .arg(shown.mountainBonuses)
+                                  .arg(shown.sprintBonuses));
 }
 
 std::string UIStage::StageNameText(const Stage& stage) {
