@@ -28,8 +28,7 @@ const char* const PLACE_CAPTIONS[BonusFolded::PLACES] = {"1st", "2nd", "3rd", "4
 
 QLabel* SectionCaption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setProperty("role", QStringLiteral("caption"));
-    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    label->setProperty("role", QStringLiteral("section"));
     return label;
 }
 
@@ -99,13 +98,13 @@ void BonusFolded::BuildLayout() {
         auto* caption = new QLabel(QStringLiteral("%1 · %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
                                        .arg(points == 1 ? QString() : QStringLiteral("s")),
                                    cell);
+        caption->setObjectName(QStringLiteral("placeCaption"));
         caption->setProperty("role", QStringLiteral("caption"));
-        caption->setStyleSheet(QStringLiteral("font-size: 12px; border: none;"));
         caption->setAlignment(Qt::AlignCenter);
         auto* label = new QLabel(QStringLiteral("-"), cell);
         label->setObjectName(QStringLiteral("positions%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; border: none;"));
+        label->setProperty("role", QStringLiteral("place"));
         cellLayout->addWidget(caption);
         cellLayout->addWidget(label, 1);
         order->addWidget(cell, 1);
@@ -129,13 +128,11 @@ void BonusFolded::BuildLayout() {
     block = new QWidget(ridersArea);
     block->setObjectName(QStringLiteral("block"));
     block->setAttribute(Qt::WA_StyledBackground, true);
-    block->setStyleSheet(QStringLiteral("QWidget#block { background-color: rgba(18, 20, 24, 215); border-radius: 12px; }"));
     auto* blockLayout = new QVBoxLayout(block);
     blockText = new QLabel(block);
     blockText->setObjectName(QStringLiteral("blockText"));
     blockText->setAlignment(Qt::AlignCenter);
     blockText->setWordWrap(true);
-    blockText->setStyleSheet(QStringLiteral("font-size: 18px; color: #9AA3B0;"));
     blockLayout->addWidget(blockText);
     stack->addWidget(block, 0, 0);
     block->raise();
@@ -281,8 +278,7 @@ void BonusFolded::UpdateUI() {
         positions[i]->setText(text);
         // Pending places read in the accent colour, recorded ones in white.
         const bool pending = currentBonusUI && i >= recorded && !text.isEmpty();
-        positions[i]->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; border: none; color: %1;")
-                                        .arg(pending ? QStringLiteral("#FFD400") : QStringLiteral("#F2F3F5")));
+        Theme::SetFlag(positions[i], "pending", pending);
     }
     for (const auto& [id, button] : bonusBtnsDic) button->update();
 }

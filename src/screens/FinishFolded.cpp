@@ -33,8 +33,7 @@ namespace {
 
 QLabel* SectionCaption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setProperty("role", QStringLiteral("caption"));
-    label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+    label->setProperty("role", QStringLiteral("section"));
     label->setWordWrap(true);
     return label;
 }
@@ -91,7 +90,6 @@ void FinishFolded::BuildLayout() {
         button->setMinimumHeight(48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("font-size: 21px; min-width: 0px; padding: 0px;"));
         new UINumber(button, value);
         seconds->addWidget(button);
     }
@@ -100,7 +98,6 @@ void FinishFolded::BuildLayout() {
     abandon->setObjectName(QStringLiteral("abandonBtn"));
     abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
-    abandon->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; border: 1px solid #FF4D4D; }"));
     new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
     timeColumn->addWidget(contentTimes, 1);
@@ -183,12 +180,12 @@ void FinishFolded::TimeSelected(int32_t seconds_) {
     seconds = seconds_;
     if (seconds == RaceActions::ABANDON) {
         ridersCaption->setText(QStringLiteral("RIDERS WHO ABANDON · TAP EACH ONE"));
-        ridersCaption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px; color: #FF4D4D;"));
+        Theme::SetFlag(ridersCaption, "alert", true);
     } else {
         const Session& session = CurrentSession();
         const QString at = RichText::PlainText(QString::fromStdString(TimeConverter::GetTimeFromSeconds(session.GetTime() * 60 + seconds)));
         ridersCaption->setText(QStringLiteral("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
-        ridersCaption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold; letter-spacing: 1px;"));
+        Theme::SetFlag(ridersCaption, "alert", false);
     }
     selectRidersPanel->show();
     selectTimePanel->hide();

@@ -146,7 +146,6 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     emptyText->setObjectName(QStringLiteral("emptyText"));
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setWordWrap(true);
-    emptyText->setStyleSheet(QStringLiteral("font-size: 17px; color: #9AA3B0; padding-top: 48px;"));
     holderLayout->addWidget(emptyText);
     holderLayout->addStretch(1);
     ScrollList::Wrap(this, holder, QStringLiteral("contentSessionScroll"), column);

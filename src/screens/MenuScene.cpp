@@ -17,8 +17,8 @@ QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) 
     button->setObjectName(QString::fromLatin1(name));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    // Sizes in the sheet: the theme's min-width would override setMinimumWidth.
-    button->setStyleSheet(QStringLiteral("font-size: 21px; min-height: 64px; min-width: 260px; max-width: 340px;"));
+    // Sizes in the style sheet: its min-width would override setMinimumWidth.
+    button->setProperty("role", QStringLiteral("menu"));
     return button;
 }
 
@@ -34,13 +34,11 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setAlignment(Qt::AlignCenter);
     titleText->setProperty("role", QStringLiteral("title"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 44px; letter-spacing: 4px;"));
     column->addWidget(titleText);
 
     auto* stripe = new QFrame(this);
     stripe->setObjectName(QStringLiteral("titleStripe"));
     stripe->setFixedSize(96, 4);
-    stripe->setStyleSheet(QStringLiteral("background-color: #FFD400; border-radius: 2px;"));
     column->addWidget(stripe, 0, Qt::AlignHCenter);
 
     auto* subtitle = new QLabel(QStringLiteral("Race companion for the cycling board game"), this);
@@ -48,7 +46,6 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
     subtitle->setProperty("role", QStringLiteral("caption"));
-    subtitle->setStyleSheet(QStringLiteral("font-size: 16px;"));
     column->addWidget(subtitle);
 
     column->addStretch(2);

@@ -62,7 +62,6 @@ QLabel* MessageLabel(const char* name, QWidget* parent) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::RichText);
-    label->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold;"));
     return label;
 }
 
@@ -78,7 +77,6 @@ QPushButton* CaptionButton(const char* name, const char* captionName, QLabel** c
     (*caption)->setObjectName(QString::fromLatin1(captionName));
     (*caption)->setAlignment(Qt::AlignCenter);
     (*caption)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    (*caption)->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold;"));
     layout->addWidget(*caption);
     return button;
 }

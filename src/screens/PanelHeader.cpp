@@ -16,7 +16,7 @@ QPushButton* BackButton(QWidget* parent, const char* name, const QString& access
     BackKey::Mark(button);
     button->setFixedSize(52, 52);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("font-size: 30px; padding: 0 0 4px 0;"));
+    button->setProperty("role", QStringLiteral("back"));
     return button;
 }
 
@@ -31,12 +31,10 @@ Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QStri
     titles->setSpacing(0);
     parts.title = new QLabel(title, parent);
     parts.title->setObjectName(QStringLiteral("titleText"));
-    parts.title->setProperty("role", QStringLiteral("title"));
-    parts.title->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    parts.title->setProperty("role", QStringLiteral("heading"));
     parts.subtitle = new QLabel(subtitle, parent);
     if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
-    parts.subtitle->setProperty("role", QStringLiteral("caption"));
-    parts.subtitle->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    parts.subtitle->setProperty("role", QStringLiteral("note"));
     titles->addWidget(parts.title);
     titles->addWidget(parts.subtitle);
     header->addLayout(titles, 1);

@@ -46,7 +46,7 @@ UIRiderRow* NewRiderPart(QFrame* row) {
     auto* riderRow = new UIRiderRow(row);
     riderRow->layout()->setContentsMargins(4, 4, 6, 4);
     riderRow->layout()->setSpacing(10);
-    riderRow->setStyleSheet(QStringLiteral("UIRiderRow { background: transparent; }"));
+    riderRow->setProperty("role", QStringLiteral("inRow"));
     return riderRow;
 }
 
@@ -60,7 +60,6 @@ QFrame* NewRowFrame(QWidget* contentRows) {
     auto* row = new QFrame(contentRows);
     row->setObjectName(QStringLiteral("ui_Row"));
     row->setAttribute(Qt::WA_StyledBackground, true);
-    row->setStyleSheet(QStringLiteral("QFrame#ui_Row { background-color: #1E2229; border-radius: 12px; }"));
     row->setFixedHeight(ROW_HEIGHT);
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (auto* list = qobject_cast<QVBoxLayout*>(contentRows->layout())) list->addWidget(row);
@@ -70,7 +69,7 @@ QFrame* NewRowFrame(QWidget* contentRows) {
 void StyleRank(QLabel* rank) {
     rank->setAlignment(Qt::AlignCenter);
     rank->setFixedWidth(36);
-    rank->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
+    rank->setObjectName(QStringLiteral("rank"));
 }
 
 // The start of a rider's row: the rank, then the rider part taking the width. Created after
@@ -92,12 +91,12 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 15px; font-weight: bold;"));
+    value->setProperty("role", QStringLiteral("figure"));
     column->addStretch(1);
     column->addWidget(value);
     if (below) {
         below->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        below->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-size: 13px; color: #FFD400;"));
+        below->setProperty("role", QStringLiteral("figureBelow"));
         column->addWidget(below);
     }
     column->addStretch(1);
@@ -143,7 +142,6 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     line->addWidget(teamRow->rank);
     teamRow->teamColor->setFixedSize(10, 44);
     line->addWidget(teamRow->teamColor, 0, Qt::AlignVCenter);
-    teamRow->team->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->addWidget(teamRow->team, 1);
     line->addWidget(new UIJerseyMark(row));
@@ -158,7 +156,6 @@ QWidget* NewBonusRow(QWidget* contentRows) {
     PinMark(row);
     bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bonusRow->bonus->setMinimumWidth(40);
-    bonusRow->bonus->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: #FFD400;"));
     line->addWidget(bonusRow->bonus);
     auto* unit = new QLabel(QStringLiteral("pts"), row);
     unit->setObjectName(QStringLiteral("unit"));
@@ -246,7 +243,6 @@ void ResultsFolded::BuildLayout() {
     auto* top = new QHBoxLayout();
     titleText = new QLabel(QStringLiteral("Results"), this);
     titleText->setObjectName(QStringLiteral("titleText"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: #FFD400;"));
     titleText->setMinimumWidth(0);
     titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modeText = new QLabel(this);

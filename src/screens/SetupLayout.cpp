@@ -44,8 +44,7 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
     }
     auto* label = new QLabel(title, panel);
     label->setObjectName(QString::fromLatin1(titleName));
-    label->setProperty("role", QStringLiteral("title"));
-    label->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    label->setProperty("role", QStringLiteral("heading"));
     label->setWordWrap(true);
     label->setMinimumHeight(52);
     row->addWidget(label, 1, Qt::AlignVCenter);
@@ -57,8 +56,7 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
 QLabel* Caption(QWidget* panel, const QString& text, const char* name) {
     auto* label = new QLabel(text, panel);
     if (name) label->setObjectName(QString::fromLatin1(name));
-    label->setProperty("role", QStringLiteral("caption"));
-    label->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    label->setProperty("role", QStringLiteral("note"));
     label->setWordWrap(true);
     return label;
 }
@@ -96,14 +94,10 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
     return button;
 }
 
-QString MinHeightSheet(int minHeight) { return QStringLiteral("QPushButton { min-height: %1px; }").arg(minHeight); }
-
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption,
-                          int minHeight, int titleSize) {
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption) {
     auto* button = new QPushButton(panel);
     button->setObjectName(QString::fromLatin1(name));
-    button->setStyleSheet(MinHeightSheet(minHeight) +
-                          QStringLiteral("QPushButton:checked { background-color: #2A2F38; border: 2px solid #FFD400; }"));
+    button->setProperty("role", QStringLiteral("choice"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(title);
@@ -113,12 +107,10 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     layout->setSpacing(4);
     auto* heading = new QLabel(title, button);
     heading->setObjectName(QStringLiteral("choiceTitle"));
-    heading->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(titleSize));
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* text = new QLabel(caption, button);
     text->setObjectName(QStringLiteral("choiceCaption"));
-    text->setProperty("role", QStringLiteral("caption"));
-    text->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    text->setProperty("role", QStringLiteral("note"));
     text->setWordWrap(true);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addStretch(1);

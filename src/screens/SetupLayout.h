@@ -28,8 +28,6 @@ constexpr int BAR_BUTTON_HEIGHT = 60;
 QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxWidth = COLUMN_MAX_WIDTH);
 
 // The style sheet's minimum button height is 48 px; a button that must be taller says so in
-// its own sheet (a minimum set in code would lose against the sheet).
-QString MinHeightSheet(int minHeight);
 
 // A header line: an optional back control on the left (nullptr name: none), the title, and
 // room on the right for extra controls (`trailing`, may be null).
@@ -51,7 +49,7 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
                        bool accent = false);
 
 // A large choice button with a title and a caption (race type, figurines count).
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption,
-                          int minHeight = 104, int titleSize = 21);
+// Its size comes from the style sheet (role "choice", by the panel it is on).
+QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption);
 
 }  // namespace SetupLayout

@@ -69,10 +69,7 @@ void StageScene::BuildRaceTypePanel() {
         QStringLiteral("One stage, one day: pick the stage and go."));
     stageRacesBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRacesBtn", QStringLiteral("Built-in stage race"),
         QStringLiteral("Start from a prepared tour: its stages only, in any order you like."));
-    for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) {
-        button->setStyleSheet(SetupLayout::MinHeightSheet(120));
-        column->addWidget(button);
-    }
+    for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) column->addWidget(button);
     column->addStretch(1);
 
     Guard::Connect(stageRaceBtn, &QPushButton::clicked, this, [this] { SetTypeToStageRace(); }, "the stage race button");
@@ -107,8 +104,6 @@ void StageScene::BuildChainBuilderPanel() {
     stageChainBuilderPanel = SetupLayout::Panel(this, "stageChainBuilderPanel", &column);
     header_StagesInGame = SetupLayout::Header(stageChainBuilderPanel, column, "header_StagesInGame", QString(),
                                               "chainBackBtn", &chainBackBtn);
-    // White, so that only the bracketed race type carries the accent.
-    header_StagesInGame->setStyleSheet(QStringLiteral("font-size: 21px; color: #F2F3F5;"));
     chainSummary = SetupLayout::Caption(stageChainBuilderPanel, QString(), "chainSummary");
     column->addWidget(chainSummary);
     contentStageChain = SetupLayout::ScrollList(stageChainBuilderPanel, column, "contentStageChain");
@@ -116,9 +111,6 @@ void StageScene::BuildChainBuilderPanel() {
     addStageBtn = new QPushButton(QStringLiteral("+  Add stage"), contentStageChain);
     addStageBtn->setObjectName(QStringLiteral("addStageBtn"));
     addStageBtn->setCursor(Qt::PointingHandCursor);
-    addStageBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { min-height: 64px; border: 2px dashed #FFD400; color: #FFD400; background-color: transparent; border-radius: 14px; }"
-        "QPushButton:pressed { background-color: #2A2F38; }"));
     DestroyChildObjects::SetTag(addStageBtn, DestroyChildObjects::IGNORE_DESTROY);
     contentStageChain->layout()->addWidget(addStageBtn);
 

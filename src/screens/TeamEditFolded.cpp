@@ -53,7 +53,6 @@ TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(par
     teamNameEditInput->setAccessibleName(QStringLiteral("Team name"));
     teamNameEditInput->setMinimumHeight(52);
     teamNameEditInput->setMaxLength(40);
-    teamNameEditInput->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     nameRow->addWidget(teamNameEditInput, 1);
     column->addLayout(nameRow);
 

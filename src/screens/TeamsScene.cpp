@@ -51,7 +51,7 @@ void TeamsScene::BuildCountPanel() {
     for (int count = MIN_FIGURINES; count <= MAX_FIGURINES; ++count) {
         const QByteArray name = "countBtn" + QByteArray::number(count);
         auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), QString::number(count),
-                                                 QStringLiteral("riders per team"), 150, 52);
+                                                 QStringLiteral("riders per team"));
         button->setAccessibleName(QStringLiteral("%1 riders per team").arg(count));
         button->setCheckable(true);
         button->setAutoExclusive(true);

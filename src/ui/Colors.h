@@ -26,6 +26,7 @@ inline const QColor Accent{0xFF, 0xD4, 0x00};        // the yellow of the texts'
 inline const QColor Background{0x12, 0x14, 0x18};
 inline const QColor Surface{0x1E, 0x22, 0x29};       // cards, boxes, rows
 inline const QColor SurfaceRaised{0x2A, 0x2F, 0x38}; // buttons
+inline const QColor Border{0x3A, 0x41, 0x4C};        // a button's edge
 inline const QColor Text{0xF2, 0xF3, 0xF5};
 inline const QColor TextDim{0x9A, 0xA3, 0xB0};
 inline const QColor Danger{0xFF, 0x4D, 0x4D};

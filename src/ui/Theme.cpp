@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "ui/Colors.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QStyle>
@@ -38,6 +40,27 @@ void SetRole(QWidget* widget, const char* role) {
 void SetAccent(QWidget* button, bool accent) {
     button->setProperty("accent", accent);
     Repolish(button);
+}
+
+void SetFlag(QWidget* widget, const char* flag, bool on) {
+    widget->setProperty(flag, on);
+    Repolish(widget);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+}
+
+void SetBackground(QWidget* widget, const QColor& color) {
+    // Scoped to the widget's class: its children keep their own backgrounds.
+    widget->setStyleSheet(QStringLiteral("%1 { background-color: %2; }")
+                              .arg(QString::fromLatin1(widget->metaObject()->className()), Colors::ToCss(color)));
+}
+
+void Paint(QWidget* widget, const QString& sheet) {
+    if (!widget || widget->property("paintedSheet").toString() == sheet) return;
+    widget->setProperty("paintedSheet", sheet);
+    widget->setStyleSheet(sheet);
 }
 
 }  // namespace Theme

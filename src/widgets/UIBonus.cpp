@@ -7,6 +7,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Guard.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int PLACES = 4;
@@ -15,7 +16,6 @@ constexpr int PLACES = 4;
 UIBonus::UIBonus(QWidget* parent) : QPushButton(parent), btn(this) {
     setObjectName(QStringLiteral("UIBonus"));
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("UIBonus { padding: 0px; }"));
     setFixedSize(sizeHint());
     normal = Colors::Accent;
     disabled = Colors::SurfaceRaised;
@@ -48,8 +48,7 @@ void UIBonus::UpdateUI() {
 void UIBonus::UpdateColor(bool selected) {
     m_image = selected ? normal : disabled;
     // The number stays legible on either colour.
-    id->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold; color: %1;")
-                          .arg(selected ? QStringLiteral("#121418") : QStringLiteral("#F2F3F5")));
+    Theme::SetFlag(id, "selected", selected);
     update();
 }
 

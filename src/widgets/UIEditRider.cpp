@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "widgets/ColorImage.h"
+#include "ui/Theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,7 +15,6 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     setMinimumHeight(68);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("UIEditRider { background-color: #1E2229; border-radius: 14px; }"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
@@ -50,8 +50,6 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     selected->setObjectName(QStringLiteral("selected"));
     selected->setAttribute(Qt::WA_TransparentForMouseEvents);
     selected->setAttribute(Qt::WA_StyledBackground, true);
-    selected->setStyleSheet(QStringLiteral(
-        "QWidget#selected { background: transparent; border: 2px solid #FFD400; border-radius: 14px; }"));
 
     UpdateColor();
 }
@@ -81,8 +79,7 @@ void UIEditRider::UpdateUI(const Rider& shown) {
 
 void UIEditRider::UpdateColor() {
     backgroundImage->SetColor(teamColor);
-    riderNumber->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(ColorImage::ContrastText(teamColor).name()));
+    Theme::SetTextColor(riderNumber, ColorImage::ContrastText(teamColor));
     selected->setVisible(toggle->isChecked());
 }
 

@@ -17,10 +17,6 @@ UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     button->setObjectName(QStringLiteral("button"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { min-height: 84px; background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px; padding: 0; }"
-        "QPushButton:hover { background-color: #252A32; }"
-        "QPushButton:pressed { border: 2px solid #FFD400; }"));
     outer->addWidget(button);
 
     auto* row = new QHBoxLayout(button);
@@ -28,14 +24,12 @@ UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     raceStageName = new ElidedLabel(button);
     raceStageName->setObjectName(QStringLiteral("raceStageName"));
-    raceStageName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     stagesCount = new QLabel(button);
     stagesCount->setObjectName(QStringLiteral("stagesCount"));
-    stagesCount->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
     row->addLayout(TextColumn({raceStageName, stagesCount}, 2, true), 1);
     auto* chevron = new QLabel(QStringLiteral("›"), button);
+    chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chevron->setStyleSheet(QStringLiteral("font-size: 30px; color: #FFD400;"));
     row->addWidget(chevron, 0, Qt::AlignVCenter);
 
     Guard::Connect(button, &QPushButton::clicked, this, [this] {

@@ -5,32 +5,24 @@
 #include "ui/Colors.h"
 #include "ui/Guard.h"
 #include "widgets/ColorImage.h"
+#include "ui/Theme.h"
 
 namespace ResultsButtonLook {
 
 QColor Normal() { return Colors::Accent; }
 QColor Disabled() { return Colors::SurfaceRaised; }
 
-namespace {
-// Restyles only when the look changes: the mode buttons are painted every frame.
-void Restyle(QPushButton* button, const QString& sheet) {
-    if (!button || button->property("paintedSheet").toString() == sheet) return;
-    button->setProperty("paintedSheet", sheet);
-    button->setStyleSheet(sheet);
-}
-}  // namespace
-
 void PaintFilled(QPushButton* button, const QColor& color) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
-    Restyle(button, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+    Theme::Paint(button, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                                    " min-height: 44px; border-radius: 22px; font-size: 16px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(ColorImage::ContrastText(color)),
-                             color == Disabled() ? QStringLiteral("#3A414C") : Colors::ToCss(color)));
+                             Colors::ToCss(color == Disabled() ? Colors::Border : color)));
 }
 
 void PaintTab(QPushButton* button, const QColor& color, bool selected) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
-    Restyle(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
+    Theme::Paint(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
                                    " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
                                    " padding: 0 2px; font-size: 16px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));

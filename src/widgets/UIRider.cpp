@@ -13,9 +13,8 @@
 UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     setObjectName(QStringLiteral("UIRider"));
     setCursor(Qt::PointingHandCursor);
-    // The theme's button padding and minimum width are for text buttons; this one paints itself
-    // and fits the grid's cell.
-    setStyleSheet(QStringLiteral("UIRider { min-width: 0px; min-height: 0px; padding: 0px; }"));
+    // The sheet takes the text buttons' padding and minimum width off: this one paints itself and
+    // fits the grid's cell.
     setMinimumSize(52, 52);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     normal = Colors::Accent;
@@ -25,13 +24,11 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     riderNO = new QLabel(this);
     riderNO->setObjectName(QStringLiteral("riderNO"));
     riderNO->setAlignment(Qt::AlignCenter);
-    riderNO->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold;"));
     riderNO->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     posText = new QLabel(this);
     posText->setObjectName(QStringLiteral("posText"));
     posText->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    posText->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: bold;"));
     posText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* layout = new QGridLayout(this);

@@ -6,6 +6,7 @@
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/TextColumn.h"
+#include "ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,6 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     setMinimumHeight(60);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("UIRiderRow { background-color: #1E2229; border-radius: 12px; }"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 12, 6);
@@ -26,7 +26,6 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     startingPos->setObjectName(QStringLiteral("startingPos"));
     startingPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     startingPos->setFixedWidth(34);
-    startingPos->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: #9AA3B0;"));
     startingPos->hide();
     row->addWidget(startingPos);
 
@@ -43,10 +42,8 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
 
     riderName = new ElidedLabel(this);
     riderName->setObjectName(QStringLiteral("riderName"));
-    riderName->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     teamName = new ElidedLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
-    teamName->setStyleSheet(QStringLiteral("font-size: 14px; color: #9AA3B0;"));
     row->addLayout(TextColumn({riderName, teamName}, 0, false), 1);
 }
 
@@ -69,8 +66,7 @@ void UIRiderRow::Fill(const std::string& number, const std::string& name, const 
     teamName->setText(QString::fromStdString(team));
     const QColor color = Colors::ToQColor(rgba);
     teamColor->SetColor(color);
-    riderNO->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
-                               .arg(ColorImage::ContrastText(color).name()));
+    Theme::SetTextColor(riderNO, ColorImage::ContrastText(color));
 }
 
 void UIRiderRow::InsertRank(int rank) {

@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Guard.h"
 #include "widgets/ColorImage.h"
+#include "ui/Theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -29,7 +30,6 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     teamName = new QLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setTextFormat(Qt::PlainText);
-    teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold;"));
     teamName->setWordWrap(true);
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
@@ -39,7 +39,6 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     button->setAccessibleName(QStringLiteral("Edit team"));
     button->setToolTip(QStringLiteral("Edit team"));
     button->setObjectName(QStringLiteral("button"));
-    button->setStyleSheet(QStringLiteral("QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 24px; }"));
     button->setCursor(Qt::PointingHandCursor);
     row->addWidget(button, 0, Qt::AlignVCenter);
 
@@ -55,8 +54,6 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
     selectionHighlight->setObjectName(QStringLiteral("selectionHighlight"));
     selectionHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
     selectionHighlight->setAttribute(Qt::WA_StyledBackground, true);
-    selectionHighlight->setStyleSheet(QStringLiteral(
-        "QWidget#selectionHighlight { background: transparent; border: 2px solid #FFD400; border-radius: 14px; }"));
 
     UpdateColor();
 }
@@ -93,10 +90,8 @@ void UISelectEditTeam::UpdateUI() {
 
 void UISelectEditTeam::UpdateColor() {
     const bool ticked = toggle->isChecked();
-    setStyleSheet(QStringLiteral("UISelectEditTeam { background-color: %1; border-radius: 14px; border: 1px solid %2; }")
-                      .arg(Colors::ToCss(ticked ? normal : disabled), QStringLiteral("#262B33")));
-    teamName->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: bold; color: %1;")
-                                .arg(ticked ? QStringLiteral("#F2F3F5") : QStringLiteral("#9AA3B0")));
+    Theme::SetBackground(this, ticked ? normal : disabled);
+    Theme::SetFlag(teamName, "ticked", ticked);
     button->setVisible(ticked);
     selectionHighlight->setVisible(ticked);
 }

@@ -15,19 +15,16 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     btn->setObjectName(QStringLiteral("btn"));
     btn->setCursor(Qt::PointingHandCursor);
     btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    btn->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0px; }"));
     auto* texts = new QVBoxLayout(btn);
     texts->setContentsMargins(18, 8, 12, 8);
     texts->setSpacing(2);
     // A foreign file can have a long name: it ends in "…" rather than pushing the delete button off.
     id = new ElidedLabel(btn);
     id->setObjectName(QStringLiteral("id"));
-    id->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     id->setAttribute(Qt::WA_TransparentForMouseEvents);
     detailText = new QLabel(btn);
     detailText->setObjectName(QStringLiteral("detailText"));
     detailText->setProperty("role", QStringLiteral("caption"));
-    detailText->setStyleSheet(QStringLiteral("font-size: 14px;"));
     detailText->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(id);
     texts->addWidget(detailText);
@@ -36,7 +33,6 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     deleteBtn->setCursor(Qt::PointingHandCursor);
     deleteBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    deleteBtn->setStyleSheet(QStringLiteral("QPushButton { color: #FF4D4D; padding: 0 10px; }"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -19,13 +19,8 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     button->setObjectName(QStringLiteral("button"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    // A card rather than a raised button: a row that only shows a stage stays fully legible.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { min-height: 76px; background-color: #1E2229; border: 1px solid #2E343E; border-radius: 14px;"
-        " padding: 0; text-align: left; }"
-        "QPushButton:hover { background-color: #252A32; }"
-        "QPushButton:pressed { border: 2px solid #FFD400; }"
-        "QPushButton:disabled { background-color: #1E2229; border: 1px solid #2E343E; }"));
+    // A card rather than a raised button (the sheet's stage cards): a row that only shows a
+    // stage stays fully legible.
     outer->addWidget(button);
 
     auto* row = new QHBoxLayout(button);
@@ -33,10 +28,8 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     stageName = new ElidedLabel(button);
     stageName->setObjectName(QStringLiteral("stageName"));
-    stageName->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     description = new ElidedLabel(button);
     description->setObjectName(QStringLiteral("description"));
-    description->setStyleSheet(QStringLiteral("font-size: 15px; color: #9AA3B0;"));
     row->addLayout(TextColumn({stageName, description}, 2, true), 1);
 
     m_pickHint = new QLabel(QStringLiteral("+"), button);
@@ -44,8 +37,6 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     m_pickHint->setAlignment(Qt::AlignCenter);
     m_pickHint->setFixedSize(44, 44);
     m_pickHint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pickHint->setStyleSheet(QStringLiteral(
-        "font-size: 26px; font-weight: bold; color: #121418; background-color: #FFD400; border-radius: 22px;"));
     m_pickHint->hide();
     row->addWidget(m_pickHint, 0, Qt::AlignVCenter);
 

@@ -15,7 +15,6 @@ UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     setMinimumHeight(68);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("UITeamOrderRow { background-color: #1E2229; border-radius: 14px; }"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 16, 8);
@@ -25,8 +24,6 @@ UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     position->setObjectName(QStringLiteral("position"));
     position->setAlignment(Qt::AlignCenter);
     position->setFixedSize(48, 48);
-    position->setStyleSheet(QStringLiteral(
-        "font-size: 22px; font-weight: bold; color: #121418; background-color: #FFD400; border-radius: 24px;"));
     row->addWidget(position, 0, Qt::AlignVCenter);
 
     teamColor = new ColorImage(this, 6);
@@ -37,7 +34,6 @@ UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     teamName = new ElidedLabel(this);
     teamName->setObjectName(QStringLiteral("teamName"));
     teamName->setTextFormat(Qt::PlainText);
-    teamName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
 
