@@ -14,11 +14,13 @@
 #include <set>
 
 #include "core/DataHandler.h"
+#include "core/SaveBin.h"
 #include "core/Log.h"
 #include "core/SaveName.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
+#include "screens/UndoBar.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
@@ -131,6 +133,13 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
                          nullptr, QStringLiteral("Newest first · tap a game to resume it"));
     backBtn = header.back;
     titleText = header.title;
+
+    // A deleted game can be taken back for a few seconds.
+    undoBar = new UndoBar(this);
+    undoBar->SetKeepsRoom(false);  // it takes the place of the row just deleted
+    column->addWidget(undoBar);
+    Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { UndoDelete(); }, "the delete's undo");
+    Guard::Connect(undoBar, &UndoBar::expired, this, [this] { PurgeDeleted(); }, "the delete's end");
 
     auto* holder = new QWidget();
     auto* holderLayout = new QVBoxLayout(holder);
@@ -267,8 +276,11 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
 }
 
 void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
+    // One deletion waits at a time: the one before it is now final.
+    PurgeDeleted();
+    bool held = false;
     try {
-        DataHandler::Delete(sessionKey);
+        held = SaveBin::Hold(sessionKey);
     } catch (const StoreError& e) {
         // The file is still there: so is its row.
         Log::Error(e.what());
@@ -276,6 +288,41 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
         return;
     }
     RemoveRow(btn);
+    // A file already gone: its row goes quietly, with nothing to take back.
+    if (!held) return;
+    m_deleted = sessionKey;
+    undoBar->Offer(QStringLiteral("%1 deleted").arg(QString::fromStdString(sessionKey)));
+}
+
+void LoadScene::UndoDelete() {
+    if (m_deleted.empty()) return;
+    const std::string key = m_deleted;
+    m_deleted.clear();
+    try {
+        SaveBin::Restore(key);
+    } catch (const StoreError& e) {
+        Log::Error(e.what());
+        Tell(QString::fromStdString(e.what()));
+    }
+    Refresh();
+}
+
+void LoadScene::PurgeDeleted() {
+    if (m_deleted.empty()) return;
+    const std::string key = m_deleted;
+    m_deleted.clear();
+    undoBar->Withdraw();
+    try {
+        SaveBin::Purge(key);
+    } catch (const StoreError& e) {
+        Log::Error(e.what());
+    }
+}
+
+void LoadScene::hideEvent(QHideEvent* event) {
+    Scene::hideEvent(event);
+    // Leaving the list ends the offer: the deletion is final.
+    PurgeDeleted();
 }
 
 void LoadScene::RemoveRow(UISession* row) {

@@ -13,6 +13,7 @@ class SceneManager;
 class SessionManager;
 class TimerScene;
 class UISession;
+class UndoBar;
 
 // The saved-games screen: every game in the saves folder, newest first, each with a load and a
 // delete button. Loading resumes a game on the game timer at its saved turn, or, for a save
@@ -45,7 +46,11 @@ public:
     // Refreshes the list from the saves folder, then shows the screen.
     void RunScene() override;
     void LoadSession(const std::string& sessionKey);
+    // Takes the game's file out of the list at once; it is gone for good only when the offer
+    // to take the deletion back ends (a few seconds, another deletion, leaving the list).
     void DeleteSession(const std::string& sessionKey, UISession* btn);
+    void UndoDelete();
+    UndoBar* undoBar = nullptr;
 
     // The rows listed now, top to bottom.
     std::vector<UISession*> Rows() const;
@@ -55,10 +60,17 @@ public:
     // ... and when the file has gone from the folder since the list was shown.
     static QString GoneText(const std::string& sessionKey);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Makes the waiting deletion final.
+    void PurgeDeleted();
     void Refresh();
     void UpdateEmptyText();
     void RemoveRow(UISession* row);
     SessionManager& Manager() const;
     void Tell(const QString& message) const;
+
+    std::string m_deleted;  // the game whose deletion can still be taken back
 };

@@ -26,7 +26,10 @@ UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &UndoBar::Withdraw);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        Withdraw();
+        emit expired();
+    });
     connect(undoBtn, &QPushButton::clicked, this, [this] {
         Withdraw();
         emit undoRequested();

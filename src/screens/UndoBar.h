@@ -36,6 +36,8 @@ public:
 
 signals:
     void undoRequested();
+    // The offer ran out (or was withdrawn) without its Undo being tapped.
+    void expired();
 
 private:
     QTimer* m_timer = nullptr;

@@ -1,14 +1,17 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "FileText.h"
 #include "LogCapture.h"
 #include "TimerFixture.h"
 #include "TouchTargets.h"
 #include "app/AppWindow.h"
+#include "screens/UndoBar.h"
 #include "core/RaceActions.h"
 #include "screens/EndScene.h"
 #include "screens/LoadScene.h"
@@ -507,5 +510,45 @@ TEST_F(LoadSceneTest, AGameTheScreensCannotPlayOnIsReportedAndNothingChanges) {
             EXPECT_FALSE(log.Has(Log::Level::Error, "Unhandled")) << "nothing escapes to the guard";
             std::filesystem::remove(saves / (key + ".json"));
         }
+    }
+}
+
+// A deletion waits a few seconds for its undo: taken back, the game and its row return as they
+// were; otherwise (the offer ends, another deletion, leaving the list) the file is gone.
+TEST_F(LoadSceneTest, ADeletionCanBeTakenBackUntilItsOfferEnds) {
+    PlayTwoStages();
+    const std::string key = KEY;
+    const std::string text = ReadFile(data.Path() / "saves" / (key + "_1.json"));
+    struct Case {
+        const char* rule;
+        std::function<void()> then;
+        bool back;
+    };
+    const Case cases[] = {
+        {"Undo brings it back", [&] { Click(load->undoBar->undoBtn); }, true},
+        {"the offer running out makes it final", [&] { emit load->undoBar->expired(); }, false},
+        {"another deletion makes it final", [&] { Click(Row(key + "_2")->deleteBtn); }, false},
+        {"leaving the list makes it final", [&] { Click(load->backBtn); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::filesystem::remove_all(data.Path() / "deleted");
+        for (const char* stage : {"_1", "_2"})
+            if (!SaveFileExists(key + stage)) WriteFile(key + stage + ".json", text);
+        Open();
+        Click(Row(key + "_1")->deleteBtn);
+        EXPECT_FALSE(SaveFileExists(key + "_1")) << "out of the list at once";
+        EXPECT_EQ(Row(key + "_1"), nullptr);
+        ASSERT_TRUE(load->undoBar->isVisible());
+        EXPECT_EQ(load->undoBar->text->text().toStdString(), key + "_1 deleted  ·");
+        if (c.back) Screenshot("saved-games-delete-undo.png");
+        c.then();
+        EXPECT_EQ(SaveFileExists(key + "_1"), c.back);
+        if (c.back) {
+            EXPECT_EQ(ReadFile(data.Path() / "saves" / (key + "_1.json")), text);
+            EXPECT_NE(Row(key + "_1"), nullptr);
+        }
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "deleted" / (key + "_1.json")))
+            << "nothing left waiting once the offer is over";
     }
 }
