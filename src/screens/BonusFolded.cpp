@@ -36,9 +36,7 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
 
 BonusFolded::BonusFolded(Type type_, const ScreenContext& context, QWidget* parent)
     : QWidget(parent), type(type_), m_context(context) {
-    setObjectName(type == Type::M ? QStringLiteral("mountain") : QStringLiteral("sprint"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setProperty("role", QStringLiteral("screen"));
+    PanelHeader::SetUpPanel(this, type == Type::M ? QStringLiteral("mountain") : QStringLiteral("sprint"));
     sessionManager = context.sessionManager;
     ui_Bonus = RowList::Append<UIBonus>;
     ui_Rider = RowList::Append<UIRider>;
@@ -49,9 +47,7 @@ BonusFolded::BonusFolded(Type type_, const ScreenContext& context, QWidget* pare
 BonusFolded::~BonusFolded() = default;
 
 void BonusFolded::BuildLayout() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(10);
+    QVBoxLayout* column = PanelHeader::PanelColumn(this);
 
     // Header: closing control, title, stage.
     const PanelHeader::Parts header = PanelHeader::Add(

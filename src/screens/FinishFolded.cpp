@@ -41,9 +41,7 @@ QLabel* SectionCaption(QWidget* parent, const QString& text) {
 }  // namespace
 
 FinishFolded::FinishFolded(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
-    setObjectName(QStringLiteral("finish"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setProperty("role", QStringLiteral("screen"));
+    PanelHeader::SetUpPanel(this, QStringLiteral("finish"));
     sessionManager = context.sessionManager;
     sceneManager = context.sceneManager;
     ui_Rider = RowList::Append<UIRider>;
@@ -54,9 +52,7 @@ FinishFolded::FinishFolded(const ScreenContext& context, QWidget* parent) : QWid
 FinishFolded::~FinishFolded() = default;
 
 void FinishFolded::BuildLayout() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(10);
+    QVBoxLayout* column = PanelHeader::PanelColumn(this);
 
     const PanelHeader::Parts header =
         PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"), QStringLiteral("Finish"), "clockText");

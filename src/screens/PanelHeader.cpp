@@ -9,6 +9,19 @@
 
 namespace PanelHeader {
 
+void SetUpPanel(QWidget* panel, const QString& name) {
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setProperty("role", QStringLiteral("screen"));
+}
+
+QVBoxLayout* PanelColumn(QWidget* panel, int spacing) {
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(spacing);
+    return column;
+}
+
 QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* button = new QPushButton(QStringLiteral("‹"), parent);
     button->setObjectName(QString::fromLatin1(name));

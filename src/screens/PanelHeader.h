@@ -3,6 +3,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -10,6 +11,12 @@ class QWidget;
 // The header the panels open with, so they line up from screen to screen: a large back
 // control on the left, then the title with a line of detail under it.
 namespace PanelHeader {
+
+// Makes `panel` a fold-out panel named `name`, painted like a screen.
+void SetUpPanel(QWidget* panel, const QString& name);
+
+// The panel's column, with the margins every panel keeps and `spacing` between its parts.
+QVBoxLayout* PanelColumn(QWidget* panel, int spacing = 10);
 
 // The back control: a 52×52 "‹", named `name`, read out as `accessibleName`.
 QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName);

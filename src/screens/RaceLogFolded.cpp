@@ -36,12 +36,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 RaceLogFolded::RaceLogFolded(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
-    setObjectName(QStringLiteral("raceLog"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setProperty("role", QStringLiteral("screen"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(10);
+    PanelHeader::SetUpPanel(this, QStringLiteral("raceLog"));
+    QVBoxLayout* column = PanelHeader::PanelColumn(this);
     const PanelHeader::Parts header = PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"),
                                                        QStringLiteral("Race log"), "raceLogCaption",
                                                        QStringLiteral("Tap an entry of this stage to correct it"));

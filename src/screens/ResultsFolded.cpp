@@ -16,6 +16,7 @@
 #include "core/Standings.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
+#include "screens/PanelHeader.h"
 #include "screens/RowList.h"
 #include "screens/ShareSheet.h"
 #include "share/ResultsFiles.h"
@@ -222,9 +223,7 @@ void ShowMove(QWidget* row, const Standings::Row& standing) {
 
 ResultsFolded::ResultsFolded(const ScreenContext& context, QWidget* parent, CSVResultsExporter* exporter)
     : QWidget(parent), sessionManager(context.sessionManager), csvResultsExporter(exporter), m_context(context) {
-    setObjectName(QStringLiteral("ResultsFolded"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setProperty("role", QStringLiteral("screen"));
+    PanelHeader::SetUpPanel(this, QStringLiteral("ResultsFolded"));
     if (!csvResultsExporter) {
         m_ownExporter = std::make_unique<CSVResultsExporter>();
         csvResultsExporter = m_ownExporter.get();

@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/StageCard.h"
 #include "widgets/TextColumn.h"
 
 #include <QHBoxLayout>
@@ -11,17 +12,9 @@
 
 UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIRaceStage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("button"));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setCursor(Qt::PointingHandCursor);
-    outer->addWidget(button);
-
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(18, 10, 18, 10);
-    row->setSpacing(12);
+    const StageCard card = AddStageCard(this, QMargins(18, 10, 18, 10));
+    button = card.button;
+    QHBoxLayout* row = card.line;
     raceStageName = new ElidedLabel(button);
     raceStageName->setObjectName(QStringLiteral("raceStageName"));
     stagesCount = new QLabel(button);

@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/StageCard.h"
 #include "widgets/TextColumn.h"
 
 #include <QEvent>
@@ -12,20 +13,10 @@
 
 UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIStage"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-
-    button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("button"));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setCursor(Qt::PointingHandCursor);
-    // A card rather than a raised button (the sheet's stage cards): a row that only shows a
-    // stage stays fully legible.
-    outer->addWidget(button);
-
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(16, 10, 14, 10);
-    row->setSpacing(12);
+    // A card rather than a raised button: a row that only shows a stage stays fully legible.
+    const StageCard card = AddStageCard(this, QMargins(16, 10, 14, 10));
+    button = card.button;
+    QHBoxLayout* row = card.line;
     stageName = new ElidedLabel(button);
     stageName->setObjectName(QStringLiteral("stageName"));
     description = new ElidedLabel(button);
