@@ -23,7 +23,6 @@
 #include "screens/ScreenSession.h"
 #include "ui/BackKey.h"
 #include "ui/Colors.h"
-#include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/ScrollList.h"
@@ -199,23 +198,36 @@ std::string LeaderId(const Session& session, Standings::Table table) {
 }
 
 // The leader's row carries the jersey, in the stage table as in the general one.
+// A reused row drops the jersey of the rider it showed before.
 void MarkLeader(QWidget* row, const Standings::Row& standing, const std::string& leaderId) {
+    auto* mark = row->findChild<UIJerseyMark*>();
+    if (!mark) return;
     const std::string& id = standing.table == Standings::Table::TEAM ? standing.teamId : standing.riderId;
-    if (leaderId.empty() || id != leaderId) return;
-    if (auto* mark = row->findChild<UIJerseyMark*>())
-        mark->Set(JerseyOf(standing.table), Colors::ToQColor(standing.teamColor));
+    if (leaderId.empty() || id != leaderId) {
+        if (mark->Shown()) mark->Clear();
+        return;
+    }
+    mark->Set(JerseyOf(standing.table), Colors::ToQColor(standing.teamColor));
 }
 
 // "▲2" up, "▼1" down, "=" level; the style sheet colours each by its trend.
-void ShowMove(QWidget* row, const Standings::Row& standing) {
+// Hidden in the stage table. A new trend re-polishes the label; an unchanged one does not.
+void ShowMove(QWidget* row, const Standings::Row* standing) {
     auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
     if (!move) return;
-    const std::string text = Standings::MoveText(standing);
+    if (!standing) {
+        move->setVisible(false);
+        return;
+    }
+    const std::string text = Standings::MoveText(*standing);
     move->setText(QString::fromStdString(text));
-    const int up = standing.previousRank - standing.sRank;
-    move->setProperty("trend", up > 0 ? "up" : up < 0 ? "down" : "level");
-    move->style()->unpolish(move);
-    move->style()->polish(move);
+    const int up = standing->previousRank - standing->sRank;
+    const QString trend = QLatin1String(up > 0 ? "up" : up < 0 ? "down" : "level");
+    if (move->property("trend").toString() != trend) {
+        move->setProperty("trend", trend);
+        move->style()->unpolish(move);
+        move->style()->polish(move);
+    }
     move->setVisible(!text.empty());
 }
 
@@ -423,20 +435,28 @@ void ResultsFolded::OnShown() {
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
     for (const ResultsData& data : resultsData) {
-        data.contentRows->hide();
-        DestroyChildObjects::Clear(data.contentRows);
+        size_t used = 0;
         switch (data.type) {
-        case Type::INDIVIDUAL: BuildIndividual(data); break;
-        case Type::TEAM: BuildTeams(data); break;
+        case Type::INDIVIDUAL: used = BuildIndividual(data); break;
+        case Type::TEAM: used = BuildTeams(data); break;
         case Type::M:
-        case Type::S: BuildBonus(data); break;
+        case Type::S: used = BuildBonus(data); break;
         }
-        data.contentRows->show();
-        bool anyRow = false;
-        for (QWidget* child : data.contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            anyRow = anyRow || !child->isHidden();
-        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(!anyRow);
+        // Rows past the table's length wait hidden for a longer one.
+        std::vector<QWidget*>& pool = m_rows[data.type];
+        for (size_t i = used; i < pool.size(); ++i) pool[i]->setVisible(false);
+        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(used == 0);
     }
+}
+
+QWidget* ResultsFolded::RowAt(const ResultsData& data, size_t index) {
+    // Rows are made once per place in the table and then only refilled: making a row (its
+    // widgets, their style) costs far more than setting its texts.
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    while (pool.size() <= index) pool.push_back(data.ui_Row(data.contentRows));
+    QWidget* row = pool[index];
+    row->setVisible(true);
+    return row;
 }
 
 namespace {
@@ -457,31 +477,35 @@ void ResultsFolded::UpdateModeText() {
     modeText->setText(text);
 }
 
-void ResultsFolded::BuildIndividual(const ResultsData& data) {
+size_t ResultsFolded::BuildIndividual(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
     const std::string leader = LeaderId(session, Standings::Table::TIME);
+    size_t used = 0;
     for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TIME, Scope())) {
-        QWidget* row = data.ui_Row(data.contentRows);
+        QWidget* row = RowAt(data, used++);
         SetRider(row, standing);
         UITimeRow::Of(row)->Show(standing);
         MarkLeader(row, standing, leader);
-        if (overall) ShowMove(row, standing);
+        ShowMove(row, overall ? &standing : nullptr);
     }
+    return used;
 }
 
-void ResultsFolded::BuildTeams(const ResultsData& data) {
+size_t ResultsFolded::BuildTeams(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
     const std::string leader = LeaderId(session, Standings::Table::TEAM);
+    size_t used = 0;
     for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TEAM, scope)) {
-        QWidget* row = data.ui_Row(data.contentRows);
+        QWidget* row = RowAt(data, used++);
         UITeamRow* teamRow = UITeamRow::Of(row);
         teamRow->Show(standing);
         MarkLeader(row, standing, leader);
     }
+    return used;
 }
 
-void ResultsFolded::BuildBonus(const ResultsData& data) {
+size_t ResultsFolded::BuildBonus(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Table table = data.type == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
     // The stored list takes the shown order and single places (a later save or report carries
@@ -489,12 +513,14 @@ void ResultsFolded::BuildBonus(const ResultsData& data) {
     SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, Scope());
     Standings::ResortPoints(session, list);
     const std::string leader = LeaderId(session, table);
+    size_t used = 0;
     for (const Standings::Row& standing : Standings::PointsRows(session, list, table)) {
-        QWidget* row = data.ui_Row(data.contentRows);
+        QWidget* row = RowAt(data, used++);
         SetRider(row, standing);
         UIBonusRow::Of(row)->Show(standing);
         MarkLeader(row, standing, leader);
     }
+    return used;
 }
 
 Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }

@@ -115,9 +115,12 @@ private:
     const ScreenContext m_context;
     void BuildLayout();
     void OnShown();
-    void BuildIndividual(const ResultsData& data);
-    void BuildTeams(const ResultsData& data);
-    void BuildBonus(const ResultsData& data);
+    // Each fills the table's rows from the top and returns how many it used.
+    size_t BuildIndividual(const ResultsData& data);
+    size_t BuildTeams(const ResultsData& data);
+    size_t BuildBonus(const ResultsData& data);
+    // The table's row at `index`, shown; made the first time the table is that long.
+    QWidget* RowAt(const ResultsData& data, size_t index);
     void UpdateModeText();
     // Writes a shared file into the data folder and hands it to the share dialog; a file that
     // cannot be written is told to the player and nothing is shared.
@@ -130,5 +133,7 @@ private:
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
     // Each table's line for an empty list.
     std::map<Type, QLabel*> m_emptyTexts;
+    // Each table's rows, in their order in its container; those past the table's length hidden.
+    std::map<Type, std::vector<QWidget*>> m_rows;
     QMetaObject::Connection m_tabListener;
 };

@@ -48,7 +48,10 @@ void SetFlag(QWidget* widget, const char* flag, bool on) {
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
-    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    // Setting a style sheet re-polishes the widget even when it is the same one: a refilled
+    // row keeps the colour it had.
+    const QString sheet = QStringLiteral("color: %1;").arg(color.name());
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
 void SetBackground(QWidget* widget, const QColor& color) {

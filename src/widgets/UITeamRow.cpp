@@ -43,6 +43,10 @@ std::string UITeamRow::GetRankText(int startRank, int endRank) { return Standing
 
 void UITeamRow::SetText(QLabel* label, const std::string& markup) {
     const QString text = QString::fromStdString(markup);
+    // A refilled row keeps the texts that did not change: turning mark-up into rich text and
+    // laying it out again is most of what setting a text costs.
+    const QVariant shown = label->property("markup");
+    if (shown.isValid() && shown.toString() == text) return;
     label->setProperty("markup", text);
     RichText::SetText(label, text);
 }
