@@ -112,7 +112,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     // The board game takes minutes between taps: the screen must not blank mid-race.
     m_screenSaverInhibitor = new ScreenSaverInhibitor(options.screenSaverBus.value_or(QDBusConnection::sessionBus()),
                                                       windowTitle(), QStringLiteral("A race is on the timer"), this);
-    connect(m_sceneManager, &SceneManager::SceneStarted, m_screenSaverInhibitor,
+    connect(m_sceneManager, &SceneManager::sceneStarted, m_screenSaverInhibitor,
             [this](int index) { m_screenSaverInhibitor->SetInhibited(index == SceneManager::GAME_TIMER); });
     m_sceneManager->Launch();
     m_notificationHandler->raise();

@@ -554,7 +554,7 @@ void ResultsFolded::ShareFile(const std::string& path) {
                                           if (self) self->RecieveShareResult(result, shareTarget);
                                       });
     });
-    connect(share, &TimedSequence::Finished, share, &QObject::deleteLater);
+    connect(share, &TimedSequence::finished, share, &QObject::deleteLater);
     share->Start();
 }
 

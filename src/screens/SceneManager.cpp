@@ -50,7 +50,7 @@ void SceneManager::StartScene(int index) {
     }
     ShowScene(index);
     current->RunScene();
-    emit SceneStarted(index);
+    emit sceneStarted(index);
 }
 
 void SceneManager::StartSceneWithKey(int index, const std::string& key) {
@@ -58,7 +58,7 @@ void SceneManager::StartSceneWithKey(int index, const std::string& key) {
     sessionManager->CreateSession(key);
     ShowScene(index);
     current->RunScene();
-    emit SceneStarted(index);
+    emit sceneStarted(index);
 }
 
 void SceneManager::ShowScene(int index) {
@@ -93,7 +93,7 @@ void SceneManager::PreviousScene() { StartScene(sceneIndex - 1); }
 void SceneManager::StartSceneWithoutRun(int index) {
     ShowScene(index);
     current->BringToFront();
-    emit SceneStarted(index);
+    emit sceneStarted(index);
 }
 
 void SceneManager::HideAllScenes() {

@@ -85,7 +85,7 @@ public:
 
 signals:
     // After a screen became current (run or not).
-    void SceneStarted(int index);
+    void sceneStarted(int index);
 
 private:
     void StartSceneWithKey(int index, const std::string& key);

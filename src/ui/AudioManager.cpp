@@ -68,7 +68,7 @@ void AudioManager::Play(const QString& sampleName) {
     const auto entry = dictionary.find(sampleName);
     if (entry == dictionary.end() || m_muted) return;
     entry->second.Source->play();
-    emit Played(sampleName);
+    emit played(sampleName);
 }
 
 void AudioManager::SetMuted(bool muted) {
@@ -78,7 +78,7 @@ void AudioManager::SetMuted(bool muted) {
         sample.Source->setMuted(muted);
         if (muted) sample.Source->stop();
     }
-    emit MutedChanged(muted);
+    emit mutedChanged(muted);
 }
 
 std::vector<AudioSample> AudioManager::BuiltInSamples() {
@@ -108,7 +108,7 @@ QPushButton* AudioManager::CreateMuteToggle(QWidget* parent) {
     };
     show(m_muted);
     connect(toggle, &QPushButton::toggled, this, &AudioManager::SetMuted);
-    connect(this, &AudioManager::MutedChanged, toggle, show);
+    connect(this, &AudioManager::mutedChanged, toggle, show);
     return toggle;
 }
 

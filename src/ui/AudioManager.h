@@ -50,8 +50,8 @@ public:
     static void SetInstance(AudioManager* manager);
 
 signals:
-    void Played(const QString& sampleName);
-    void MutedChanged(bool muted);
+    void played(const QString& sampleName);
+    void mutedChanged(bool muted);
 
 private:
     bool m_muted = false;

@@ -80,7 +80,7 @@ QtDevice::QtDevice(QWidget* hostWindow, QObject* parent) : Device(parent), m_hos
     WatchScreen(Screen());
     if (HasRealSensor()) {
         m_sensor = new QOrientationSensor(this);
-        connect(m_sensor, &QSensor::readingChanged, this, &Device::Changed);
+        connect(m_sensor, &QSensor::readingChanged, this, &Device::changed);
         if (!m_sensor->start()) {
             delete m_sensor;
             m_sensor = nullptr;
@@ -100,17 +100,17 @@ void QtDevice::WatchScreen(QScreen* screen) {
     if (m_screen) disconnect(m_screen, nullptr, this, nullptr);
     m_screen = screen;
     if (!screen) return;
-    connect(screen, &QScreen::orientationChanged, this, &Device::Changed);
-    connect(screen, &QScreen::geometryChanged, this, &Device::Changed);
-    connect(screen, &QScreen::availableGeometryChanged, this, &Device::Changed);
+    connect(screen, &QScreen::orientationChanged, this, &Device::changed);
+    connect(screen, &QScreen::geometryChanged, this, &Device::changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, &Device::changed);
 }
 
 bool QtDevice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_hostWindow) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) emit Changed();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) emit changed();
         if (event->type() == QEvent::ScreenChangeInternal) {
             WatchScreen(Screen());
-            emit Changed();
+            emit changed();
         }
     }
     return Device::eventFilter(watched, event);
@@ -167,22 +167,22 @@ FakeDevice::FakeDevice(QSize screenSize, QObject* parent)
 
 void FakeDevice::SetScreenSize(QSize size) {
     m_screenSize = size;
-    emit Changed();
+    emit changed();
 }
 
 void FakeDevice::SetSafeArea(QRect area) {
     m_safeArea = area;
-    emit Changed();
+    emit changed();
 }
 
 void FakeDevice::SetScreenOrientation(Qt::ScreenOrientation orientation) {
     m_screenOrientation = orientation;
-    emit Changed();
+    emit changed();
 }
 
 void FakeDevice::SetDeviceOrientation(DeviceOrientation orientation) {
     m_deviceOrientation = orientation;
-    emit Changed();
+    emit changed();
 }
 
 void FakeDevice::Turn(DeviceOrientation orientation) {
@@ -204,5 +204,5 @@ void FakeDevice::Turn(DeviceOrientation orientation) {
     // Lying flat leaves the screen as it was.
     m_safeArea = QRect(QPoint(0, 0), m_screenSize);
     m_deviceOrientation = orientation;
-    emit Changed();
+    emit changed();
 }

@@ -46,7 +46,7 @@ public:
     static Device* Installed();
 
 signals:
-    void Changed();
+    void changed();
 };
 
 // The real device: the screen from QScreen, the physical orientation from QOrientationSensor

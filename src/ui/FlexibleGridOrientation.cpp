@@ -8,7 +8,7 @@
 FlexibleGridOrientation::FlexibleGridOrientation(QWidget* object, Device* device)
     : QObject(object), m_object(object), m_device(device ? *device : Device::Instance()) {
     object->installEventFilter(this);
-    connect(&m_device, &Device::Changed, this, &FlexibleGridOrientation::Update);
+    connect(&m_device, &Device::changed, this, &FlexibleGridOrientation::Update);
 }
 
 void FlexibleGridOrientation::OnShow() {

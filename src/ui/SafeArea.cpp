@@ -7,7 +7,7 @@
 
 SafeArea::SafeArea(QWidget* panel, Device* device)
     : QObject(panel), rectTransform(panel), m_device(device ? *device : Device::Instance()) {
-    connect(&m_device, &Device::Changed, this, &SafeArea::Update);
+    connect(&m_device, &Device::changed, this, &SafeArea::Update);
     panel->installEventFilter(this);
     m_watchedParent = panel->parentWidget();
     if (m_watchedParent) m_watchedParent->installEventFilter(this);

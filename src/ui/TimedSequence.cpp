@@ -81,6 +81,6 @@ void TimedSequence::Advance() {
     }
     if (m_running) {
         m_running = false;
-        emit Finished();
+        emit finished();
     }
 }

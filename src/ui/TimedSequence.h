@@ -34,7 +34,7 @@ public:
     bool IsRunning() const { return m_running; }
 
 signals:
-    void Finished();
+    void finished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

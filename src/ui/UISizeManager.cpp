@@ -6,7 +6,7 @@
 
 UISizeManager::UISizeManager(std::vector<UIElement> elements, QObject* parent, Device* device)
     : QObject(parent), sizedElements(std::move(elements)), m_device(device ? *device : Device::Instance()) {
-    connect(&m_device, &Device::Changed, this, &UISizeManager::Update);
+    connect(&m_device, &Device::changed, this, &UISizeManager::Update);
     cachedOrientation = m_device.GetDeviceOrientation();
     UpdateUI();
 }

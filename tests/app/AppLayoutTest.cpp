@@ -33,7 +33,7 @@ protected:
         Settle();  // the mute toggle joins the shown timer panel
         audio = AudioManager::Instance();
         ASSERT_NE(audio, nullptr);
-        QObject::connect(audio, &AudioManager::Played, [this](const QString& name) { played.push_back(name); });
+        QObject::connect(audio, &AudioManager::played, [this](const QString& name) { played.push_back(name); });
     }
     void TearDown() override {
         TimerFixture::TearDown();

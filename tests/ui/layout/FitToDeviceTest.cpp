@@ -188,7 +188,7 @@ TEST(UISizeManager, StretchesElementsToTheScreenOncePerTurn) {
 TEST(Device, FakeTurnsLikeAPhone) {
     FakeDevice device({1080, 1920});
     int changes = 0;
-    QObject::connect(&device, &Device::Changed, [&] { ++changes; });
+    QObject::connect(&device, &Device::changed, [&] { ++changes; });
     device.Turn(DeviceOrientation::LandscapeRight);
     EXPECT_EQ(device.ScreenSize(), QSize(1920, 1080));
     EXPECT_EQ(device.SafeArea(), QRect(0, 0, 1920, 1080));
@@ -207,7 +207,7 @@ TEST(Device, RealDeviceWithoutSensorFollowsItsHostWindow) {
         EXPECT_EQ(device.GetDeviceOrientation(), DeviceOrientation::Portrait);
     }
     int changes = 0;
-    QObject::connect(&device, &Device::Changed, [&] { ++changes; });
+    QObject::connect(&device, &Device::changed, [&] { ++changes; });
     window.resize(700, 400);
     EXPECT_GE(changes, 1);
     EXPECT_EQ(device.ScreenOrientation(), Qt::LandscapeOrientation);

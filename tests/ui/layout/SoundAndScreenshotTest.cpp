@@ -30,7 +30,7 @@ TEST(AudioManager, PlaysKnownNamesOnlyAndStaysQuietWhenMuted) {
     EXPECT_FLOAT_EQ(manager.dictionary.at("turn").Volume, 0.6f);
 
     std::vector<QString> played;
-    QObject::connect(&manager, &AudioManager::Played, [&](const QString& name) { played.push_back(name); });
+    QObject::connect(&manager, &AudioManager::played, [&](const QString& name) { played.push_back(name); });
     manager.Play("turn");
     manager.Play("no such sound");
     manager.SetMuted(true);
