@@ -1,6 +1,7 @@
 #include "core/StageChain.h"
 
 #include <stdexcept>
+#include <vector>
 
 void StageChain::AddStage(const Stage& stage) {
     if (stages.Contains(stage))
@@ -8,6 +9,13 @@ void StageChain::AddStage(const Stage& stage) {
                                ") is already in the stage chain");
     stages.push_back(stage);
     stageRun.push_back(stage);
+}
+
+bool StageChain::RemoveStage(const Stage& stage) {
+    if (!stages.Contains(stage)) return false;
+    std::erase(stages.Vec(), stage);
+    std::erase(stageRun.Vec(), stage);
+    return true;
 }
 
 Stage StageChain::Current() const {

@@ -15,6 +15,9 @@ public:
     // Appends a copy to both lists. An exact duplicate (all seven fields) of a stage already in
     // the chain throws std::logic_error and changes nothing.
     void AddStage(const Stage& stage);
+    // Takes an exact copy of `stage` out of both lists (the chain being built, before the race);
+    // false when the chain does not hold it.
+    bool RemoveStage(const Stage& stage);
     // A copy of stageRun[0]; std::out_of_range when no stage remains.
     Stage Current() const;
     // Drops the current stage and returns the new current one. Throws std::out_of_range when no

@@ -113,6 +113,12 @@ void StageScene::BuildChainBuilderPanel() {
     addStageBtn->setCursor(Qt::PointingHandCursor);
     DestroyChildObjects::SetTag(addStageBtn, DestroyChildObjects::IGNORE_DESTROY);
     contentStageChain->layout()->addWidget(addStageBtn);
+    addAllStagesBtn = new QPushButton(QStringLiteral("+  Add all stages in order"), contentStageChain);
+    addAllStagesBtn->setObjectName(QStringLiteral("addAllStagesBtn"));
+    addAllStagesBtn->setCursor(Qt::PointingHandCursor);
+    DestroyChildObjects::SetTag(addAllStagesBtn, DestroyChildObjects::IGNORE_DESTROY);
+    contentStageChain->layout()->addWidget(addAllStagesBtn);
+    Guard::Connect(addAllStagesBtn, &QPushButton::clicked, this, [this] { AddAllStages(); }, "the add-all-stages button");
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", QStringLiteral("Next"), true);
@@ -181,19 +187,43 @@ void StageScene::SetStageRaces(const StageRace& stageRace) {
 void StageScene::StageBuilderInit() {
     stageChain = std::make_shared<StageChain>();
     DestroyChildObjects::Destroy(contentStageChain);
+    OfferStages();
+    // The add-stage button has already been the container's last child; a fresh chain starts
+    // with it alone and active again.
+    addStageBtn->show();
+    addStageBtn->setEnabled(true);
+    UpdateAddButtons();
+    UpdateChainSummary();
+}
+
+void StageScene::OfferStages() {
+    for (QWidget* child : contentStages->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
     DestroyChildObjects::Destroy(contentStages);
     m_offered.clear();
     for (const Stage& stage : stagesList) {
+        if (stageChain->stages.Contains(stage)) continue;
         auto* row = new UIStage(contentStages);
         contentStages->layout()->addWidget(row);
         row->Set(stage, [this](const Stage& s, UIStage* picked) { AddStage(s, picked); });
         m_offered.push_back(row);
     }
-    // The add-stage button has already been the container's last child; a fresh chain starts
-    // with it alone and active again.
-    addStageBtn->show();
-    addStageBtn->setEnabled(true);
-    UpdateChainSummary();
+}
+
+void StageScene::UpdateAddButtons() {
+    const auto offered = std::count_if(m_offered.begin(), m_offered.end(), [](const QPointer<UIStage>& row) { return !row.isNull(); });
+    const bool room = stageType == StageType::SINGLE_DAY ? stageChain->stages.empty() : offered > 0;
+    addStageBtn->setVisible(room);
+    addStageBtn->setEnabled(room);
+    const bool all = stageType == StageType::STAGE_RACE && offered > 1;
+    addAllStagesBtn->setVisible(all);
+    addAllStagesBtn->setEnabled(all);
+    // Both stay below the chain's rows.
+    auto* chainLayout = static_cast<QBoxLayout*>(contentStageChain->layout());
+    for (QWidget* control : {static_cast<QWidget*>(addStageBtn), static_cast<QWidget*>(addAllStagesBtn)}) {
+        chainLayout->removeWidget(control);
+        chainLayout->addWidget(control);
+    }
+    nextBtn->setEnabled(!stageChain->stages.empty());
 }
 
 void StageScene::StartAddingStage() {
@@ -202,30 +232,38 @@ void StageScene::StartAddingStage() {
 }
 
 void StageScene::AddStage(const Stage& stage, UIStage* button) {
+    button->hide();
     button->deleteLater();
     stageChain->AddStage(stage);
+    std::erase_if(m_offered, [button](const QPointer<UIStage>& row) { return row.isNull() || row == button; });
 
     auto* row = new UIStage(contentStageChain);
+    row->setProperty("role", QStringLiteral("chainRow"));
     contentStageChain->layout()->addWidget(row);
-    row->UpdateUI(stage);
-    row->button->setEnabled(false);
+    // A stage added by mistake comes out with a tap on its row.
+    row->Set(stage, [this](const Stage& s, UIStage* tapped) { RemoveStage(s, tapped); });
+    row->ShowRemoveHint();
 
-    // The picked row still counts: it goes at the end of the frame. Rows cleared by an earlier
-    // StageBuilderInit in the same frame do not, though they are children until then too.
-    const auto offered = std::count_if(m_offered.begin(), m_offered.end(), [](const QPointer<UIStage>& row) { return !row.isNull(); });
-    std::erase_if(m_offered, [button](const QPointer<UIStage>& row) { return row.isNull() || row == button; });
-    if (stageType == StageType::SINGLE_DAY || offered <= 1) {
-        addStageBtn->hide();
-        addStageBtn->setEnabled(false);
-    }
-    auto* chainLayout = static_cast<QBoxLayout*>(contentStageChain->layout());
-    chainLayout->removeWidget(addStageBtn);
-    chainLayout->addWidget(addStageBtn);
-
+    UpdateAddButtons();
     stageChainBuilderPanel->show();
     stagePanel->hide();
-    nextBtn->setEnabled(true);
     UpdateChainSummary();
+}
+
+void StageScene::RemoveStage(const Stage& stage, UIStage* row) {
+    if (!stageChain->RemoveStage(stage)) return;
+    row->hide();
+    row->deleteLater();
+    OfferStages();
+    UpdateAddButtons();
+    UpdateChainSummary();
+    Log::Info("Stage removed from the chain [" + stage.name + "]");
+}
+
+void StageScene::AddAllStages() {
+    const std::vector<QPointer<UIStage>> offered = m_offered;
+    for (const QPointer<UIStage>& row : offered)
+        if (!row.isNull()) AddStage(row->stage, row);
 }
 
 void StageScene::RunBuildStageChain() { stageChainBuilderPanel->show(); }
@@ -251,5 +289,8 @@ void StageScene::UpdateChainSummary() {
         chainSummary->setText(stageType == StageType::SINGLE_DAY ? QStringLiteral("Add the stage of the day.")
                                                                  : QStringLiteral("Add stages in the order you ride them."));
     else
-        chainSummary->setText(QStringLiteral("%1 %2 · %3 km").arg(count).arg(count == 1 ? "stage" : "stages").arg(km));
+        chainSummary->setText(QStringLiteral("%1 %2 · %3 km · tap a stage to take it out")
+                                  .arg(count)
+                                  .arg(count == 1 ? "stage" : "stages")
+                                  .arg(km));
 }

@@ -49,6 +49,8 @@ public:
     QWidget* contentStages = nullptr;
     QLabel* header_StagesInGame = nullptr;
     QPushButton* addStageBtn = nullptr;
+    // Adds every stage still offered, in the offered order (a built-in stage race whole).
+    QPushButton* addAllStagesBtn = nullptr;
     QPushButton* nextBtn = nullptr;
 
     // Layout bindings: the race-type choices, the button that opens the stage-race list and
@@ -69,6 +71,10 @@ public:
     void StageBuilderInit();
     void StartAddingStage();
     void AddStage(const Stage& stage, UIStage* button);
+    // A chain row's tap: the stage leaves the chain and is offered again in its place.
+    void RemoveStage(const Stage& stage, UIStage* row);
+    // Every stage still offered, in order, with one tap.
+    void AddAllStages();
     void RunBuildStageChain();
     void CompleteScene() override;
 
@@ -83,6 +89,10 @@ private:
     void BuildChainBuilderPanel();
     void BuildStagePanel();
     void UpdateChainSummary();
+    // Offers again every stage of stagesList that the chain does not hold, in list order.
+    void OfferStages();
+    // The add controls are there while a stage is left to offer (one stage for a single race).
+    void UpdateAddButtons();
 
     // The rows the last StageBuilderInit offered, a picked row included until it is deleted
     // at the end of the frame: what the available-stages container counts.

@@ -1,5 +1,7 @@
 #include "widgets/UIStage.h"
 
+#include <QStyle>
+
 #include "ui/Guard.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/StageCard.h"
@@ -35,6 +37,15 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     Guard::Connect(button, &QPushButton::clicked, this, [this] {
         if (m_addStage) m_addStage(stage, this);
     }, "a stage row");
+}
+
+void UIStage::ShowRemoveHint() {
+    m_pickHint->setText(QStringLiteral("×"));
+    m_pickHint->setProperty("role", QStringLiteral("remove"));
+    // The style sheet reads the property when the label is polished.
+    m_pickHint->style()->unpolish(m_pickHint);
+    m_pickHint->style()->polish(m_pickHint);
+    button->setAccessibleName(QStringLiteral("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
 }
 
 void UIStage::Set(const Stage& stage, AddStageFunction addStage) {

@@ -31,6 +31,9 @@ public:
     void Set(const Stage& stage, AddStageFunction addStage);
     // Writes the two labels.
     void UpdateUI(const Stage& stage);
+    // The round sign at the row's end: "+" to add (the default); a row of the chain shows "×",
+    // styled as a removal.
+    void ShowRemoveHint();
 
     // The label texts: officialNum ". " name; minutes / 60 " h | " length " km | "
     // mountainBonuses "m : " sprintBonuses " s".

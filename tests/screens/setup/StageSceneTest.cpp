@@ -4,9 +4,11 @@
 #include "screens/StageScene.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/RichText.h"
+#include "ui/Theme.h"
 #include "widgets/UIRaceStage.h"
 #include "widgets/UIStage.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -61,6 +63,15 @@ protected:
             else if (auto* row = qobject_cast<UIStage*>(widget)) rows.push_back(row->stage.stageId);
         }
         return rows;
+    }
+    // The chain row showing the stage.
+    UIStage* ChainRow(int stageId) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (UIStage* row : scene.contentStageChain->findChildren<UIStage*>(Qt::FindDirectChildrenOnly))
+            if (!row->isHidden() && row->stage.stageId == stageId) return row;
+        ADD_FAILURE() << "stage " << stageId << " is not in the chain";
+        static UIStage none;
+        return &none;
     }
     const StageScene::StageRace& Race(const std::string& name) {
         for (const StageScene::StageRace& race : scene.stageData.raceStages)
@@ -178,4 +189,49 @@ TEST_F(StageSceneTest, MaintenanceStoresAndReadsTheStageListsUnderTheirKey) {
     EXPECT_EQ(scene.stageData.raceStages.size(), races);
     EXPECT_EQ(scene.stageData.allStages, stages);
     EXPECT_EQ(scene.stageData.raceStages[0].stageIds.size(), 21u);
+}
+
+// A stage added by mistake comes out with a tap on its chain row and is offered again in its
+// place in the list; the chain keeps the order of the others.
+TEST_F(StageSceneTest, ATappedChainRowLeavesTheChainAndIsOfferedAgain) {
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    scene.SetTypeToStageRace();
+    scene.SetStageRaces(Race("Coastal Week"));
+    for (int id : {204, 201, 207}) Pick(id);
+    ChainRow(201)->button->click();
+    EXPECT_EQ(ChainRows(), (std::vector<int>{204, 207, 0}));
+    EXPECT_EQ(StageIds(scene.stageChain->stages), (std::vector<int>{204, 207}));
+    EXPECT_EQ(StageIds(scene.stageChain->stageRun), (std::vector<int>{204, 207}));
+    EXPECT_EQ(OfferedIds(), (std::vector<int>{201, 202, 203, 205, 206}));
+    EXPECT_TRUE(scene.nextBtn->isEnabled());
+    scene.stageChainBuilderPanel->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(scene.grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/stage-chain-remove.png")));
+
+    // Emptied, the chain cannot go forward; a single race offers its one pick again.
+    ChainRow(204)->button->click();
+    ChainRow(207)->button->click();
+    EXPECT_FALSE(scene.nextBtn->isEnabled());
+    scene.SetTypeToSingleDay();
+    Pick(103);
+    EXPECT_FALSE(scene.addStageBtn->isVisible());
+    ChainRow(103)->button->click();
+    EXPECT_TRUE(scene.addStageBtn->isVisible()) << "the day's stage can be picked again";
+    EXPECT_FALSE(scene.nextBtn->isEnabled());
+}
+
+// A built-in stage race goes into the chain whole, in its order, with one tap.
+TEST_F(StageSceneTest, AStageRaceCanBeAddedWholeInItsOrder) {
+    scene.SetTypeToStageRace();
+    scene.SetStageRaces(Race("Coastal Week"));
+    Pick(203);
+    ASSERT_TRUE(scene.addAllStagesBtn->isVisible());
+    QTest::mouseClick(scene.addAllStagesBtn, Qt::LeftButton);
+    EXPECT_EQ(StageIds(scene.stageChain->stages), (std::vector<int>{203, 201, 202, 204, 205, 206, 207}));
+    EXPECT_TRUE(OfferedIds().empty());
+    EXPECT_FALSE(scene.addStageBtn->isVisible());
+    EXPECT_FALSE(scene.addAllStagesBtn->isVisible());
+    EXPECT_TRUE(scene.nextBtn->isEnabled());
+    scene.SetTypeToSingleDay();
+    EXPECT_FALSE(scene.addAllStagesBtn->isVisible()) << "a single race takes one stage";
 }
