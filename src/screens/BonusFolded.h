@@ -88,8 +88,6 @@ public:
     // The closing control: hide without saving.
     void Close();
 
-    // The riders' scroll area (tests and screenshots).
-    QScrollArea* RidersArea() const { return m_ridersArea; }
 
 signals:
     // The save control handed an entry to the session.

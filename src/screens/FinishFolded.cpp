@@ -269,14 +269,6 @@ void FinishFolded::Back() {
     ShowTimerPanel();
 }
 
-QPushButton* FinishFolded::TimeButton(int value) const {
-    for (QPushButton* button : contentTimes->findChildren<QPushButton*>()) {
-        const UINumber* number = UINumber::Of(button);
-        if (number && number->number == value) return button;
-    }
-    return nullptr;
-}
-
 void FinishFolded::ArrangeTimes(int columns) {
     if (columns == m_timeColumns) return;
     m_timeColumns = columns;

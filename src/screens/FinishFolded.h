@@ -73,9 +73,6 @@ public:
     // to the timer panel.
     void Back();
 
-    // The time button standing for `value` (tests).
-    QPushButton* TimeButton(int value) const;
-    QScrollArea* RidersArea() const { return m_ridersArea; }
 
 signals:
     // A group was handed to the session.

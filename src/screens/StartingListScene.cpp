@@ -146,14 +146,6 @@ void StartingListScene::ShuffleTeams() {
 
 void StartingListScene::CompleteScene() { Scene::CompleteScene(); }
 
-std::vector<UITeamOrderRow*> StartingListScene::CurrentOrder() const {
-    std::vector<UITeamOrderRow*> order;
-    QLayout* layout = contentTeamOrder->layout();
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto* row = qobject_cast<UITeamOrderRow*>(layout->itemAt(i)->widget())) order.push_back(row);
-    return order;
-}
-
 void StartingListScene::MoveToTop(UITeamOrderRow* row) {
     auto* layout = static_cast<QBoxLayout*>(contentTeamOrder->layout());
     layout->removeWidget(row);

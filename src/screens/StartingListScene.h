@@ -52,8 +52,6 @@ public:
     void ShuffleTeams();
     void CompleteScene() override;
 
-    // The teams' order in the container now, top first.
-    std::vector<UITeamOrderRow*> CurrentOrder() const;
 
 private:
     void MoveToTop(UITeamOrderRow* row);

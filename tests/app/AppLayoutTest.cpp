@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "PanelProbes.h"
 #include "TimerFixture.h"
 #include "app/AppWindow.h"
 #include "core/RaceActions.h"
@@ -67,7 +68,7 @@ TEST_F(AppLayoutTest, EndOfTurnAndFinishSavePlaySoundsUntilMuted) {
     EXPECT_EQ(played, (std::vector<QString>{"turn"}));
 
     Click(timer->finishBtn);
-    Click(timer->finish->TimeButton(20));
+    Click(TimeButton(timer->finish, 20));
     TapRiders(timer->finish->contentRiders, {1, 11});
     Click(timer->finish->saveBtn);
     EXPECT_EQ(played, (std::vector<QString>{"turn", "saved"}));
@@ -87,24 +88,24 @@ TEST_F(AppLayoutTest, SecondsGridIsNumberedAndTurnsWithTheDevice) {
     FlexibleGridLayout* grid = Grid(seconds);
     ASSERT_NE(grid, nullptr);
     for (int value = 0; value < 60; value += 2) {
-        QPushButton* button = timer->finish->TimeButton(value);
+        QPushButton* button = TimeButton(timer->finish, value);
         ASSERT_NE(button, nullptr) << value;
         EXPECT_EQ(button->text(), QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(UINumber::Of(button)->number, value);
     }
-    EXPECT_EQ(UINumber::Of(timer->finish->TimeButton(RaceActions::ABANDON))->number, RaceActions::ABANDON);
+    EXPECT_EQ(UINumber::Of(TimeButton(timer->finish, RaceActions::ABANDON))->number, RaceActions::ABANDON);
 
     Click(timer->finishBtn);
     AnimationsDone();
     EXPECT_EQ(grid->columns, 5);
     EXPECT_EQ(grid->rows, 6);
-    EXPECT_GE(timer->finish->TimeButton(58)->height(), 44);
+    EXPECT_GE(TimeButton(timer->finish, 58)->height(), 44);
     Screenshot("finish-times-portrait.png");
 
     Turn(DeviceOrientation::LandscapeLeft, QSize(HEIGHT, WIDTH));
     EXPECT_EQ(grid->columns, 10);
     EXPECT_EQ(grid->rows, 3);
-    EXPECT_GE(timer->finish->TimeButton(58)->height(), 44);
+    EXPECT_GE(TimeButton(timer->finish, 58)->height(), 44);
     Screenshot("finish-times-landscape.png");
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelProbes.h"
 #include "TempDir.h"
 #include "TouchTargets.h"
 #include "app/AppWindow.h"
@@ -145,7 +146,7 @@ protected:
         Tap(Timer()->finishBtn);
         FinishFolded* finish = Timer()->finish;
         ASSERT_TRUE(finish->selectTimePanel->isVisible());
-        Tap(finish->TimeButton(seconds));
+        Tap(TimeButton(finish, seconds));
         ASSERT_TRUE(finish->selectRidersPanel->isVisible());
         TapRiders(finish->contentRiders, riders);
         if (!shot.empty()) Shot(shot);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "PanelProbes.h"
 #include "FileText.h"
 #include "LogCapture.h"
 #include "TimerFixture.h"
@@ -58,7 +59,7 @@ protected:
 
     void EnterGroup(int seconds, const std::vector<int>& riders) {
         Click(timer, "finishBtn");
-        Click(timer->finish->TimeButton(seconds));
+        Click(TimeButton(timer->finish, seconds));
         TapRiders(timer->finish->contentRiders, riders);
         Click(timer->finish->saveBtn);
     }
@@ -224,7 +225,7 @@ TEST_F(LoadSceneTest, ThePlainSaveResumesOnTheTimerAtItsTurnWithOnlyTheRidersSti
     EXPECT_EQ(Plain(timer->stageIdHeader).substr(0, 7), "Rocca L");
 
     Click(timer, "finishBtn");
-    Click(timer->finish->TimeButton(0));
+    Click(TimeButton(timer->finish, 0));
     std::vector<int> offered;
     for (UIRider* r : Riders(timer->finish->contentRiders)) offered.push_back(r->rider.number);
     EXPECT_EQ(offered, (std::vector<int>{31, 32, 33, 34, 51, 52, 53, 54}));

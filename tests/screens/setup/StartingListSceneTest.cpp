@@ -1,3 +1,4 @@
+#include "PanelProbes.h"
 #include "core/ColorTranslator.h"
 #include "core/SessionManager.h"
 #include "screens/StartingListScene.h"
@@ -42,7 +43,7 @@ protected:
     }
     std::string Order() const {
         std::string order;
-        for (UITeamOrderRow* row : scene.CurrentOrder()) order += row->team.name;
+        for (UITeamOrderRow* row : CurrentOrder(scene)) order += row->team.name;
         return order;
     }
     void Draw() {
@@ -99,7 +100,7 @@ TEST_F(StartingListTest, PositionLabelsReadOneToNFromTheTopWhileTheRowsMove) {
     while (!scene.nextBtn->isVisible() && checks < 400) {
         QTest::qWait(5);
         FrameLoop::Instance().RunFrame();
-        const auto order = scene.CurrentOrder();
+        const auto order = CurrentOrder(scene);
         for (std::size_t i = 0; i < order.size(); ++i)
             ASSERT_EQ(order[i]->position->text(), QString::number(i + 1)) << "check " << checks;
         ++checks;

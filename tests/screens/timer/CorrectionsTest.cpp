@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelProbes.h"
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
 #include "core/TimeConverter.h"
@@ -17,7 +18,7 @@ class CorrectionsTest : public TimerFixture {
 protected:
     void EnterGroup(int seconds, const std::vector<int>& riders) {
         Click(timer->finishBtn);
-        Click(timer->finish->TimeButton(seconds));
+        Click(TimeButton(timer->finish, seconds));
         TapRiders(timer->finish->contentRiders, riders);
         Click(timer->finish->saveBtn);
     }
@@ -76,7 +77,7 @@ TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
     EnterGroup(20, {1, 11});
     EnterGroup(40, {2, 3});
     Click(timer->finishBtn);
-    Click(timer->finish->TimeButton(RaceActions::ABANDON));
+    Click(TimeButton(timer->finish, RaceActions::ABANDON));
     TapRiders(timer->finish->contentRiders, {12});
     Click(timer->finish->saveBtn);
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "PanelProbes.h"
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
 #include "widgets/UINumber.h"
@@ -13,7 +14,7 @@ protected:
     void EnterGroup(int seconds, const std::vector<int>& riders) {
         Click(timer, "finishBtn");
         ASSERT_TRUE(Finish()->selectTimePanel->isVisible());
-        Click(Finish()->TimeButton(seconds));
+        Click(TimeButton(Finish(), seconds));
         ASSERT_TRUE(Finish()->selectRidersPanel->isVisible());
         TapRiders(Finish()->contentRiders, riders);
         Click(Finish()->saveBtn);
@@ -55,7 +56,7 @@ TEST_F(FinishFoldedTest, OpensOnTheSecondsGridOfEveryOtherSecondPlusTheAbandonCh
     EXPECT_EQ(texts[29], "58");
     Screenshot("finish-times.png");
 
-    Click(panel->TimeButton(20));
+    Click(TimeButton(panel, 20));
     EXPECT_EQ(panel->seconds, 20);
     EXPECT_TRUE(panel->selectRidersPanel->isVisible());
     EXPECT_FALSE(panel->selectTimePanel->isVisible());
@@ -64,7 +65,7 @@ TEST_F(FinishFoldedTest, OpensOnTheSecondsGridOfEveryOtherSecondPlusTheAbandonCh
 
 TEST_F(FinishFoldedTest, TheSaveControlIsUsableExactlyWithASelectionAndPlacesCloseUp) {
     Click(timer, "finishBtn");
-    Click(Finish()->TimeButton(24));
+    Click(TimeButton(Finish(), 24));
     QPushButton* save = Finish()->saveBtn;
     EXPECT_FALSE(save->isEnabled());
     TapRiders(Finish()->contentRiders, {1});
@@ -166,7 +167,7 @@ TEST_F(FinishFoldedTest, GroupsGetTheClockPlusTheirSecondAndTheLastGroupClosesTh
     sequencer->StartScene(SceneManager::GAME_TIMER);
     Settle();
     Click(timer, "finishBtn");
-    Click(Finish()->TimeButton(0));
+    Click(TimeButton(Finish(), 0));
     EXPECT_EQ(Offered().size(), 14u);
     EXPECT_EQ(RiderButton(Finish()->contentRiders, 2), nullptr);
     EXPECT_EQ(RiderButton(Finish()->contentRiders, 3), nullptr);
@@ -206,7 +207,7 @@ TEST_F(FinishFoldedTest, AGameLoadedInTheMiddleOfAStageOffersOnlyTheRidersStillR
     EnterGroup(30, {1, 2, 3, 4, 11, 12});
     SaveAndResume();
     Click(timer, "finishBtn");
-    Click(Finish()->TimeButton(40));
+    Click(TimeButton(Finish(), 40));
     EXPECT_EQ(Offered(), (std::vector<int>{13, 14, 31, 32, 33, 34, 51, 52, 53, 54}));
     TapRiders(Finish()->contentRiders, {13});
     Click(Finish()->saveBtn);

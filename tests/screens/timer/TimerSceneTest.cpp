@@ -1,3 +1,4 @@
+#include "PanelProbes.h"
 #include "QuickTaps.h"
 #include "TimerFixture.h"
 #include "TouchTargets.h"
@@ -259,7 +260,7 @@ TEST_F(TimerSceneTest, ASecondQuickTapOnAClosingPanelsSaveActsOnNothingBeneath) 
         Click(timer, c.opener);
         QWidget* panel = c.bonus ? static_cast<QWidget*>(c.bonus) : timer->finish;
         QPushButton* save = c.bonus ? c.bonus->saveBtn : timer->finish->saveBtn;
-        if (!c.bonus) Click(timer->finish->TimeButton(20));
+        if (!c.bonus) Click(TimeButton(timer->finish, 20));
         QWidget* riders = c.bonus ? c.bonus->contentRiders : timer->finish->contentRiders;
         TapRiders(riders, {numbers[rider++]});
         ASSERT_TRUE(save->isEnabled());

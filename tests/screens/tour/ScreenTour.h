@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelProbes.h"
 #include "TempDir.h"
 #include "app/AppWindow.h"
 #include "screens/BonusFolded.h"
@@ -148,7 +149,7 @@ private:
     void OpenFinish(int seconds, int count) {
         TimerScene* timer = Screen<TimerScene>();
         ASSERT_NO_FATAL_FAILURE(Tap(timer->finishBtn));
-        ASSERT_NO_FATAL_FAILURE(Tap(timer->finish->TimeButton(seconds)));
+        ASSERT_NO_FATAL_FAILURE(Tap(TimeButton(timer->finish, seconds)));
         const int picks = count < 0 ? RidersLeft(timer->finish->contentRiders) : count;
         for (int i = 0; i < picks; ++i) ASSERT_NO_FATAL_FAILURE(Tap(RiderButton(timer->finish->contentRiders, i)));
     }
