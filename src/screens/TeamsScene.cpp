@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
+#include "screens/NotificationHandler.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
@@ -86,9 +87,24 @@ void TeamsScene::BuildTeamsPanel() {
     }, "the team screen's forward button");
     // Back to the count: the screen starts over, so no choice saved for one count is kept
     // under another.
-    Guard::Connect(teamsBackBtn, &QPushButton::clicked, this, [this] { RunScene(); },
+    Guard::Connect(teamsBackBtn, &QPushButton::clicked, this, [this] { BackToCount(); },
                    "the team list's back button");
 }
+
+void TeamsScene::BackToCount() {
+    NotificationHandler* overlay = m_context.overlay;
+    // Nothing picked or edited yet: nothing to lose, no question.
+    if (!HasChoices() || !overlay) {
+        RunScene();
+        return;
+    }
+    overlay->onConfirmation = Guard::Guarded([this](bool back) {
+        if (back) RunScene();
+    }, "the team list's back question");
+    overlay->DisplayConfirmation(BACK_QUESTION, "GO BACK", "STAY");
+}
+
+bool TeamsScene::HasChoices() const { return !selectedTeams.empty() || !editedTeams.empty(); }
 
 void TeamsScene::BuildEditPanel() {
     QVBoxLayout* column = nullptr;

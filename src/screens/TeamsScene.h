@@ -54,7 +54,14 @@ public:
     QPushButton* teamsBackBtn = nullptr;
     QLabel* selectionText = nullptr;
 
+    static constexpr const char* BACK_QUESTION =
+        "Back to the figurines count? The teams picked and edited here are lost.";
+
     void RunScene() override;
+    // The team list's back control: to the count, asking first when that throws away teams
+    // picked or edited.
+    void BackToCount();
+    bool HasChoices() const;
     std::vector<QWidget*> FoldOutPanels() const override;
     void SetFigurinesCount(int count);
     void DisplayTeamsPanel();

@@ -1,10 +1,13 @@
 #include "TempDir.h"
+#include <QLabel>
+#include <QPushButton>
 #include "core/ColorTranslator.h"
 #include "core/DataHandler.h"
 #include "core/NameDatabase.h"
 #include "core/SessionManager.h"
 #include "ui/Colors.h"
 #include "screens/InitNames.h"
+#include "screens/NotificationHandler.h"
 #include "screens/TeamEditFolded.h"
 #include "screens/TeamsScene.h"
 #include "widgets/ColorImage.h"
@@ -346,4 +349,52 @@ TEST_F(TeamsSceneTest, TheEditorOpensWithNoFieldFocusedSoAStrayKeyChangesNoName)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
     EXPECT_EQ(EditRow(20)->riderName->text(), QStringLiteral("Bravo rider 20"));
     EXPECT_EQ(scene.teamEdit->teamNameEditInput->text(), QStringLiteral("Bravo"));
+}
+
+// Back from the team list starts the screen over: with teams picked or edited it asks first,
+// and STAY keeps them.
+TEST(TeamsBack, AsksBeforeThrowingAwayPickedOrEditedTeams) {
+    struct Case {
+        const char* rule;
+        bool tick;
+        bool edit;
+        bool goBack;  // the answer, when asked
+        bool asked;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing picked: back at once", false, false, true, false, false},
+        {"a ticked team, STAY", true, false, false, true, true},
+        {"a ticked team, GO BACK", true, false, true, true, false},
+        {"an edited team, STAY", true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        QWidget host;
+        host.resize(430, 900);
+        auto* overlay = new NotificationHandler(&host);
+        SessionManager sessions;
+        sessions.CreateSession("test");
+        auto* scene = new TeamsScene(ScreenContext{&sessions, nullptr, overlay}, &host);
+        scene->teamsData.teams = SharedList<Team>{MakeTeam("1", "Alpha", {1, 2, 3, 4}, {0.9f, 0.1f, 0.1f, 1.0f}),
+                                                  MakeTeam("2", "Bravo", {20, 21, 22, 23}, {0.1f, 0.4f, 0.9f, 1.0f})};
+        scene->resize(430, 900);
+        host.show();
+        scene->RunScene();
+        scene->SetFigurinesCount(3);
+        if (c.tick) scene->uISelectEditTeamsDic.at("2")->ToggleSwitch();
+        if (c.edit) {
+            QTest::mouseClick(scene->uISelectEditTeamsDic.at("2")->button, Qt::LeftButton);
+            QTest::mouseClick(scene->teamEdit->saveBtn, Qt::LeftButton);
+        }
+        QTest::mouseClick(scene->teamsBackBtn, Qt::LeftButton);
+        EXPECT_EQ(overlay->isVisible(), c.asked) << c.rule;
+        if (c.asked) {
+            EXPECT_EQ(overlay->confirmationText->text().toStdString(), TeamsScene::BACK_QUESTION) << c.rule;
+            QTest::mouseClick(c.goBack ? overlay->confirmBtn : overlay->denyBtn, Qt::LeftButton);
+        }
+        EXPECT_EQ(scene->teamsPanel->isVisible(), c.kept) << c.rule;
+        EXPECT_EQ(scene->figurinesCountPanel->isVisible(), !c.kept) << c.rule;
+        EXPECT_EQ(scene->HasChoices(), c.kept) << c.rule;
+        if (c.edit) EXPECT_EQ(scene->editedTeams.size(), 1u) << c.rule;
+    }
 }
