@@ -12,14 +12,11 @@
 
 UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIRaceStage"));
-    const StageCard card = AddStageCard(this, QMargins(18, 10, 18, 10));
+    const StageCard card = AddStageCard(this, QMargins(18, 10, 18, 10), "raceStageName", "stagesCount");
     button = card.button;
+    raceStageName = card.title;
+    stagesCount = card.detail;
     QHBoxLayout* row = card.line;
-    raceStageName = new ElidedLabel(button);
-    raceStageName->setObjectName(QStringLiteral("raceStageName"));
-    stagesCount = new QLabel(button);
-    stagesCount->setObjectName(QStringLiteral("stagesCount"));
-    row->addLayout(TextColumn({raceStageName, stagesCount}, 2, true), 1);
     auto* chevron = new QLabel(QStringLiteral("›"), button);
     chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);

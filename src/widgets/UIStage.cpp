@@ -16,14 +16,11 @@
 UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIStage"));
     // A card rather than a raised button: a row that only shows a stage stays fully legible.
-    const StageCard card = AddStageCard(this, QMargins(16, 10, 14, 10));
+    const StageCard card = AddStageCard(this, QMargins(16, 10, 14, 10), "stageName", "description");
     button = card.button;
+    stageName = card.title;
+    description = card.detail;
     QHBoxLayout* row = card.line;
-    stageName = new ElidedLabel(button);
-    stageName->setObjectName(QStringLiteral("stageName"));
-    description = new ElidedLabel(button);
-    description->setObjectName(QStringLiteral("description"));
-    row->addLayout(TextColumn({stageName, description}, 2, true), 1);
 
     m_pickHint = new QLabel(QStringLiteral("+"), button);
     m_pickHint->setObjectName(QStringLiteral("pickHint"));
