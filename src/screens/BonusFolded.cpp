@@ -152,25 +152,23 @@ Session& BonusFolded::CurrentSession() const { return ScreenSession::Current(ses
 void BonusFolded::Load() {
     Session& session = CurrentSession();
 
-    // 1. A fresh selection and fresh buttons. Old buttons are hidden at once so the grid leaves
-    // no gap for them until they are destroyed at the end of the frame.
+    // 1. A fresh selection; the rider buttons are refilled, the bonus buttons made anew.
     selectedRiders.clear();
     riderBtnsDic.clear();
     bonusBtnsDic.clear();
     currentBonusUI = nullptr;
     currentResults = Session::BonusResults{};
-    for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
-    DestroyChildObjects::Destroy(contentRiders);
 
     // 2. Every rider in the race when the stage started: one who abandons later in the stage
     // may have crossed a bonus before, also in a game loaded after the abandon.
+    m_riderButtons.Begin();
     for (const Rider& rider : RaceActions::RidersOfStage(session)) {
-        UIRider* ui = ui_Rider(contentRiders);
-        ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
+        UIRider* ui = m_riderButtons.Next(contentRiders, ui_Rider, rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
         ui->posText->setVisible(displayRidersPos);
         riderBtnsDic[rider.GetNumber()] = ui;
     }
+    m_riderButtons.End();
 
     // 3. The stage's bonuses of this kind: the stored list itself.
     const Session::StageResults stage = session.stageIdToStageResultsDic.at(session.GetCurrentStageId());

@@ -8,6 +8,7 @@
 
 #include "core/BonusType.h"
 #include "core/Session.h"
+#include "screens/RiderPicking.h"
 #include "screens/ScreenContext.h"
 
 class QBoxLayout;
@@ -109,5 +110,6 @@ private:
     void SetRecordedUsable(const Session::BonusResults& bonus, bool usable);
 
     QScrollArea* m_ridersArea = nullptr;
+    RiderPicking::RiderButtons m_riderButtons;
     QBoxLayout* m_body = nullptr;
 };

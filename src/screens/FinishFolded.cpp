@@ -20,7 +20,6 @@
 #include "screens/RowList.h"
 #include "screens/ScreenSession.h"
 #include "screens/SceneManager.h"
-#include "ui/DestroyChildObjects.h"
 #include "ui/FlexibleGridLayout.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
@@ -144,21 +143,19 @@ void FinishFolded::Load() {
 
     riderIdToUiDic.clear();
     selectedRiders.clear();
-    // Hidden at once so the grid leaves no gap until they are destroyed at the end of the frame.
-    for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
-    DestroyChildObjects::Destroy(contentRiders);
+    m_riderButtons.Begin();
 
     // Riders in the race and not yet placed in this stage: a game loaded in the middle of a
     // stage offers only the riders still racing.
     for (const Rider& rider : RaceActions::RidersToPlace(session)) {
-        UIRider* ui = ui_Rider(contentRiders);
-        ui->Set(rider, [this](UIRider* clicked) { RiderSelected(clicked); });
+        UIRider* ui = m_riderButtons.Next(contentRiders, ui_Rider, rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
         ui->posText->setVisible(displayRidersPos);
         // A later rider with the same number replaces the entry; its earlier button goes.
         if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
         riderIdToUiDic[rider.GetNumber()] = ui;
     }
+    m_riderButtons.End();
 
     // The time buttons, wired once.
     if (!loaded) {
@@ -220,10 +217,8 @@ void FinishFolded::ClearSelectedRiders() {
     selectedRiders.clear();
 }
 
-void FinishFolded::RemoveButton(UIRider* ui) {
-    ui->hide();
-    ui->deleteLater();
-}
+// Hidden, not destroyed: the next Load refills it for another rider.
+void FinishFolded::RemoveButton(UIRider* ui) { ui->hide(); }
 
 void FinishFolded::Save() {
     std::vector<std::string> riderIds;

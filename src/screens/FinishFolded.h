@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/RiderPicking.h"
 #include "screens/ScreenContext.h"
 
 class QLabel;
@@ -95,5 +96,6 @@ private:
     void UpdateSaveBtn();
 
     QScrollArea* m_ridersArea = nullptr;
+    RiderPicking::RiderButtons m_riderButtons;
     int m_timeColumns = 0;
 };

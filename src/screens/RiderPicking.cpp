@@ -31,6 +31,33 @@ void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UI
     }
 }
 
+UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidget*)>& make, const Rider& rider,
+                            std::function<void(UIRider*)> onClicked) {
+    // A button destroyed by its panel leaves the grid.
+    while (m_used < m_buttons.size() && !m_buttons[m_used])
+        m_buttons.erase(m_buttons.begin() + static_cast<std::ptrdiff_t>(m_used));
+    UIRider* ui = nullptr;
+    if (m_used < m_buttons.size()) {
+        ui = m_buttons[m_used];
+        // The rider it stood for before takes its click action along.
+        QObject::disconnect(ui, &QPushButton::clicked, nullptr, nullptr);
+        ui->posText->clear();
+        ui->SetUsable(true);
+        ui->setVisible(true);
+    } else {
+        ui = make(content);
+        m_buttons.emplace_back(ui);
+    }
+    ++m_used;
+    ui->Set(rider, std::move(onClicked));
+    return ui;
+}
+
+void RiderButtons::End() {
+    for (size_t i = m_used; i < m_buttons.size(); ++i)
+        if (m_buttons[i]) m_buttons[i]->setVisible(false);
+}
+
 QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {
     auto* grid = new QWidget();
     grid->setObjectName(QStringLiteral("contentRiders"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "core/Session.h"
@@ -23,5 +25,23 @@ void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UI
 // The scrolling grid of rider buttons ("contentRidersScroll"); `content` receives the grid's
 // container ("contentRiders"), whose layout places the buttons.
 QScrollArea* RiderGrid(QWidget* parent, QWidget** content);
+
+// A panel's rider buttons, made once per place in its grid and refilled on every Load: making a
+// button (its labels, their style, its opacity effect) costs far more than setting it. Buttons
+// past the riders of the current Load wait hidden; so do those a panel hides once used.
+class RiderButtons {
+public:
+    void Begin() { m_used = 0; }
+    // The next button in grid order, shown, set to `rider` with `onClicked` as its only click
+    // action, unpicked and usable; made by `make` in `content` when the grid has none left.
+    UIRider* Next(QWidget* content, const std::function<UIRider*(QWidget*)>& make, const Rider& rider,
+                  std::function<void(UIRider*)> onClicked);
+    // Hides the buttons this Load did not use.
+    void End();
+
+private:
+    std::vector<QPointer<UIRider>> m_buttons;
+    size_t m_used = 0;
+};
 
 }  // namespace RiderPicking
