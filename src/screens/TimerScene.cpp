@@ -191,6 +191,7 @@ void TimerScene::BuildTimerPanel() {
     // The offer to take back the entry just made; its room is kept while it is hidden.
     undoBar = new UndoBar(timerPanel);
     column->addWidget(undoBar);
+    m_column = column;
 
     // The body: the race state, then the controls; side by side on a landscape screen.
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -222,6 +223,7 @@ void TimerScene::BuildTimerPanel() {
     state->addLayout(cards);
     state->addStretch(1);
     m_body->addLayout(state, 1);
+    m_state = state;
 
     auto* controls = new QVBoxLayout();
     controls->setSpacing(12);
@@ -240,6 +242,8 @@ void TimerScene::BuildTimerPanel() {
     resultsBtn = PanelButton(timerPanel, "resultsBtn", QStringLiteral("Results"), QStringLiteral("Classifications"));
     raceLogBtn = PanelButton(timerPanel, "raceLogBtn", QStringLiteral("Race log"), QStringLiteral("Every entry, to correct"));
     undoBtn = PanelButton(timerPanel, "undoBtn", QStringLiteral("Undo"), QStringLiteral("Take back the last entry"));
+    // A lower row than the race controls: a landscape phone has the height for three rows.
+    for (QPushButton* small : {raceLogBtn, undoBtn}) small->setMinimumHeight(60);
     // Undo and the log on the top row, away from where a thumb lands after closing a panel.
     grid->addWidget(raceLogBtn, 0, 0);
     grid->addWidget(undoBtn, 0, 1);
@@ -415,4 +419,11 @@ void TimerScene::UpdateOrientation() {
     // A landscape screen puts the race state beside the controls.
     const bool landscape = width() > height();
     m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The undo offer keeps its room above the body on a portrait screen; a landscape one has
+    // that room at the top of the race state column instead.
+    QBoxLayout* home = landscape ? m_state : m_column;
+    if (home && home->indexOf(undoBar) < 0) {
+        (landscape ? m_column : m_state)->removeWidget(undoBar);
+        home->insertWidget(landscape ? 0 : 1, undoBar);
+    }
 }

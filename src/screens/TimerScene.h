@@ -129,6 +129,8 @@ private:
     void UpdateOrientation();
 
     QBoxLayout* m_body = nullptr;
+    QBoxLayout* m_column = nullptr;  // the timer panel's column
+    QBoxLayout* m_state = nullptr;   // the race state (stage, turn, clock)
     QBoxLayout* m_topBar = nullptr;
     QWidget* m_resultsPanel = nullptr;
 };
