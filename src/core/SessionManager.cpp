@@ -55,10 +55,14 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
     return true;
 }
 
-void SessionManager::LoadSession(const std::string& key) {
+void SessionManager::LoadSession(const std::string& key) { Adopt(DataHandler::Load<Session::Data>(key)); }
+
+void SessionManager::LoadSessionText(std::string_view text) { Adopt(StoreJson::Read<Session::Data>(text)); }
+
+void SessionManager::Adopt(Session::Data data) {
     // Read and checked in full before the current game is dropped.
     auto loaded = std::make_shared<Session>();
-    loaded->data = DataHandler::Load<Session::Data>(key);
+    loaded->data = std::move(data);
     TakeEntriesOrLoadedPoint(loaded->data);
     session = std::move(loaded);
     ++m_game;

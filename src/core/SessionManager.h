@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/RaceEntry.h"
 #include "core/RaceLog.h"
@@ -52,6 +53,10 @@ public:
     // caller runs BuildDictionaries and OnLoadSession). A missing or damaged file throws
     // StoreError naming the file and what is wrong, and the current game stays as it was.
     void LoadSession(const std::string& key);
+    // LoadSession for the text of a save file the caller read from anywhere (the command-line
+    // tools). A text that is no valid record throws StoreJson::FormatError; the current game
+    // stays as it was.
+    void LoadSessionText(std::string_view text);
 
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);
@@ -106,6 +111,8 @@ public:
     void Resume(RaceLog::Played played);
 
 private:
+    // A game read in full becomes the current one.
+    void Adopt(Session::Data data);
     void TakeEntriesOrLoadedPoint(Session::Data& data);
     Session& Current() const;
     void Replace(RaceLog::Played&& played);
