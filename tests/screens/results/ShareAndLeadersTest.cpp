@@ -139,7 +139,9 @@ TEST_F(ShareAndLeaders, TheChoiceFitsSmallWindowsInBothOrientations) {
             EXPECT_GE(b->height(), 44) << where;
             above = at;
         }
-        if (size == QSize(480, 320)) EXPECT_TRUE(Screenshot(&window, "share-sheet-480x320.png"));
+        if (size == QSize(480, 320)) {
+            EXPECT_TRUE(Screenshot(&window, "share-sheet-480x320.png"));
+        }
         panel.shareSheet->Close();
     }
 }

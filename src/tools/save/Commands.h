@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The subcommands of pelorama-save, one function each: the arguments after the subcommand's
+// name, the streams to write to; returns the exit status. main() finds them by name.
+namespace SaveTool {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_USAGE = 1;    // also: a file that could not be written
+inline constexpr int EXIT_REFUSED = 2;  // a save that cannot be loaded
+
+struct Command {
+    const char* name;
+    const char* usage;  // the arguments, for the usage line
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+// pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]
+int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Text from a file or the command line on one line of output: control characters (line
+// breaks, terminal escapes) become "?".
+std::string OneLine(const std::string& text);
+
+}  // namespace SaveTool

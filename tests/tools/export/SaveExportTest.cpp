@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "FileText.h"
+#include "Poppler.h"
+#include "TempDir.h"
+#include "app/AppWindow.h"
+#include "app/Screens.h"
+#include "screens/EndScene.h"
+#include "screens/LoadScene.h"
+#include "screens/MenuScene.h"
+#include "screens/ResultsFolded.h"
+#include "screens/SceneManager.h"
+#include "screens/ShareSheet.h"
+#include "share/StandingsPicture.h"
+#include "ui/FrameLoop.h"
+#include "ui/ShareDialog.h"
+#include "ui/Theme.h"
+#include "widgets/UISession.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun Tool(const QString& tool, const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(PELORAMA_BINARY_DIR "/bin/") + tool, args);
+    ToolRun run;
+    if (!process.waitForFinished(60000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+ToolRun Export(const std::vector<std::string>& args) {
+    QStringList list{QStringLiteral("export")};
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    return Tool(QStringLiteral("pelorama-save"), list);
+}
+
+// A three-stage race played by the replay tool: its end-of-stage saves KEY_1 .. KEY_3 and the
+// final save, in DIR/saves/ as the app writes them.
+class SaveExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ToolRun replay = Tool(QStringLiteral("pelorama-replay"),
+                                {QStringLiteral(PELORAMA_SOURCE_DIR "/tests/tools/replay/data/three_stages.json"),
+                                 QStringLiteral("--data-dir"), QString::fromStdString(data.Str())});
+        ASSERT_EQ(replay.status, 0) << replay.err;
+    }
+    fs::path Save(const std::string& key) const { return data.Path() / "saves" / (key + ".json"); }
+
+    // The report the app writes for a save: resumed from the saved games, then "Export and
+    // share" and the CSV on the end-of-stage screen.
+    std::string AppReport(const std::string& key) {
+        auto dialog = std::make_unique<FakeShareDialog>();
+        FakeShareDialog* share = dialog.get();
+        ShareDialog::SetInstance(std::move(dialog));
+        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        AppWindow window(AppWindow::Options{data.Str(), true});
+        window.show();
+        QApplication::processEvents();
+        const auto tap = [](QAbstractButton* b) {
+            EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+            QApplication::processEvents();
+            FrameLoop::Instance().RunFrame();
+        };
+        auto* menu = qobject_cast<MenuScene*>(window.sceneList().scenes.front());
+        auto* load = qobject_cast<LoadScene*>(window.sceneList().loadScene);
+        auto* end = qobject_cast<EndScene*>(window.sceneList().scenes[SceneManager::END_OF_STAGE]);
+        if (!menu || !load || !end) return "<no app screens>";
+        // The settle time after a screen change drops taps that come too soon.
+        QTest::qWait(400);
+        tap(menu->savedGamesBtn);
+        QTest::qWait(400);
+        for (UISession* row : load->Rows())
+            if (row->key == key) tap(row->btn);
+        QTest::qWait(400);
+        if (!end->isVisible()) return "<the end-of-stage screen did not open>";
+        ResultsFolded* results = end->resultsPanel->isVisible() ? end->stageResults : end->finalResults;
+        tap(results->exportBtn);
+        tap(results->shareSheet->csvBtn);
+        std::string report = share->calls.empty() ? "<nothing shared>" : ReadFile(share->calls.back().filePath);
+        ShareDialog::SetInstance(nullptr);
+        return report;
+    }
+
+    TempDir data;
+    TempDir out;
+};
+
+TEST_F(SaveExport, WritesTheAppsReportThePdfAndThePictureFromAnEndOfStageSave) {
+    for (const std::string key : {"22-12-26_R3_1", "22-12-26_R3_3"}) {
+        SCOPED_TRACE(key);
+        const fs::path csv = out.Path() / (key + ".csv"), pdf = out.Path() / (key + ".pdf"),
+                       png = out.Path() / (key + ".png");
+        const ToolRun run = Export({Save(key).string(), "--csv", csv.string(), "--pdf", pdf.string(), "--png", png.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+
+        const std::string report = ReadFile(csv);
+        ASSERT_EQ(report.rfind("GENERAL RANKING\n", 0), 0u) << report.substr(0, 200);
+        EXPECT_EQ(report, AppReport(key)) << "the tool's CSV is the app's report byte for byte";
+
+        const std::vector<std::string> pages = Poppler::PageTexts(pdf.string());
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NE(pages[0].find("General classification"), std::string::npos);
+        EXPECT_NE(pages[0].find("Bo, Jr."), std::string::npos);
+        QImage picture;
+        ASSERT_TRUE(picture.load(QString::fromStdString(png.string()), "PNG"));
+        EXPECT_EQ(picture.size(), QSize(StandingsPicture::WIDTH, StandingsPicture::HEIGHT));
+    }
+}
+
+TEST_F(SaveExport, RefusesASaveItCannotLoadInOneLineAndWritesNothing) {
+    const std::string whole = ReadFile(Save("22-12-26_R3_2"));
+    // The general classification names a rider who is not in the game.
+    std::string unknownRider = whole;
+    const std::string rider = "\"riderId\":\"11\"";
+    const auto at = unknownRider.rfind(rider);
+    ASSERT_NE(at, std::string::npos) << "the fixture has rider 11 in its results";
+    unknownRider.replace(at, rider.size(), "\"riderId\":\"999\"");
+    struct Case {
+        const char* file;
+        std::string text;  // empty: no file at all
+    };
+    const Case cases[] = {
+        {"not JSON", "{ this is not a save"},
+        {"cut off half way", whole.substr(0, whole.size() / 2)},
+        {"a result of a rider not in the game", unknownRider},
+        {"missing", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = out.Path() / (std::string(c.file) + ".json");
+        if (!c.text.empty()) std::ofstream(file, std::ios::binary) << c.text;
+        const fs::path csv = out.Path() / "refused.csv", pdf = out.Path() / "refused.pdf";
+        const ToolRun run = Export({file.string(), "--csv", csv.string(), "--pdf", pdf.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind(file.string() + ": refused: ", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(csv));
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+}
+
+TEST_F(SaveExport, UsageErrorsExitOneAndSayHow) {
+    const std::string save = Save("22-12-26_R3_1").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {save},
+        {save, "--csv"},
+        {save, "--csv", "a.csv", "--csv", "b.csv"},
+        {save, "--html", "a.html"},
+        {save, save, "--csv", "a.csv"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = Export(args);
+        EXPECT_EQ(run.status, 1) << args.size() << " arguments";
+        EXPECT_NE(run.err.find("usage: pelorama-save export FILE"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
