@@ -17,6 +17,7 @@
 #include "screens/ScreenSession.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/FollowShape.h"
 #include "ui/Theme.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
@@ -41,6 +42,12 @@ BonusFolded::BonusFolded(Type type_, const ScreenContext& context, QWidget* pare
     ui_Bonus = RowList::Append<UIBonus>;
     ui_Rider = RowList::Append<UIRider>;
     BuildLayout();
+    // In landscape the entry column keeps its width and the riders take the rest.
+    FollowShape::Watch(this, [this](bool landscape) {
+        m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        m_body->setStretch(0, landscape ? 2 : 0);
+        m_body->setStretch(1, landscape ? 3 : 1);
+    });
     hide();
 }
 
@@ -297,15 +304,6 @@ void BonusFolded::SaveAndClose() {
 void BonusFolded::Close() {
     hide();
     emit closed();
-}
-
-void BonusFolded::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // In landscape the entry column keeps its width and the riders take the rest.
-    const bool landscape = width() > height();
-    m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_body->setStretch(0, landscape ? 2 : 0);
-    m_body->setStretch(1, landscape ? 3 : 1);
 }
 
 void BonusFolded::showEvent(QShowEvent* event) {

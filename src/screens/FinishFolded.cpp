@@ -23,6 +23,7 @@
 #include "ui/FlexibleGridLayout.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
+#include "ui/FollowShape.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/UINumber.h"
@@ -45,6 +46,8 @@ FinishFolded::FinishFolded(const ScreenContext& context, QWidget* parent) : QWid
     sceneManager = context.sceneManager;
     ui_Rider = RowList::Append<UIRider>;
     BuildLayout();
+    // A landscape screen has room for two rows of seconds fewer: ten to a row.
+    FollowShape::Watch(this, [this](bool landscape) { ArrangeTimes(landscape ? 10 : 5); });
     hide();
 }
 
@@ -272,12 +275,6 @@ void FinishFolded::ArrangeTimes(int columns) {
         seconds->columns = columns;
         seconds->invalidate();
     }
-}
-
-void FinishFolded::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // A landscape screen has room for two rows of seconds fewer: ten to a row.
-    ArrangeTimes(width() > height() ? 10 : 5);
 }
 
 void FinishFolded::showEvent(QShowEvent* event) {

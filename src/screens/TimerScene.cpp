@@ -20,6 +20,7 @@
 #include "screens/UndoBar.h"
 #include "screens/SceneManager.h"
 #include "ui/BackKey.h"
+#include "ui/FollowShape.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/Theme.h"
@@ -104,6 +105,8 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     BuildTimerPanel();
+    // A landscape screen puts the race state beside the controls.
+    FollowShape::Watch(this, [this](bool landscape) { UpdateOrientation(landscape); });
     stack->addWidget(timerPanel, 0, 0);
 
     mountain = new BonusFolded(BonusFolded::Type::M, context, this);
@@ -410,14 +413,8 @@ void TimerScene::ClosePanels() {
     timerPanel->show();
 }
 
-void TimerScene::resizeEvent(QResizeEvent* event) {
-    Scene::resizeEvent(event);
-    UpdateOrientation();
-}
-
-void TimerScene::UpdateOrientation() {
+void TimerScene::UpdateOrientation(bool landscape) {
     // A landscape screen puts the race state beside the controls.
-    const bool landscape = width() > height();
     m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // The undo offer keeps its room above the body on a portrait screen; a landscape one has
     // that room at the top of the race state column instead.

@@ -114,9 +114,6 @@ public:
     // Gives the screen back to the timer panel.
     void ClosePanels();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // After an entry: unsaved, and its undo offered.
     void EntryMade();
@@ -126,7 +123,7 @@ private:
     void BuildResultsPanel();
     SessionManager& Manager() const;
     bool SavedBeforeLeaving();
-    void UpdateOrientation();
+    void UpdateOrientation(bool landscape);
 
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_column = nullptr;  // the timer panel's column
