@@ -147,30 +147,9 @@ TEST(ReportPdfRender, TextReadsBackPageByPageWithRaceNameAndPageNumbers) {
     std::size_t page = 0, at = 0;
     for (const ShareSection& section : document.sections)
         for (const ShareTable& table : section.tables)
-            for (const ShareRow& row : table.rows) {
-                bool found = false;
-                while (!found && page < pages.size()) {
-                    const std::size_t end = pages[page].find('\n', at);
-                    if (end == std::string::npos) {
-                        ++page;
-                        at = 0;
-                        continue;
-                    }
-                    const std::string line = pages[page].substr(at, end - at);
-                    at = end + 1;
-                    std::size_t cursor = 0;
-                    found = true;
-                    for (const std::string& cell : row.cells) {
-                        cursor = line.find(cell, cursor);
-                        if (cursor == std::string::npos) {
-                            found = false;
-                            break;
-                        }
-                        cursor += cell.size();
-                    }
-                }
-                EXPECT_TRUE(found) << "row \"" << row.cells[1] << "\" not read back whole and in order";
-            }
+            for (const ShareRow& row : table.rows)
+                EXPECT_TRUE(Poppler::FindOnOneLine(pages, row.cells, page, at))
+                    << "row \"" << row.cells[1] << "\" not read back whole and in order";
     EXPECT_NE(pages[1].find("Table 0 (continued)"), std::string::npos);
     EXPECT_NE(pages.back().find("Section 1"), std::string::npos);
 }

@@ -36,34 +36,6 @@ bool IsCsvHeading(const Record& record, const Record& previous) {
     return !previous.empty() && previous[0] == "STAGE RANKING";
 }
 
-// Finds the record's non-blank cells in order on one line of one page, starting at the page
-// and line given and moving them past the line found.
-bool FindOnOneLine(const std::vector<std::string>& pages, const Record& record, std::size_t& page, std::size_t& at) {
-    while (page < pages.size()) {
-        const std::size_t end = pages[page].find('\n', at);
-        if (end == std::string::npos) {
-            ++page;
-            at = 0;
-            continue;
-        }
-        const std::string line = pages[page].substr(at, end - at);
-        at = end + 1;
-        std::size_t cursor = 0;
-        bool all = true;
-        for (const std::string& cell : record) {
-            if (cell.find_first_not_of(' ') == std::string::npos) continue;
-            cursor = line.find(cell, cursor);
-            if (cursor == std::string::npos) {
-                all = false;
-                break;
-            }
-            cursor += cell.size();
-        }
-        if (all) return true;
-    }
-    return false;
-}
-
 // The pages the layout rules give for these parts: every part on a new page under its title,
 // a table's title and captions kept with its first row and repeated where it continues, one
 // line for an empty table.
@@ -137,7 +109,7 @@ TEST_F(ResultsFilesTest, PdfHoldsEveryReportRowInOrderOnPagesAsTheLayoutGives) {
         for (std::size_t i = 0; i < csv.size(); ++i) {
             if (IsCsvHeading(csv[i], i ? csv[i - 1] : Record{})) continue;
             ++rows;
-            ASSERT_TRUE(FindOnOneLine(pages, csv[i], page, at))
+            ASSERT_TRUE(Poppler::FindOnOneLine(pages, csv[i], page, at))
                 << "report line " << i + 1 << " (" << csv[i][0] << "," << csv[i][1] << "," << csv[i][2]
                 << ") is not on one line of the PDF after the rows before it";
         }

@@ -36,6 +36,36 @@ inline std::vector<std::string> PageTexts(const std::string& pdf) {
     return pages;
 }
 
+// Reads on from line `at` of page `page` (PageTexts) to the first line that holds every
+// non-blank cell, in order, and moves the place past it: a row read back whole from one line
+// of one page. False when no line further on does.
+inline bool FindOnOneLine(const std::vector<std::string>& pages, const std::vector<std::string>& cells,
+                          std::size_t& page, std::size_t& at) {
+    while (page < pages.size()) {
+        const std::size_t end = pages[page].find('\n', at);
+        if (end == std::string::npos) {
+            ++page;
+            at = 0;
+            continue;
+        }
+        const std::string line = pages[page].substr(at, end - at);
+        at = end + 1;
+        std::size_t cursor = 0;
+        bool all = true;
+        for (const std::string& cell : cells) {
+            if (cell.find_first_not_of(' ') == std::string::npos) continue;
+            cursor = line.find(cell, cursor);
+            if (cursor == std::string::npos) {
+                all = false;
+                break;
+            }
+            cursor += cell.size();
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
 // "Pages:" of pdfinfo; -1 when it cannot be read.
 inline int PageCount(const std::string& pdf) {
     const std::string info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
