@@ -1,6 +1,6 @@
 // The taps a player waits for, in the app's window on the offscreen platform with the largest
 // race loaded: switching a results tab and Stage/Overall, opening the results, bonus and finish
-// panels, TimerScene.Init, the end-of-stage screen and the starting list. Each is timed with the
+// panels, TimerScene.Init, the end-of-stage screen, the starting list and an undo. Each is timed with the
 // end of its frame (deletions, layout and paint) and set against a repaint of the same window,
 // as it stands after the tap, with nothing changed: what the player sees after a tap is one
 // screenful, and drawing it is the floor. One more figure sets the results tab of a field ten
@@ -20,7 +20,9 @@
 #include "Bench.h"
 #include "Race.h"
 #include "app/AppWindow.h"
+#include "core/DataHandler.h"
 #include "core/Log.h"
+#include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "screens/EndScene.h"
 #include "screens/ResultsFolded.h"
@@ -156,6 +158,29 @@ void TimerOn(std::shared_ptr<Session> Screens::*session) {
     S().timer->Init();
 }
 
+// The first five riders still to place in the open stage, as one finish group.
+RaceEntry FinishGroup() {
+    std::vector<std::string> ids;
+    for (const Rider& rider : RaceActions::RidersToPlace(*S().Manager().session)) {
+        if (ids.size() == 5) break;
+        ids.push_back(rider.GetNumber());
+    }
+    return RaceEntry::Finish(0, ids);
+}
+
+// The game of stage 21 as the saved-games screen resumes it, on the timer, with one finish
+// group entered: what the undo takes back.
+void UndoReady() {
+    const std::string key = "23-12-26_UN";
+    DataHandler::Save(S().stage21->data, key);
+    SessionManager& manager = S().Manager();
+    manager.LoadSession(key);
+    manager.session->BuildDictionaries();
+    manager.session->OnLoadSession();
+    manager.Enter(FinishGroup());
+    S().timer->Init();
+}
+
 std::vector<Tap> Taps() {
     auto closePanels = [] { S().timer->ClosePanels(); };
     return {
@@ -182,6 +207,11 @@ std::vector<Tap> Taps() {
          [] { S().timer->sprintBtn->click(); }, closePanels},
         {"tap/finish-open", "Finish panel opened", [] { TimerOn(&Screens::stage21); },
          [] { S().timer->finishBtn->click(); }, closePanels},
+        {"tap/undo", "Undo of the last finish group", UndoReady, [] { S().timer->Undo(); },
+         [] {
+             S().Manager().Enter(FinishGroup());
+             S().timer->Init();
+         }},
     };
 }
 

@@ -77,11 +77,23 @@ void StartingListScene::RunScene() {
     session.BuildDictionaries();
 
     teams.clear();
-    DestroyChildObjects::Destroy(contentStartingRows);
-    for (const Rider& rider : session.data.riders) {
-        auto* row = new UIRiderRow(contentStartingRows);
-        contentStartingRows->layout()->addWidget(row);
-        row->Set(rider, session);
+    // The rows of an earlier visit are refilled: making a row costs far more than setting its
+    // texts. A smaller field takes the rows it no longer needs out at once.
+    const size_t riders = session.data.riders.size();
+    while (m_riderRows.size() > riders) {
+        UIRiderRow* extra = m_riderRows.back();
+        m_riderRows.pop_back();
+        contentStartingRows->layout()->removeWidget(extra);
+        extra->hide();
+        extra->deleteLater();
+    }
+    for (size_t i = 0; i < riders; ++i) {
+        if (i == m_riderRows.size()) {
+            auto* row = new UIRiderRow(contentStartingRows);
+            contentStartingRows->layout()->addWidget(row);
+            m_riderRows.push_back(row);
+        }
+        m_riderRows[i]->Set(session.data.riders[i], session);
     }
 
     DestroyChildObjects::Destroy(contentTeamOrder);

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class SessionManager;
 class TimedSequence;
+class UIRiderRow;
 class UITeamOrderRow;
 
 // The last screen before the race: the starting list (every rider in number order with the
@@ -56,4 +57,6 @@ public:
 private:
     void MoveToTop(UITeamOrderRow* row);
     TimedSequence* m_draw = nullptr;
+    // The starting list's rows in their order, one per rider of the last visit.
+    std::vector<UIRiderRow*> m_riderRows;
 };
