@@ -31,7 +31,7 @@ public:
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
-    static constexpr QSize MINIMUM_SIZE{320, 560};
+    static constexpr QSize MINIMUM_SIZE{320, 320};
 
     explicit AppWindow(const Options& options, QWidget* parent = nullptr);
     ~AppWindow() override;

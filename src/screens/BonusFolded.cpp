@@ -104,6 +104,8 @@ void BonusFolded::BuildLayout() {
         caption->setObjectName(QStringLiteral("placeCaption"));
         caption->setProperty("role", QStringLiteral("caption"));
         caption->setAlignment(Qt::AlignCenter);
+        // Two lines in the narrow cells of a small phone.
+        caption->setWordWrap(true);
         auto* label = new QLabel(QStringLiteral("-"), cell);
         label->setObjectName(QStringLiteral("positions%1").arg(i));
         label->setAlignment(Qt::AlignCenter);

@@ -26,6 +26,7 @@ QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) 
 
 MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStringLiteral("MenuScene"), context, parent) {
     auto* column = new QVBoxLayout(this);
+    m_column = column;
     column->setContentsMargins(32, 48, 32, 48);
     column->setSpacing(18);
     column->addStretch(3);
@@ -34,6 +35,7 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setAlignment(Qt::AlignCenter);
     titleText->setProperty("role", QStringLiteral("title"));
+    UpdateTitleSize();
     column->addWidget(titleText);
 
     auto* stripe = new QFrame(this);
@@ -84,3 +86,16 @@ SceneManager* MenuScene::Sequencer() const {
     if (!m_context.sceneManager) Log::Error("The menu has no screen sequencer to move on with");
     return m_context.sceneManager;
 }
+
+void MenuScene::resizeEvent(QResizeEvent* event) {
+    Scene::resizeEvent(event);
+    // A small phone gets narrower margins and a smaller title, a landscape phone less air
+    // between the lines: the whole title and every button stay on screen.
+    const bool narrow = width() < 400;
+    const bool low = height() < 560;
+    m_column->setContentsMargins(narrow ? 20 : 32, low ? 16 : 48, narrow ? 20 : 32, low ? 16 : 48);
+    m_column->setSpacing(low ? 10 : 18);
+    UpdateTitleSize();
+}
+
+void MenuScene::UpdateTitleSize() { Theme::SetFlag(titleText, "narrow", width() < 400); }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class SceneManager;
 
 // The main menu: new game, saved games, quit. Its two operations are the base ones; the
@@ -25,6 +26,12 @@ public:
     void OpenSavedGames();
     void Quit();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     SceneManager* Sequencer() const;
+    void UpdateTitleSize();
+
+    QVBoxLayout* m_column = nullptr;
 };

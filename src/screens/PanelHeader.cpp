@@ -1,6 +1,7 @@
 #include "screens/PanelHeader.h"
 
 #include "ui/BackKey.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,10 +43,14 @@ Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QStri
     header->addWidget(parts.back, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout();
     titles->setSpacing(0);
-    parts.title = new QLabel(title, parent);
+    // On a phone too narrow for them the title ends in "…" and the subtitle (which may carry
+    // colour mark-up, the finish panel's race clock) takes a second line: never cut mid-letter.
+    parts.title = new ElidedLabel(parent);
+    parts.title->setText(title);
     parts.title->setObjectName(QStringLiteral("titleText"));
     parts.title->setProperty("role", QStringLiteral("heading"));
     parts.subtitle = new QLabel(subtitle, parent);
+    parts.subtitle->setWordWrap(true);
     if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
     parts.subtitle->setProperty("role", QStringLiteral("note"));
     titles->addWidget(parts.title);

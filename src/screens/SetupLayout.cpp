@@ -89,6 +89,8 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
     button->setMaximumWidth(BAR_BUTTON_MAX_WIDTH);
+    // Two captions side by side fit a 320-wide phone (the sheet's bar padding).
+    Theme::SetRole(button, "bar");
     if (accent) Theme::SetAccent(button);
     bar->insertWidget(bar->count() - 1, button, 1);
     return button;

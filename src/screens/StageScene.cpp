@@ -10,6 +10,7 @@
 #include "screens/SetupLayout.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/ScrollList.h"
 #include "ui/RichText.h"
 #include "widgets/UIRaceStage.h"
 #include "widgets/UIStage.h"
@@ -69,8 +70,12 @@ void StageScene::BuildRaceTypePanel() {
         QStringLiteral("One stage, one day: pick the stage and go."));
     stageRacesBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRacesBtn", QStringLiteral("Built-in stage race"),
         QStringLiteral("Start from a prepared tour: its stages only, in any order you like."));
-    for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) column->addWidget(button);
-    column->addStretch(1);
+    // The choices scroll when a small or landscape phone has no room for all three.
+    QWidget* choices = ScrollList::Rows(raceTypePanel, column, "raceTypeChoices", 12);
+    for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) {
+        button->setParent(choices);
+        choices->layout()->addWidget(button);
+    }
 
     Guard::Connect(stageRaceBtn, &QPushButton::clicked, this, [this] { SetTypeToStageRace(); }, "the stage race button");
     Guard::Connect(singleRaceBtn, &QPushButton::clicked, this, [this] { SetTypeToSingleDay(); }, "the single race button");

@@ -72,6 +72,7 @@ void TeamEditFolded::Set(const Team& given) {
     team = Team(given.name, given.color, SharedList<Rider>(), given.teamId);
     riders.clear();
     teamNameEditInput->setText(QString::fromStdString(given.name));
+    teamNameEditInput->setCursorPosition(0);
     ClearRows();
 
     const QColor color = TeamColor(given);
@@ -91,6 +92,7 @@ void TeamEditFolded::Load(const Team& given, const std::vector<Rider>& saved) {
     team = given;
     riders = saved;
     teamNameEditInput->setText(QString::fromStdString(given.name));
+    teamNameEditInput->setCursorPosition(0);
     ClearRows();
 
     const QColor color = TeamColor(given);

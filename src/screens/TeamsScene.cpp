@@ -175,10 +175,11 @@ void TeamsScene::EditTeam(const Team& team) {
     else
         teamEdit->Set(team);
     teamEditPanel->show();
-    teamsPanel->hide();
-    // Hiding the list hands the focus on to the next field, the first rider's name, selected:
-    // a stray key would replace it. The editor opens with no field focused.
+    // Hiding the list with the focus in it would hand the focus on to the next field, the first
+    // rider's name, selected (a stray key would replace it). The editor takes it first, so it
+    // opens with no field focused.
     teamEdit->setFocus(Qt::OtherFocusReason);
+    teamsPanel->hide();
 }
 
 void TeamsScene::SaveEditedTeam(const Team& team, const std::vector<Rider>& selected) {

@@ -230,6 +230,7 @@ void TimerScene::BuildTimerPanel() {
 
     auto* controls = new QVBoxLayout();
     controls->setSpacing(12);
+    m_controls = controls;
     endTurnBtn = new QPushButton(QStringLiteral("End turn"), timerPanel);
     endTurnBtn->setObjectName(QStringLiteral("endTurnBtn"));
     endTurnBtn->setCursor(Qt::PointingHandCursor);
@@ -239,6 +240,7 @@ void TimerScene::BuildTimerPanel() {
     controls->addWidget(endTurnBtn, 3);
     auto* grid = new QGridLayout();
     grid->setSpacing(12);
+    m_grid = grid;
     mountainBtn = PanelButton(timerPanel, "mountainBtn", QStringLiteral("Mountain"), QStringLiteral("Summit order"));
     sprintBtn = PanelButton(timerPanel, "sprintBtn", QStringLiteral("Sprint"), QStringLiteral("Sprint order"));
     finishBtn = PanelButton(timerPanel, "finishBtn", QStringLiteral("Finish"), QStringLiteral("Groups at the line"));
@@ -423,4 +425,35 @@ void TimerScene::UpdateOrientation(bool landscape) {
         (landscape ? m_column : m_state)->removeWidget(undoBar);
         home->insertWidget(landscape ? 0 : 1, undoBar);
     }
+
+    // A small phone (320 or 360 wide, 480 to 640 high): smaller figures and lower buttons, the
+    // captions under the panel buttons and the game's key left out, so every control stays whole.
+    const bool narrow = width() < 400;
+    const bool low = height() < 700;
+    const bool tiny = height() < 560;
+    // The sheet's smaller sizes for these flags.
+    for (QLabel* figure : {turnText, timeClock, stageIdHeader}) {
+        Theme::SetFlag(figure, "narrow", narrow);
+        Theme::SetFlag(figure, "low", low);
+        Theme::SetFlag(figure, "tiny", tiny);
+    }
+    stageIdHeader->setMinimumHeight(low ? 0 : 72);
+    endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
+    for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
+        if (!button) continue;
+        button->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 56 : 84);
+        if (auto* caption = button->findChild<QLabel*>(QStringLiteral("buttonCaption"))) caption->setVisible(!narrow && !low);
+    }
+    m_column->setSpacing(tiny ? 8 : 14);
+    m_column->setContentsMargins(tiny ? 14 : 20, tiny ? 8 : 16, tiny ? 14 : 20, tiny ? 8 : 20);
+    m_body->setSpacing(tiny ? 8 : 16);
+    m_state->setSpacing(tiny ? 6 : 14);
+    m_controls->setSpacing(tiny ? 8 : 12);
+    m_grid->setSpacing(tiny ? 8 : 12);
+    // The undo offer keeps its room where there is room to keep; on a small phone it shows over
+    // nothing but takes its place only while it is up.
+    undoBar->SetKeepsRoom(!tiny);
+    // "STAGE 1 OF 3" gives way too: the stage's name and length stay.
+    stageNumberText->setVisible(!tiny);
+    sessionIdText->setVisible(!narrow);
 }

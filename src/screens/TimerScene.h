@@ -10,6 +10,7 @@ class BonusFolded;
 class FinishFolded;
 class NotificationHandler;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class RaceLogFolded;
@@ -128,6 +129,8 @@ private:
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_column = nullptr;  // the timer panel's column
     QBoxLayout* m_state = nullptr;   // the race state (stage, turn, clock)
+    QBoxLayout* m_controls = nullptr;
+    QGridLayout* m_grid = nullptr;
     QBoxLayout* m_topBar = nullptr;
     QWidget* m_resultsPanel = nullptr;
 };

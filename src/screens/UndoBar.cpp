@@ -14,6 +14,8 @@ UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
     text->setObjectName(QStringLiteral("undoOfferText"));
     text->setTextFormat(Qt::PlainText);
     text->setMinimumWidth(0);
+    // Two lines on a small phone rather than a cut-off sentence.
+    text->setWordWrap(true);
     undoBtn = new QPushButton(QStringLiteral("Undo"), this);
     undoBtn->setObjectName(QStringLiteral("undoOfferBtn"));
     undoBtn->setCursor(Qt::PointingHandCursor);

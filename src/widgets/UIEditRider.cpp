@@ -73,6 +73,8 @@ void UIEditRider::Set(const Rider& shown, OnToggle onToggle, bool toggleValue, c
 
 void UIEditRider::UpdateUI(const Rider& shown) {
     riderName->setText(QString::fromStdString(shown.name));
+    // A name longer than the field shows its start, as it is read.
+    riderName->setCursorPosition(0);
     riderNumber->setText(QString::fromStdString(shown.GetNumber()));
     UpdateColor();
 }

@@ -24,7 +24,7 @@ void PaintTab(QPushButton* button, const QColor& color, bool selected) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
     Theme::Paint(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
                                    " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
-                                   " padding: 0 2px; font-size: 16px; }")
+                                   " padding: 0; font-size: 13px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));
 }
 

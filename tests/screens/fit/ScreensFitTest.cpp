@@ -1,0 +1,259 @@
+// Every screen and panel of the app, met as a player meets them, fits a small phone in portrait
+// (320x480, 360x640) and a landscape phone (900x420): the window is not forced larger, no
+// control runs off the window or is cut short of its text, and lists scroll up and down only.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "PanelProbes.h"
+#include "TempDir.h"
+#include "app/AppWindow.h"
+#include "screens/FinishFolded.h"
+#include "screens/ResultsFolded.h"
+#include "screens/BonusFolded.h"
+#include "screens/NotificationHandler.h"
+#include "screens/SceneManager.h"
+#include "screens/StageScene.h"
+#include "screens/StartingListScene.h"
+#include "screens/TeamEditFolded.h"
+#include "screens/TeamsScene.h"
+#include "screens/TimerScene.h"
+#include "ui/FrameLoop.h"
+#include "ui/Theme.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/UIRider.h"
+#include "widgets/UISelectEditTeam.h"
+#include "widgets/UIStage.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+    const char* prefix;  // of the screenshot's name
+};
+const Size SIZES[] = {{320, 480, "phone-320x480-"}, {360, 640, "phone-360x640-"},
+                      {900, 420, "phone-landscape-900x420-"}};
+
+QScrollArea* ScrollAreaOf(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()))
+            if (p == area->viewport()) return area;
+    return nullptr;
+}
+
+std::string Name(const QWidget* w) {
+    std::string name = w->objectName().toStdString();
+    if (name.empty()) name = w->metaObject()->className();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) name += " '" + b->text().toStdString() + "'";
+    if (auto* l = qobject_cast<const QLabel*>(w)) name += " '" + l->text().left(30).toStdString() + "'";
+    return name;
+}
+
+// What the player can see of `window` fits it.
+// The screen the player sees: the last visible one in stacking order (the saved games lie over
+// the menu).
+const QWidget* TopScreen(const QWidget* window) {
+    const QWidget* top = nullptr;
+    for (const QWidget* screen : window->findChildren<QWidget*>())
+        if (screen->property("role").toString() == QLatin1String("screen") && screen->isVisible())
+            if (!top || screen->parentWidget() == top->parentWidget()) top = screen;
+    if (!top) return nullptr;
+    for (const QObject* sibling : top->parentWidget()->children())
+        if (auto* w = qobject_cast<const QWidget*>(sibling))
+            if (w->isVisible() && w->property("role").toString() == QLatin1String("screen")) top = w;
+    return top;
+}
+
+void ExpectFits(QWidget* window, const std::string& where) {
+    const QRect frame = window->rect();
+    const QWidget* screen = TopScreen(window);
+    const QWidget* overlay = window->findChild<NotificationHandler*>();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (screen && !screen->isAncestorOf(w) && !(overlay && overlay->isAncestorOf(w))) continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty());
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << where << ": " << Name(w) << " scrolls sideways";
+            continue;
+        }
+        if (!control) continue;
+        // A control inside a list may lie above or below the view; never beside it.
+        QScrollArea* list = ScrollAreaOf(w);
+        const QRect bounds = list ? QRect(list->viewport()->mapTo(window, QPoint(0, 0)), list->viewport()->size())
+                                  : frame;
+        const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_GE(at.left(), bounds.left()) << where << ": " << Name(w) << " runs off the left";
+        EXPECT_LE(at.right(), bounds.right()) << where << ": " << Name(w) << " runs off the right";
+        if (!list) {
+            EXPECT_GE(at.top(), bounds.top()) << where << ": " << Name(w) << " runs off the top";
+            EXPECT_LE(at.bottom(), bounds.bottom()) << where << ": " << Name(w) << " runs off the bottom";
+        }
+        // Cut short of its text: narrower (or for a wrapped label, lower) than it needs.
+        if (auto* elided = qobject_cast<ElidedLabel*>(w)) {
+            // It draws its text as plain text: mark-up there would show as tags.
+            EXPECT_FALSE(Qt::mightBeRichText(elided->text()) && !elided->property("markup").isValid())
+                << where << ": " << Name(w) << " shows mark-up as text";
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap())  // short only by its empty top margin at most
+                EXPECT_GE(label->height() + label->contentsMargins().top() + 1, label->heightForWidth(label->width()))
+                    << where << ": " << Name(w) << " is cut";
+            else
+                EXPECT_GE(label->width() + 1, label->minimumSizeHint().width()) << where << ": " << Name(w) << " is cut";
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (!button->text().isEmpty())
+                EXPECT_GE(button->width() + 1, button->fontMetrics().horizontalAdvance(button->text()))
+                    << where << ": " << Name(w) << " is cut";
+        }
+    }
+}
+
+class ScreensFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
+        window->resize(AppWindow::DEFAULT_SIZE);
+        window->show();
+        Settle();
+    }
+    void TearDown() override { window.reset(); }
+
+    static void Settle() {
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            FrameLoop::Instance().RunFrame();
+            QApplication::processEvents();
+        }
+    }
+    template <typename T>
+    T* Screen(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    TimerScene* Timer() const { return Screen<TimerScene>("TimerScene"); }
+
+    static void Tap(QAbstractButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+    void Tap(const char* screen, const char* name) {
+        QWidget* scene = Screen<QWidget>(screen);
+        ASSERT_TRUE(scene && scene->isVisible()) << screen;
+        QAbstractButton* target = nullptr;
+        for (auto* candidate : scene->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+            if (candidate->isVisible()) target = candidate;
+        ASSERT_NE(target, nullptr) << screen << "." << name;
+        Tap(target);
+    }
+
+    // The screen shown now, at each phone size, then back at the default size.
+    void Check(const std::string& screen) {
+        for (const Size& size : SIZES) {
+            const std::string where = screen + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            window->resize(size.width, size.height);
+            Settle();
+            EXPECT_EQ(window->size(), QSize(size.width, size.height)) << where << ": the window is forced larger";
+            ExpectFits(window.get(), where);
+            const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(size.prefix) +
+                                 QString::fromStdString(screen) + ".png";
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        }
+        window->resize(AppWindow::DEFAULT_SIZE);
+        Settle();
+    }
+
+    TempDir data;
+    std::unique_ptr<AppWindow> window;
+};
+
+}  // namespace
+
+TEST_F(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
+    ASSERT_NO_FATAL_FAILURE(Check("menu"));
+    ASSERT_NO_FATAL_FAILURE(Tap("MenuScene", "savedGamesBtn"));
+    ASSERT_NO_FATAL_FAILURE(Check("saved-games"));
+    window->sceneList().loadScene->hide();
+
+    ASSERT_NO_FATAL_FAILURE(Tap("MenuScene", "newGameBtn"));
+    ASSERT_NO_FATAL_FAILURE(Check("teams-count"));
+    ASSERT_NO_FATAL_FAILURE(Tap("TeamsScene", "countBtn3"));
+    auto* teams = Screen<TeamsScene>("TeamsScene");
+    for (const char* id : {"1", "2"}) ASSERT_NO_FATAL_FAILURE(Tap(teams->uISelectEditTeamsDic.at(id)->toggle));
+    ASSERT_NO_FATAL_FAILURE(Check("teams"));
+    ASSERT_NO_FATAL_FAILURE(Tap(teams->uISelectEditTeamsDic.at("2")->button));
+    // A name longer than its field shows its start, not its end.
+    for (QLineEdit* input : teams->teamEdit->findChildren<QLineEdit*>())
+        EXPECT_EQ(input->cursorPosition(), 0) << "a name field shows the end of " << input->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Check("team-edit"));
+    ASSERT_NO_FATAL_FAILURE(Tap(teams->teamEdit->saveBtn));
+    ASSERT_NO_FATAL_FAILURE(Tap("TeamsScene", "saveBtn"));
+
+    auto* stages = Screen<StageScene>("StageScene");
+    ASSERT_NO_FATAL_FAILURE(Check("stages-type"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StageScene", "stageRacesBtn"));
+    ASSERT_NO_FATAL_FAILURE(Check("stages-races"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StageScene", "stageRacesBackBtn"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StageScene", "singleRaceBtn"));
+    ASSERT_NO_FATAL_FAILURE(Tap(stages->addStageBtn));
+    ASSERT_NO_FATAL_FAILURE(Check("stages-available"));
+    UIStage* first = nullptr;
+    for (UIStage* row : stages->contentStages->findChildren<UIStage*>(Qt::FindDirectChildrenOnly))
+        if (!row->isHidden() && !first) first = row;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(first->button));
+    ASSERT_NO_FATAL_FAILURE(Check("stages-chain"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StageScene", "nextBtn"));
+
+    auto* starting = Screen<StartingListScene>("StartingListScene");
+    ASSERT_NO_FATAL_FAILURE(Check("starting-list"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "teamOrderBtn"));
+    starting->waitBetweenShuffle = 0.01f;
+    ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "diceBtn"));
+    ASSERT_TRUE(QTest::qWaitFor([starting] { return starting->nextBtn->isVisible(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(Check("team-order"));
+    ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "nextBtn"));
+
+    ASSERT_NO_FATAL_FAILURE(Check("timer"));
+    TimerScene* timer = Timer();
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->endTurnBtn));
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->menuBtn));
+    ASSERT_NO_FATAL_FAILURE(Check("quit-question"));
+    ASSERT_NO_FATAL_FAILURE(Tap(window->notificationHandler()->stayBtn));
+    for (QPushButton* opener : {timer->mountainBtn, timer->sprintBtn}) {
+        if (!opener->isEnabled()) continue;  // a stage without this kind of bonus
+        ASSERT_NO_FATAL_FAILURE(Tap(opener));
+        ASSERT_NO_FATAL_FAILURE(Check(opener == timer->mountainBtn ? "mountain" : "sprint"));
+        ASSERT_NO_FATAL_FAILURE(Tap(opener == timer->mountainBtn ? timer->mountain->closeBtn : timer->sprint->closeBtn));
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->resultsBtn));
+    ASSERT_NO_FATAL_FAILURE(Check("results"));
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->results->closeBtn));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->finishBtn));
+    ASSERT_NO_FATAL_FAILURE(Check("finish-times"));
+    ASSERT_NO_FATAL_FAILURE(Tap(TimeButton(timer->finish, 20)));
+    ASSERT_NO_FATAL_FAILURE(Check("finish-riders"));
+    for (UIRider* rider : timer->finish->contentRiders->findChildren<UIRider*>(Qt::FindDirectChildrenOnly))
+        if (!rider->isHidden()) QTest::mouseClick(rider, Qt::LeftButton);
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(Tap(timer->finish->saveBtn));
+    window->notificationHandler()->Hide();
+    ASSERT_EQ(window->sceneManager()->sceneIndex, SceneManager::END_OF_STAGE);
+    ASSERT_NO_FATAL_FAILURE(Check("final-results"));
+}
