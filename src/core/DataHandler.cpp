@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
+#include "core/GameLimits.h"
 #include "core/Log.h"
 #include "core/SaveName.h"
 
@@ -80,15 +82,11 @@ std::string DataHandler::LoadText(const std::string& key) {
     const std::string filePath = FilePath(key);
     const std::string fileName = key + filenameExtension;
     Log::Info("Loading save [" + fileName + "]");
-    std::error_code ec;
-    if (!fs::is_regular_file(filePath, ec))
-        throw StoreError("Cannot load \"" + fileName + "\": file not found");
-    std::ifstream in(filePath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof())
-        throw StoreError("Cannot load \"" + fileName + "\": the file cannot be read");
-    return text.str();
+    try {
+        return ReadBoundedFile(filePath, GameLimits::MAX_FILE_BYTES);
+    } catch (const BoundedReadError& e) {
+        throw StoreError("Cannot load \"" + fileName + "\": " + e.what());
+    }
 }
 
 bool DataHandler::SaveExists(const std::string& key) {

@@ -46,16 +46,9 @@ inline std::string Child(const std::string& where, const char* key) {
 }
 
 // Parses the whole text; the error names line and column the way the parser found them.
-inline Json Parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
-        std::string message = e.what();
-        const size_t bracket = message.find("] ");
-        if (bracket != std::string::npos) message = message.substr(bracket + 2);
-        throw FormatError("not valid JSON (" + message + ")");
-    }
-}
+// Nesting deeper than GameLimits::MAX_JSON_DEPTH is refused before any value is built: no
+// record goes that deep, and a tree that deep would take the stack of whoever walks it.
+Json Parse(std::string_view text);
 
 inline const Json& Object(const Json& j, const Place& where) {
     if (!j.is_object()) Expected(j, where, "an object");

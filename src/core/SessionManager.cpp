@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DataHandler.h"
+#include "core/GameCheck.h"
 #include "core/Log.h"
 #include "core/SaveName.h"
 #include "core/RaceActions.h"
@@ -224,4 +225,15 @@ void SessionManager::Resume(RaceLog::Played played) {
     ++m_game;
     m_lastEntry = EntryDone();
     KeepForRecovery(nullptr);
+}
+
+void SessionManager::LoadGame(const std::string& key) {
+    const std::string text = DataHandler::LoadText(key);
+    auto loaded = std::make_shared<Session>();
+    try {
+        loaded->data = GameCheck::ReadGame(text, key);
+    } catch (const StoreJson::FormatError& e) {
+        throw StoreError("Cannot load \"" + key + DataHandler::filenameExtension + "\": " + e.what());
+    }
+    session = std::move(loaded);
 }

@@ -58,6 +58,11 @@ public:
     // stays as it was.
     void LoadSessionText(std::string_view text);
 
+    // LoadSession for a game to resume: the file must also pass GameCheck (the game can be
+    // played on to the end, and its saves go back to this file's game). A file that does not
+    // throws StoreError "Cannot load "KEY.json": <what is wrong>", the current game kept.
+    void LoadGame(const std::string& key);
+
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);
 

@@ -8,10 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
-#include <limits>
-#include <map>
 #include <memory>
-#include <set>
 
 #include "core/DataHandler.h"
 #include "core/SaveBin.h"
@@ -48,73 +45,6 @@ QString Kind(const std::string& key) {
 QString SavedAt(const QDateTime& time) {
     const bool thisYear = time.date().year() == QDate::currentDate().year();
     return time.toString(thisYear ? QStringLiteral("d MMM, HH:mm") : QStringLiteral("d MMM yyyy"));
-}
-
-// Finish times are the race clock in seconds: a clock beyond this would not fit them.
-constexpr int64_t MAX_CLOCK_MINUTES = (std::numeric_limits<int32_t>::max() - 59) / 60;
-
-// What the engine and the screens take for granted of a game that the app itself wrote, and a
-// file from elsewhere may break: every rider and team a record names exists, ids are unique,
-// the stage being played is in the chain with its results record, and its clock fits. The
-// empty text when the game can be shown, otherwise what is wrong (for the log).
-std::string GameProblem(const Session::Data& d) {
-    std::set<std::string> teamIds, riderIds;
-    for (const Team& team : d.teams)
-        if (!teamIds.insert(team.teamId).second) return "two teams have the id \"" + team.teamId + "\"";
-    for (const Rider& rider : d.riders) {
-        if (!teamIds.count(rider.teamId))
-            return "rider " + rider.GetNumber() + " belongs to team \"" + rider.teamId + "\", which is not in the game";
-        if (!riderIds.insert(rider.GetNumber()).second) return "two riders have the number " + rider.GetNumber();
-    }
-    std::string problem;
-    const auto rider = [&](const std::string& id, const std::string& where) {
-        if (problem.empty() && !riderIds.count(id)) problem = where + ": rider \"" + id + "\" is not in the game";
-    };
-    const auto team = [&](const std::string& id, const std::string& where) {
-        if (problem.empty() && !teamIds.count(id)) problem = where + ": team \"" + id + "\" is not in the game";
-    };
-    const auto points = [&](const SharedList<Session::RiderBonusResults>& list, const std::string& where) {
-        for (const auto& r : list) rider(r.riderId, where);
-    };
-    const auto bonuses = [&](const SharedList<Session::BonusResults>& list, const std::string& where) {
-        for (const auto& b : list)
-            for (const std::string& id : b.riderIds) rider(id, where);
-    };
-    const auto times = [&](const SharedList<Session::RiderResults>& riders, const SharedList<Session::TeamResults>& teams,
-                           const std::string& where) {
-        for (const auto& r : riders) rider(r.riderId, where);
-        for (const auto& t : teams) team(t.teamId, where);
-    };
-
-    if (!d.stageChain) return "the game has no stages";
-    std::map<int32_t, Stage> stages;
-    for (const Stage& stage : d.stageChain->stages) stages.emplace(stage.stageId, stage);
-    for (const Stage& stage : d.stageChain->stageRun)
-        if (!stages.count(stage.stageId))
-            return "the stages to race name stage " + std::to_string(stage.stageId) + ", which is not in the race";
-    if (d.stageChain->stageRun.empty()) return "no stage is left to race";
-
-    bool current = false;
-    for (const Session::StageResults& s : d.results.stageResults) {
-        const std::string where = "the results of stage " + std::to_string(s.stageId);
-        const int64_t clock = int64_t{stages.at(s.stageId).minutes} + s.time;
-        if (s.time < 0 || clock < 0 || clock > MAX_CLOCK_MINUTES) return where + ": the race clock is out of range";
-        bonuses(s.mountainResultsList, where);
-        bonuses(s.sprintResultsList, where);
-        points(s.mRiderResultsList, where);
-        points(s.sRiderResultsList, where);
-        times(s.riderResultsList, s.teamResultsList, where);
-        current = current || s.stageId == d.stageChain->stageRun[0].stageId;
-    }
-    if (!current) return "the stage being raced has no results";
-
-    const Session::OverallResults& o = d.results.overallResults;
-    points(o.mRiderResultsList, "the general classification");
-    points(o.sRiderResultsList, "the general classification");
-    times(o.riderResultsList, o.teamResultsList, "the general classification");
-    for (int32_t number : o.disabledRiders) rider(std::to_string(number), "the riders out of the race");
-    for (const std::string& id : o.disabledTeams) team(id, "the teams out of the race");
-    return problem;
 }
 
 }  // namespace
@@ -240,10 +170,7 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
     const bool timerWasVisible = timerScene->isVisible();
     bool stageFinished = false;
     try {
-        manager.LoadSession(sessionKey);
-        const std::string problem = GameProblem(manager.session->data);
-        if (!problem.empty())
-            throw StoreError("Cannot load \"" + sessionKey + DataHandler::filenameExtension + "\": " + problem);
+        manager.LoadGame(sessionKey);
         timerScene->LoadScene();
         stageFinished = manager.session->data.saveOnStageFinished;
         if (stageFinished) {

@@ -18,6 +18,9 @@ struct Command {
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
+// pelorama-save check FILE...
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

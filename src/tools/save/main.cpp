@@ -1,6 +1,12 @@
 // pelorama-save COMMAND ARGS...: the saved games from the command line, through the same code
 // the app runs.
 //
+//   pelorama-save check FILE...
+//     One line per file, in order: "FILE: ok: KEY, stage N of M, turn T" (the game would
+//     resume as KEY on stage N of M at the turn the game timer would show) or
+//     "FILE: refused: REASON". Exit status 0 when every file is accepted, 2 when any is
+//     refused, 1 on a usage error.
+//
 //   pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]
 //     Writes the results of the saved game FILE as the app shares them: the CSV report (byte
 //     for byte the app's), the printable PDF, the standings picture; one line per file
@@ -16,6 +22,7 @@
 namespace {
 
 const SaveTool::Command COMMANDS[] = {
+    {"check", "FILE...", SaveTool::Check},
     {"export", "FILE [--csv OUT] [--pdf OUT] [--png OUT]", SaveTool::Export},
 };
 

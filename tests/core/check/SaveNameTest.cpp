@@ -68,8 +68,12 @@ TEST(SaveName, ParsesEveryNameOfTheSavesFolder) {
         EXPECT_EQ(p.stage, c.stage) << c.rule;
         EXPECT_EQ(p.madeByApp, c.madeByApp) << c.rule;
         // A name parsed as a game or end-of-stage save is made back from its parts.
-        if (p.kind == Kind::Game) EXPECT_EQ(SaveName::FileKey(p.gameKey, ""), c.stem) << c.rule;
-        if (p.kind == Kind::EndOfStage) EXPECT_EQ(SaveName::EndOfStageKey(p.gameKey, p.stage), c.stem) << c.rule;
+        if (p.kind == Kind::Game) {
+            EXPECT_EQ(SaveName::FileKey(p.gameKey, ""), c.stem) << c.rule;
+        }
+        if (p.kind == Kind::EndOfStage) {
+            EXPECT_EQ(SaveName::EndOfStageKey(p.gameKey, p.stage), c.stem) << c.rule;
+        }
     }
     // The store reaches the set-up lists and over-long stems; a game may use neither as its key.
     EXPECT_TRUE(SaveName::IsValidStem("teams_data"));

@@ -45,7 +45,7 @@ TEST_F(CraftedSaveTest, TimesOutOfRangeAreReportedAndTheGameInProgressComesBack)
     const QString shown = overlay->notificationsText->text();
     EXPECT_TRUE(shown.startsWith("This saved game cannot be opened.") && shown.contains("22-12-26_AB"))
         << shown.toStdString();
-    EXPECT_TRUE(log.Has(Log::Level::Error, "Cannot load \"22-12-26_AB.json\": Time out of range for team 1"));
+    EXPECT_TRUE(log.Has(Log::Level::Error, "Cannot load \"22-12-26_AB.json\": the results of stage 102: the time of rider 1 is 2147483000"));
     EXPECT_FALSE(log.Has(Log::Level::Error, "Unhandled")) << "nothing escapes to the guard";
     EXPECT_EQ(manager->session, before) << "the game in progress is kept";
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
