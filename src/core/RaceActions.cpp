@@ -1,6 +1,8 @@
 #include "core/RaceActions.h"
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
 #include <set>
 #include <unordered_set>
 
@@ -46,6 +48,16 @@ bool InRace(const Session& session, const std::string& riderId) {
 std::string NotOffered(const Session& session, const std::string& riderId) {
     if (!InRace(session, riderId)) return "rider " + riderId + " is not in the race";
     return "rider " + riderId + " is out of the race";
+}
+
+// A rider id as its race number: plain decimal, within 32 bits.
+int32_t RaceNumber(const std::string& id) {
+    int32_t number = 0;
+    const char* end = id.data() + id.size();
+    const auto [ptr, ec] = std::from_chars(id.data(), end, number);
+    if (id.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument("rider id \"" + id + "\" is not a race number");
+    return number;
 }
 
 const SharedList<Session::BonusResults>& BonusList(const Session::StageResults& stage, BonusType type) {
@@ -117,10 +129,13 @@ std::vector<Session::RiderResults> FinishBatch(const Session& session, int secon
 
 bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::string>& riderIds) {
     const std::vector<Session::RiderResults> batch = FinishBatch(session, seconds, riderIds);
+    // Every number read before the first rider is put out of the race.
+    std::vector<int32_t> numbers;
+    for (const std::string& id : riderIds) numbers.push_back(RaceNumber(id));
     auto& disabled = session.data.results.overallResults.disabledRiders;
     const size_t disabledBefore = disabled.size();
     if (seconds == ABANDON)
-        for (const std::string& id : riderIds) disabled.push_back(std::stoi(id));
+        for (int32_t number : numbers) disabled.push_back(number);
     SharedList<Session::RiderResults> rList(batch);
     try {
         session.AddResults(rList);
@@ -157,7 +172,10 @@ std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
 
 void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector<std::string>& riderIds) {
     Session::StageResults stage = session.GetCurrentStageResults();
-    Session::BonusResults bResults = BonusList(stage, type)[bonusId];
+    const auto& bonuses = BonusList(stage, type);
+    if (bonusId < 0 || bonusId >= static_cast<int>(bonuses.size()))
+        throw std::out_of_range("the stage has no bonus " + std::to_string(bonusId) + " of this kind");
+    Session::BonusResults bResults = bonuses[bonusId];
     SharedList<std::string> ids(riderIds);
     session.AddResults(bResults, ids, type);
 }

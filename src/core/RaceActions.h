@@ -40,7 +40,8 @@ std::vector<Session::RiderResults> FinishBatch(const Session& session, int secon
 
 // Hands a finish group over: for an abandon the riders' numbers go to disabledRiders first,
 // then AddResults(batch). Returns true when it placed the last rider of the stage. Does not
-// check; call CheckFinishGroup first where the entry comes from outside.
+// check; call CheckFinishGroup first where the entry comes from outside. A rider id that is
+// not a race number throws std::invalid_argument before anything changes.
 bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::string>& riderIds);
 
 // A bonus entry: refused for a bonusId the stage does not have, a rider already in the bonus
@@ -49,7 +50,8 @@ bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::stri
 std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
                             const std::vector<std::string>& riderIds);
 
-// AddResults(bonus record of the current stage, riderIds, type). Does not check.
+// AddResults(bonus record of the current stage, riderIds, type). Does not check the riders;
+// a bonusId the stage does not have throws std::out_of_range before anything changes.
 void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector<std::string>& riderIds);
 
 // The last rider is in: the end-of-stage save under KEY_n, then StageFinished(). Returns the

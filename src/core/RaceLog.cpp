@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/GameLimits.h"
 #include "core/RaceActions.h"
 #include "core/StoreJson.h"
 
 namespace RaceLog {
 namespace {
 
-// Finish times are the clock in seconds: beyond this they would not fit a 32-bit time.
-constexpr int64_t MAX_CLOCK_MINUTES = (INT32_MAX - 59) / 60;
+// Finish times are the clock in seconds: the limit keeps every sum of them over a race within
+// 32 bits (GameLimits).
+constexpr int64_t MAX_CLOCK_MINUTES = GameLimits::MAX_CLOCK_MINUTES;
 
 std::string Joined(const std::vector<std::string>& ids) {
     std::string text;

@@ -64,6 +64,12 @@ int32_t Checked(int64_t value, const char* field, const char* what, const std::s
 }
 
 int32_t RiderTime(int64_t value, const std::string& riderId) { return Checked(value, "Time", "rider", riderId); }
+// A time bonus takes a time down to 0 s at most: below, it would read as no time (-1) or as
+// nonsense. A time that was negative already (a damaged game) is only checked for range.
+int32_t LessBonus(int32_t time, int32_t bonus, const std::string& riderId) {
+    if (time >= 0) return std::max(0, time - bonus);
+    return RiderTime(int64_t{time} - bonus, riderId);
+}
 int32_t TeamTime(int64_t value, const std::string& teamId) { return Checked(value, "Time", "team", teamId); }
 int32_t Score(int64_t value, const std::string& riderId) { return Checked(value, "Score", "rider", riderId); }
 
@@ -408,11 +414,11 @@ void Session::StageFinished() {
         RiderResults& entry = placed[k - 1];
         if (entry.time == NO_TIME) continue;
         const int32_t c = GetTimeReduction(static_cast<int32_t>(k));
-        entry.time = RiderTime(int64_t{entry.time} - c, entry.riderId);
+        entry.time = LessBonus(entry.time, c, entry.riderId);
         const auto inGeneral = std::find_if(general.begin(), general.end(),
                                             [&entry](const RiderResults& r) { return r.riderId == entry.riderId; });
         if (inGeneral != general.end() && inGeneral->time != NO_TIME)
-            inGeneral->time = RiderTime(int64_t{inGeneral->time} - c, entry.riderId);
+            inGeneral->time = LessBonus(inGeneral->time, c, entry.riderId);
     }
     std::stable_sort(general.begin(), general.end(), GeneralBefore);
     Renumber(general);

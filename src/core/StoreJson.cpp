@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "core/JsonRead.h"
@@ -169,7 +170,9 @@ void Put(Writer& w, const Team& team) {
         w.Key("name").Value(team.name);
         Put(w.Key("riders"), team.riders);
         w.Key("color").BeginArray();
-        for (float c : team.color) w.Value(c);
+        // Channels run 0..1; one that is not a finite number (which the reader would refuse) is
+        // written as the nearest end of that range, 0 for no number at all.
+        for (float c : team.color) w.Value(std::isfinite(c) ? c : c > 0 ? 1.0f : 0.0f);
         w.EndArray();
     });
 }

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <stdexcept>
 
+#include "core/Log.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/TimeConverter.h"
@@ -138,8 +139,7 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { Undo(); }, "the undo offer");
 
     Guard::Connect(endTurnBtn, &QPushButton::clicked, this, [this] {
-        EndTurn();
-        EntryMade();
+        if (EndTurn()) EntryMade();
     }, "the end-of-turn control");
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveSession(); }, "the save control");
     Guard::Connect(menuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the menu control");
@@ -343,9 +343,18 @@ void TimerScene::RefreshAfterChange() {
     finish->Load();
 }
 
-void TimerScene::EndTurn() {
-    Manager().Enter(RaceEntry::Turn());
+bool TimerScene::EndTurn() {
+    try {
+        Manager().Enter(RaceEntry::Turn());
+    } catch (const RaceLog::EntryRefused& e) {
+        // The race clock at its limit: the player reads why the turn stays.
+        Log::Error(e.what());
+        if (NotificationHandler::Instance)
+            NotificationHandler::Instance->DisplayNotification("The turn cannot end: " + e.Reason() + ".");
+        return false;
+    }
     UpdateMainUI();
+    return true;
 }
 
 void TimerScene::SaveSession() {

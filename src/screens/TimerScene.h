@@ -95,7 +95,8 @@ public:
     // The game was taken back elsewhere (the end-of-stage screen's offer): the timer shows it.
     void ResumeAfterUndo();
     void UpdateMainUI();
-    void EndTurn();
+    // One turn more; false, and the player told why, when the race clock is at its limit.
+    bool EndTurn();
     void SaveSession();
     void SessionUpdated();
     void UpdateSaveBtn();

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/DataHandler.h"
+#include "core/GameCheck.h"
+#include "core/GameLimits.h"
 #include "core/JsonRead.h"
 #include "core/RaceActions.h"
 #include "core/SaveName.h"
@@ -80,6 +82,20 @@ ReplayScript ReplayScript::Parse(std::string_view text) {
         script.stages.push_back(StoreJson::FromJson<Stage>(s, at));
     });
     if (script.stages.empty()) Fail("stages", "a race needs at least one stage");
+    // What the race needs before it starts; the rest the game check sees once it is set up.
+    if (script.stages.size() > static_cast<size_t>(GameLimits::MAX_STAGES))
+        Fail("stages", "more than the " + std::to_string(GameLimits::MAX_STAGES) + " stages a race can hold");
+    for (size_t i = 0; i < script.stages.size(); ++i) {
+        const Stage& s = script.stages[i];
+        const std::string at = "stages[" + std::to_string(i) + "]";
+        const auto range = [&](int32_t v, int32_t most, const char* what) {
+            if (v < 0 || v > most)
+                Fail(at, std::string(what) + " is " + std::to_string(v) + ", outside 0 to " + std::to_string(most));
+        };
+        range(s.minutes, GameLimits::MAX_CLOCK_MINUTES, "its starting time in minutes");
+        range(s.mountainBonuses, GameLimits::MAX_BONUSES, "its number of mountain bonuses");
+        range(s.sprintBonuses, GameLimits::MAX_BONUSES, "its number of sprint bonuses");
+    }
 
     // The report and the classifications look every rider up in the teams' rosters.
     std::set<std::string> rostered;
@@ -165,6 +181,10 @@ void PlayScript(const ReplayScript& script, SessionManager& manager) {
     } catch (const std::exception& e) {
         throw ReplayError(std::string("the race cannot start: ") + e.what());
     }
+    // The app would refuse to resume a game set up otherwise (a rider listed under another
+    // team, two teams with one id, ...): its saves must be games the app can open.
+    const std::string problem = GameCheck::Problem(session.data);
+    if (!problem.empty()) throw ReplayError("the race cannot start: " + problem);
 
     bool raceOver = false;
     for (size_t i = 0; i < script.actions.size(); ++i) {

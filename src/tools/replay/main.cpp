@@ -12,7 +12,9 @@
 #include <string>
 
 #include "ReplayScript.h"
+#include "core/BoundedRead.h"
 #include "core/DataHandler.h"
+#include "core/GameLimits.h"
 #include "core/Log.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
@@ -74,14 +76,17 @@ int main(int argc, char** argv) {
     // Standard error carries only the one line that says why a script failed.
     Log::SetSink([](Log::Level, const std::string&) {});
 
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) return Error(EXIT_BAD_SCRIPT, scriptPath + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A folder, a FIFO or a huge file is refused at once: nothing waits for a writer.
+    std::string text;
+    try {
+        text = ReadBoundedFile(scriptPath, GameLimits::MAX_FILE_BYTES);
+    } catch (const BoundedReadError& e) {
+        return Error(EXIT_BAD_SCRIPT, scriptPath + ": cannot read the script: " + e.what());
+    }
 
     ReplayScript script;
     try {
-        script = ReplayScript::Parse(text.str());
+        script = ReplayScript::Parse(text);
     } catch (const StoreJson::FormatError& e) {
         return Error(EXIT_BAD_SCRIPT, scriptPath + ": " + e.what());
     }

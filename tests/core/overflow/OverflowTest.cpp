@@ -226,6 +226,7 @@ TEST(Overflow, TheReplayToolRefusesARaceWhoseGeneralTimeDoesNotFit) {
     EXPECT_EQ(WEXITSTATUS(raw), 2);
     EXPECT_EQ(ReadFile(dir.Path() / "out"), "");
     const std::string err = ReadFile(dir.Path() / "err");
-    EXPECT_NE(err.find("Time out of range for rider 1"), std::string::npos) << err;
+    // Stages that start this late are refused before a time can overflow.
+    EXPECT_NE(err.find("stages[0]: its starting time in minutes is 20000000"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
