@@ -29,8 +29,8 @@ static_assert(int64_t{MAX_STAGES} * 3 * MAX_STAGE_TIME <= std::numeric_limits<in
 inline constexpr size_t MAX_FILE_BYTES = 16u << 20;
 // No record of a save or a script nests deeper than 7 levels.
 inline constexpr int MAX_JSON_DEPTH = 64;
-// No list of a game holds more than a few thousand values (the riders); a longer array is
-// refused before the tree is built.
-inline constexpr int MAX_JSON_ARRAY = 4 * MAX_RIDERS;
+// No list of a game comes near this (the longest, a race's entries, holds one per finish group,
+// bonus and run of turns); a longer array is refused before the tree is built.
+inline constexpr int MAX_JSON_ARRAY = 100000;
 
 }  // namespace GameLimits

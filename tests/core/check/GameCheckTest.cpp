@@ -92,7 +92,7 @@ TEST_F(GameCheckTest, CraftedFilesAreRefusedWithTheirReasonAndNothingChanges) {
              Json& list = Stage2(j)["sprintResultsList"];
              for (int i = 1; i < 200000; ++i) list.push_back(Json{{"stageId", 8}, {"bonusId", i}, {"riderIds", Json::array()}});
          }),
-         "an array of more than 20000 values"},
+         "an array of more than 100000 values"},
         {"five riders on one bonus",
          edit([](Json& j) { Stage2(j)["mountainResultsList"][0]["riderIds"] = Json{"1", "2", "3", "11", "12"}; }),
          "5 riders in the results of stage 8: mountain bonus 1"},
