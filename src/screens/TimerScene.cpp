@@ -349,8 +349,7 @@ bool TimerScene::EndTurn() {
     } catch (const RaceLog::EntryRefused& e) {
         // The race clock at its limit: the player reads why the turn stays.
         Log::Error(e.what());
-        if (NotificationHandler::Instance)
-            NotificationHandler::Instance->DisplayNotification("The turn cannot end: " + e.Reason() + ".");
+        if (notificationHandler) notificationHandler->DisplayNotification("The turn cannot end: " + e.Reason() + ".");
         return false;
     }
     UpdateMainUI();
