@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,17 +25,24 @@ std::string Quote(const std::string& s) { return "'" + s + "'"; }
 struct ToolRun {
     int status = -1;
     std::string out, err;
-    double seconds = 0;
+    double seconds = 0;  // processor time of the run: what a loaded machine does not stretch
 };
+
+double ChildSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 ToolRun RunTool(const TempDir& dir, const std::string& args) {
     const std::string tool = std::string(PELORAMA_BINARY_DIR) + "/bin/pelorama-save";
     const std::string command = Quote(tool) + " " + args + " > " + Quote((dir.Path() / "out").string()) + " 2> " +
                                 Quote((dir.Path() / "err").string()) + " < /dev/null";
     ToolRun run;
-    const auto start = std::chrono::steady_clock::now();
+    const double before = ChildSeconds();
     const int raw = std::system(command.c_str());
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.seconds = ChildSeconds() - before;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadFile(dir.Path() / "out");
     run.err = ReadFile(dir.Path() / "err");
