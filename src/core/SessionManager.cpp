@@ -229,11 +229,11 @@ void SessionManager::Resume(RaceLog::Played played) {
 
 void SessionManager::LoadGame(const std::string& key) {
     const std::string text = DataHandler::LoadText(key);
-    auto loaded = std::make_shared<Session>();
+    Session::Data data;
     try {
-        loaded->data = GameCheck::ReadGame(text, key);
+        data = GameCheck::ReadGame(text, key);
     } catch (const StoreJson::FormatError& e) {
         throw StoreError("Cannot load \"" + key + DataHandler::filenameExtension + "\": " + e.what());
     }
-    session = std::move(loaded);
+    Adopt(std::move(data));
 }
