@@ -47,9 +47,9 @@ bench:
 	@cmake --build build-bench --target pelorama_bench -j $(JOBS)
 	@build-bench/bin/pelorama_bench
 
-# libFuzzer (clang) over save files and the built-in content: both targets at once for
-# FUZZ_SECONDS; a crash, leak or undefined behaviour fails it and leaves the input in
-# build-fuzz/artifacts/.
+# libFuzzer (clang) over save files, race scripts, the built-in content and the conversion
+# service's replies: every target at once for FUZZ_SECONDS; a crash, leak, undefined behaviour
+# or broken property fails it and leaves the input in build-fuzz/artifacts/.
 fuzz:
 	@scripts/install-deps fuzz
 	@CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null

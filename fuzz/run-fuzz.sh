@@ -7,6 +7,9 @@ seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(save_file content)
 targets+=(conversion_reply)
+targets+=(replay_script)
+# Inputs large enough for deep nesting and long lists where the reader bounds them.
+declare -A maxlen=([save_file]=65536 [replay_script]=65536)
 mkdir -p "$build/artifacts"
 
 declare -A pids
@@ -14,6 +17,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$build/corpus-$t"
   # The first folder collects what the run finds; the committed seeds are only read.
   "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    ${maxlen[$t]:+-max_len=${maxlen[$t]}} \
     -dict="$here/$t.dict" -artifact_prefix="$build/artifacts/$t-" \
     "$build/corpus-$t" "$here/corpus/$t" >"$build/fuzz_$t.log" 2>&1 &
   pids[$t]=$!
