@@ -98,7 +98,7 @@ void BonusFolded::BuildLayout() {
         cellLayout->setContentsMargins(6, 6, 6, 6);
         cellLayout->setSpacing(0);
         const int points = Session::GetBonusScore(i + 1);
-        auto* caption = new QLabel(QStringLiteral("%1 · %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
+        auto* caption = new QLabel(QStringLiteral("%1 %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
                                        .arg(points == 1 ? QString() : QStringLiteral("s")),
                                    cell);
         caption->setObjectName(QStringLiteral("placeCaption"));

@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -111,6 +113,18 @@ void FinishFolded::BuildLayout() {
     ridersCaption = SectionCaption(selectRidersPanel, QString());
     ridersCaption->setObjectName(QStringLiteral("ridersCaption"));
     ridersColumn->addWidget(ridersCaption);
+    groupStrip = new QFrame(selectRidersPanel);
+    groupStrip->setObjectName(QStringLiteral("groupStrip"));
+    groupStrip->setProperty("role", QStringLiteral("card"));
+    groupStrip->setMinimumHeight(64);
+    auto* stripLayout = new QVBoxLayout(groupStrip);
+    stripLayout->setContentsMargins(14, 8, 14, 8);
+    groupText = new QLabel(groupStrip);
+    groupText->setObjectName(QStringLiteral("groupText"));
+    groupText->setWordWrap(true);
+    groupText->setAlignment(Qt::AlignCenter);
+    stripLayout->addWidget(groupText);
+    ridersColumn->addWidget(groupStrip);
     m_ridersArea = RiderPicking::RiderGrid(selectRidersPanel, &contentRiders);
     ridersColumn->addWidget(m_ridersArea, 1);
     auto* bar = new QHBoxLayout();
@@ -128,6 +142,7 @@ void FinishFolded::BuildLayout() {
     bar->addWidget(saveBtn, 2);
     ridersColumn->addLayout(bar);
     column->addWidget(selectRidersPanel, 1);
+    UpdateGroupStrip();
     selectRidersPanel->hide();
 
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Back(); }, "the finish closing control");
@@ -200,7 +215,21 @@ void FinishFolded::RiderSelected(UIRider* ui) {
     UpdateSaveBtn();
 }
 
-void FinishFolded::UpdateSaveBtn() { saveBtn->setEnabled(!selectedRiders.empty()); }
+void FinishFolded::UpdateSaveBtn() {
+    saveBtn->setEnabled(!selectedRiders.empty());
+    UpdateGroupStrip();
+}
+
+void FinishFolded::UpdateGroupStrip() {
+    QStringList numbers;
+    for (const UIRider* rider : selectedRiders) numbers << QString::fromStdString(rider->rider.GetNumber());
+    const bool empty = numbers.isEmpty();
+    groupText->setText(empty ? QStringLiteral("No rider yet: tap them as they crossed") : numbers.join(QStringLiteral("  ·  ")));
+    groupText->setStyleSheet(empty ? QStringLiteral("font-size: 16px; color: #9AA3B0; border: none;")
+                                   : QStringLiteral("font-size: 28px; font-weight: bold; color: #FFD400; border: none;"));
+    groupText->setAccessibleName(empty ? groupText->text()
+                                       : QStringLiteral("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));
+}
 
 void FinishFolded::DeselectRiders() {
     ClearSelectedRiders();
@@ -218,6 +247,7 @@ void FinishFolded::UpdateAllRidersUI() {
 void FinishFolded::ClearSelectedRiders() {
     for (UIRider* rider : selectedRiders) UpdateRidersUI(rider, false);
     selectedRiders.clear();
+    UpdateGroupStrip();
 }
 
 // Hidden, not destroyed: the next Load refills it for another rider.

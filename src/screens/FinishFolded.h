@@ -10,6 +10,7 @@
 #include "screens/RiderPicking.h"
 #include "screens/ScreenContext.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -58,6 +59,10 @@ public:
     QLabel* titleText = nullptr;
     QLabel* clockText = nullptr;
     QLabel* ridersCaption = nullptr;
+    // The group being built, in large type across the panel: its riders' numbers in crossing
+    // order, so the player checks the order against the board before saving.
+    QFrame* groupStrip = nullptr;
+    QLabel* groupText = nullptr;
     QPushButton* closeBtn = nullptr;
     QPushButton* clearBtn = nullptr;
 
@@ -93,6 +98,7 @@ private:
     Session& CurrentSession() const;
     void RemoveButton(UIRider* ui);
     void UpdateSaveBtn();
+    void UpdateGroupStrip();
 
     QScrollArea* m_ridersArea = nullptr;
     RiderPicking::RiderButtons m_riderButtons;

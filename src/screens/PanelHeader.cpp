@@ -49,10 +49,12 @@ Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QStri
     parts.title->setText(title);
     parts.title->setObjectName(QStringLiteral("titleText"));
     parts.title->setProperty("role", QStringLiteral("heading"));
+    parts.title->setWordWrap(true);
     parts.subtitle = new QLabel(subtitle, parent);
     parts.subtitle->setWordWrap(true);
     if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
     parts.subtitle->setProperty("role", QStringLiteral("note"));
+    parts.subtitle->setWordWrap(true);
     titles->addWidget(parts.title);
     titles->addWidget(parts.subtitle);
     header->addLayout(titles, 1);

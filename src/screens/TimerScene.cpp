@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -26,6 +27,7 @@
 #include "ui/RichText.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/UIBtn.h"
 
 // ---- DisplaySessionId ---------------------------------------------------------------------
@@ -70,7 +72,9 @@ QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title
     auto* heading = new QLabel(title, button);
     heading->setObjectName(QStringLiteral("buttonTitle"));
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* text = new QLabel(caption, button);
+    // A narrow phone shortens the second line with "…" rather than cutting it.
+    auto* text = new ElidedLabel(button);
+    text->setText(caption);
     text->setObjectName(QStringLiteral("buttonCaption"));
     text->setProperty("role", QStringLiteral("caption"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -174,7 +178,7 @@ void TimerScene::BuildTimerPanel() {
     BackKey::Mark(menuBtn);
     menuBtn->setCursor(Qt::PointingHandCursor);
     menuBtn->setMinimumHeight(52);
-    sessionIdText = new QLabel(timerPanel);
+    sessionIdText = new ElidedLabel(timerPanel);
     sessionIdText->setObjectName(QStringLiteral("sessionIdText"));
     sessionIdText->setProperty("role", QStringLiteral("caption"));
     sessionIdText->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "screens/UndoBar.h"
 
+#include "widgets/ElidedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +12,7 @@ UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 4, 6, 4);
     row->setSpacing(8);
-    text = new QLabel(this);
+    text = new ElidedLabel(this);
     text->setObjectName(QStringLiteral("undoOfferText"));
     text->setTextFormat(Qt::PlainText);
     text->setMinimumWidth(0);

@@ -22,7 +22,7 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     id = new ElidedLabel(btn);
     id->setObjectName(QStringLiteral("id"));
     id->setAttribute(Qt::WA_TransparentForMouseEvents);
-    detailText = new QLabel(btn);
+    detailText = new ElidedLabel(btn);
     detailText->setObjectName(QStringLiteral("detailText"));
     detailText->setProperty("role", QStringLiteral("caption"));
     detailText->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,39 @@ TEST_F(FinishFoldedTest, TheSaveControlIsUsableExactlyWithASelectionAndPlacesClo
     EXPECT_FALSE(Finish()->isVisible());
     EXPECT_TRUE(timer->timerPanel->isVisible());
     EXPECT_TRUE(Stage1().riderResultsList.empty());
+}
+
+TEST_F(FinishFoldedTest, TheGroupStripShowsThePickedRidersInCrossingOrderInLargeType) {
+    Click(timer, "finishBtn");
+    Click(Finish()->TimeButton(24));
+    QLabel* strip = Finish()->groupText;
+    ASSERT_TRUE(strip->isVisible());
+    const QString none = strip->text();
+    EXPECT_FALSE(none.isEmpty()) << "the empty strip says what to do";
+    struct Step {
+        const char* rule;
+        int tap;  // 0: the clearing control
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"in the order tapped", 13, "13"},
+        {"a second rider follows the first", 4, "13  ·  4"},
+        {"then a third", 32, "13  ·  4  ·  32"},
+        {"taking one back closes the order up", 4, "13  ·  32"},
+    };
+    for (const Step& step : steps) {
+        TapRiders(Finish()->contentRiders, {step.tap});
+        EXPECT_EQ(strip->text().toStdString(), step.shown) << step.rule;
+        EXPECT_GE(QFontInfo(strip->font()).pixelSize(), 24) << step.rule << ": large enough to check from the board";
+    }
+    Click(Finish(), "clearBtn");
+    EXPECT_EQ(strip->text(), none) << "cleared with the selection";
+    TapRiders(Finish()->contentRiders, {1});
+    Click(Finish(), "closeBtn");
+    Click(Finish(), "closeBtn");
+    Click(timer, "finishBtn");
+    Click(Finish()->TimeButton(10));
+    EXPECT_EQ(strip->text(), none) << "a panel closed without saving starts empty again";
 }
 
 TEST_F(FinishFoldedTest, GroupsGetTheClockPlusTheirSecondAndTheLastGroupClosesTheStage) {

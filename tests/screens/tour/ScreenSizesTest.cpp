@@ -1,0 +1,122 @@
+// Every screen at every phone and tablet size, upright and on its side, and at the device
+// pixel ratios of phones: nothing cut off by the window, no controls over each other, no text
+// cut short, and the text a player reads mid-game large enough to read beside the board.
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "widgets/ElidedLabel.h"
+#include "ScreenTour.h"
+
+namespace {
+
+struct Size {
+    const char* name;
+    QSize size;
+};
+
+const Size SIZES[] = {
+    {"360x640", {360, 640}},  {"390x844", {390, 844}},   {"430x932", {430, 932}},
+    {"768x1024", {768, 1024}}, {"1024x768", {1024, 768}},
+};
+
+void PrintTo(const Size& s, std::ostream* out) { *out << s.name; }
+
+// The stops whose screenshots are kept, by the file name they get.
+const std::map<std::string, std::string> SHOTS = {
+    {"timer", "timer"}, {"finish riders", "finish"}, {"final results", "results"}, {"mountain", "mountain"},
+};
+
+// The race-day stops: what is read there mid-game is read at arm's length.
+const std::set<std::string> RACE_DAY = {"timer", "mountain", "sprint", "finish times", "finish riders", "results",
+                                        "stage results", "final results"};
+
+bool InList(const QWidget* widget, const QWidget* top) {
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != top; parent = parent->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(parent)) return true;
+    return false;
+}
+
+QRect In(const QWidget* widget, const QWidget* top) { return QRect(widget->mapTo(top, QPoint()), widget->size()); }
+
+// The widget and everything it stands in are shown on screen (not covered by a closed panel).
+std::vector<QWidget*> Shown(QWidget* top) {
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : top->findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->visibleRegion().isEmpty()) shown.push_back(widget);
+    return shown;
+}
+
+// Looks at one stop as a player would and says what is wrong.
+void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool raceDay) {
+    const QRect area = top->rect();
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : Shown(top)) {
+        const std::string name = widget->metaObject()->className() + std::string(" ") + widget->objectName().toStdString();
+        const bool listed = InList(widget, top);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if ((button || label) && !listed) {
+            EXPECT_TRUE(area.contains(In(widget, top))) << stop << ": " << name << " is cut off by the window edge";
+        }
+        if (button && !listed) controls.push_back(widget);
+        const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
+        if (!text.isEmpty() && !qobject_cast<ElidedLabel*>(widget) && !text.contains(QLatin1Char('<'))) {
+            const QFontMetrics metrics(widget->font());
+            int widest = 0;
+            for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+            EXPECT_LE(widest, widget->width()) << stop << ": the text of " << name << " (\"" << text.toStdString()
+                                               << "\") is cut short";
+        }
+        if (label && label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2)
+                << stop << ": the lines of " << name << " are cut off";
+        }
+        if (raceDay && label && !label->text().isEmpty()) {
+            EXPECT_GE(QFontInfo(label->font()).pixelSize(), 14) << stop << ": " << name << " (\""
+                                                                << label->text().toStdString() << "\") is too small to read";
+        }
+    }
+    // Controls outside the lists lie side by side, never over each other.
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
+            const QRect overlap = In(controls[i], top).intersected(In(controls[j], top));
+            EXPECT_TRUE(overlap.isEmpty()) << stop << ": " << controls[i]->objectName().toStdString() << " and "
+                                           << controls[j]->objectName().toStdString() << " overlap";
+        }
+    (void)window;
+}
+
+class ScreenSizes : public ScreenTour, public ::testing::WithParamInterface<Size> {};
+
+TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
+    const Size& s = GetParam();
+    const int ratio = static_cast<int>(std::lround(qApp->devicePixelRatio()));
+    int stops = 0;
+    Walk(
+        [&](const std::string& stop) {
+            ASSERT_EQ(window->size(), s.size) << "the window takes the size";
+            ExpectLaidOut(window.get(), window->TopLayer(), stop, RACE_DAY.count(stop) > 0);
+            ++stops;
+            const auto shot = SHOTS.find(stop);
+            if (shot == SHOTS.end()) return;
+            const std::string file = ratio > 1 ? "phone-dpr" + std::to_string(ratio) + "-" + shot->second
+                                     : s.size.width() < 600 ? "phone-" + std::string(s.name) + "-" + shot->second
+                                                            : "tablet-" + std::string(s.name) + "-" + shot->second;
+            const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromStdString(file) + ".png";
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        },
+        std::string(), s.size);
+    EXPECT_EQ(stops, static_cast<int>(Stops().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes, ::testing::ValuesIn(SIZES),
+                         [](const auto& info) { return std::string("s") + info.param.name; });
+
+}  // namespace
