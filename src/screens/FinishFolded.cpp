@@ -225,8 +225,7 @@ void FinishFolded::UpdateGroupStrip() {
     for (const UIRider* rider : selectedRiders) numbers << QString::fromStdString(rider->rider.GetNumber());
     const bool empty = numbers.isEmpty();
     groupText->setText(empty ? QStringLiteral("No rider yet: tap them as they crossed") : numbers.join(QStringLiteral("  ·  ")));
-    groupText->setStyleSheet(empty ? QStringLiteral("font-size: 16px; color: #9AA3B0; border: none;")
-                                   : QStringLiteral("font-size: 28px; font-weight: bold; color: #FFD400; border: none;"));
+    Theme::SetFlag(groupText, "empty", empty);
     groupText->setAccessibleName(empty ? groupText->text()
                                        : QStringLiteral("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));
 }

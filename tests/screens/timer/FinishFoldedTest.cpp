@@ -95,7 +95,7 @@ TEST_F(FinishFoldedTest, TheSaveControlIsUsableExactlyWithASelectionAndPlacesClo
 
 TEST_F(FinishFoldedTest, TheGroupStripShowsThePickedRidersInCrossingOrderInLargeType) {
     Click(timer, "finishBtn");
-    Click(Finish()->TimeButton(24));
+    Click(TimeButton(Finish(), 24));
     QLabel* strip = Finish()->groupText;
     ASSERT_TRUE(strip->isVisible());
     const QString none = strip->text();
@@ -122,7 +122,7 @@ TEST_F(FinishFoldedTest, TheGroupStripShowsThePickedRidersInCrossingOrderInLarge
     Click(Finish(), "closeBtn");
     Click(Finish(), "closeBtn");
     Click(timer, "finishBtn");
-    Click(Finish()->TimeButton(10));
+    Click(TimeButton(Finish(), 10));
     EXPECT_EQ(strip->text(), none) << "a panel closed without saving starts empty again";
 }
 

@@ -98,6 +98,9 @@ class ScreenSizes : public ScreenTour, public ::testing::WithParamInterface<Size
 TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
     const Size& s = GetParam();
     const int ratio = static_cast<int>(std::lround(qApp->devicePixelRatio()));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        ASSERT_EQ(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR")) << "the scale factor asked for";
+    }
     int stops = 0;
     Walk(
         [&](const std::string& stop) {
@@ -110,7 +113,9 @@ TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
                                      : s.size.width() < 600 ? "phone-" + std::string(s.name) + "-" + shot->second
                                                             : "tablet-" + std::string(s.name) + "-" + shot->second;
             const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromStdString(file) + ".png";
-            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+            const QPixmap picture = window->grab();
+            EXPECT_EQ(picture.size(), s.size * ratio) << "drawn at the device's pixels";
+            EXPECT_TRUE(picture.save(path)) << path.toStdString();
         },
         std::string(), s.size);
     EXPECT_EQ(stops, static_cast<int>(Stops().size()));
