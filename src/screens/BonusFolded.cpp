@@ -30,6 +30,7 @@ const char* const PLACE_CAPTIONS[BonusFolded::PLACES] = {"1st", "2nd", "3rd", "4
 QLabel* SectionCaption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setProperty("role", QStringLiteral("section"));
+    label->setWordWrap(true);
     return label;
 }
 
@@ -93,7 +94,7 @@ void BonusFolded::BuildLayout() {
         auto* cell = new QFrame(this);
         cell->setProperty("role", QStringLiteral("card"));
         cell->setObjectName(QStringLiteral("place%1").arg(i + 1));
-        cell->setMinimumHeight(70);
+        cell->setMinimumHeight(80);
         auto* cellLayout = new QVBoxLayout(cell);
         cellLayout->setContentsMargins(6, 6, 6, 6);
         cellLayout->setSpacing(0);
