@@ -49,6 +49,14 @@ ToolRun RunTool(const TempDir& dir, const std::string& args) {
     return run;
 }
 
+// Well under a second on an idle machine (0.05 to 0.7 s); the bound leaves room for a machine
+// shared with other builds, and the sanitizers' checks slow the tool ten times at most.
+#ifdef PELORAMA_SANITIZED
+constexpr double MAX_SECONDS = 20.0;
+#else
+constexpr double MAX_SECONDS = 2.0;
+#endif
+
 std::string Put(const TempDir& dir, const std::string& name, const std::string& text) {
     const fs::path file = dir.Path() / name;
     std::ofstream(file, std::ios::binary) << text;
@@ -149,7 +157,7 @@ TEST(SaveTool, ATenMegabyteFileIsCheckedInBoundedTimeAndMemory) {
         ASSERT_GE(fs::file_size(file), 9u << 20) << c.rule;
         const ToolRun run = RunTool(dir, "check " + Quote(file));
         EXPECT_EQ(run.status, c.status) << c.rule << ": " << run.out;
-        EXPECT_LT(run.seconds, 1.0) << c.rule;
+        EXPECT_LT(run.seconds, MAX_SECONDS) << c.rule;
     }
     struct rusage usage {};
     ::getrusage(RUSAGE_CHILDREN, &usage);
