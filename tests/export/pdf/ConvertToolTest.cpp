@@ -209,6 +209,14 @@ FakeConversionService::Handler Trickle() {
     };
 }
 
+// The tool's peak memory bound, in MB: about 50 MB is seen in a plain build; AddressSanitizer's
+// quarantine of freed memory (256 MB) and shadow memory come on top in a sanitized one.
+#ifdef PELORAMA_SANITIZED
+constexpr long MAX_PEAK_MB = 1024;
+#else
+constexpr long MAX_PEAK_MB = 300;
+#endif
+
 long PeakChildMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -271,7 +279,7 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
     }
     const long peak = PeakChildMegabytes();
     EXPECT_GT(peak, 0) << "no child measured";
-    EXPECT_LT(peak, 300) << "the tool's peak memory, in MB (before these runs: " << peakBefore << ")";
+    EXPECT_LT(peak, MAX_PEAK_MB) << "the tool's peak memory, in MB (before these runs: " << peakBefore << ")";
 }
 
 }  // namespace
