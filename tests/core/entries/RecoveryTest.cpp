@@ -123,7 +123,7 @@ TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
             ::close(fds[0]);
             SessionManager child;
             child.SetRecoveryFile(File());
-            NewRace(child);
+            NewTwoTeamRace(child);
             for (const RaceEntry& entry : race) {
                 Enter(child, {entry});
                 const char done = 'e';
@@ -159,7 +159,7 @@ TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
         TempDir other;
         DataHandler::SetDataFolder(other.Str());
         SessionManager replayed;
-        NewRace(replayed);
+        NewTwoTeamRace(replayed);
         Enter(replayed, std::vector<RaceEntry>(race.begin(), race.begin() + static_cast<std::ptrdiff_t>(taken)));
         DataHandler::SetDataFolder(dir.Str());
         const RaceLog::Played played = RaceLog::Play(found->data, found->data.entries.Vec());

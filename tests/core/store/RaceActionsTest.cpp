@@ -8,6 +8,7 @@
 
 #include "DataFolderTest.h"
 #include "FileText.h"
+#include "TwoTeamRace.h"
 #include "core/DataHandler.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
@@ -29,21 +30,7 @@ protected:
     void SetUp() override {
         DataFolderTest::SetUp();
         manager.SetNotifier([this](const std::string& m) { messages.push_back(m); });
-        manager.CreateSession("K");
-        Session& s = *manager.session;
-        SharedList<Rider> a, b;
-        for (int n = 1; n <= 5; ++n) a.push_back(Rider{"1", "A" + std::to_string(n), n});
-        for (int n = 11; n <= 15; ++n) b.push_back(Rider{"2", "B" + std::to_string(n), n});
-        s.data.teams = SharedList<Team>{Team("A", SharedList<float>{1, 0, 0, 1}, a, "1"),
-                                        Team("B", SharedList<float>{0, 0, 1, 1}, b, "2")};
-        for (const Rider& r : a) s.data.riders.push_back(r);
-        for (const Rider& r : b) s.data.riders.push_back(r);
-        auto chain = std::make_shared<StageChain>();
-        chain->AddStage(Stage{"One", 4, 1, 125, 100, 1, 2});
-        chain->AddStage(Stage{"Two", 5, 2, 60, 100, 0, 0});
-        s.data.stageChain = chain;
-        s.BuildDictionaries();
-        s.CreateStageResults(s.GetCurrentStageId());
+        NewTwoTeamRace(manager);
     }
     Session& S() { return *manager.session; }
     SharedList<Session::RiderResults> StageList() { return S().GetCurrentStageResults().riderResultsList; }
