@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerTaps.h"
 #include "PanelProbes.h"
 #include "TempDir.h"
 #include "TouchTargets.h"
@@ -72,33 +73,12 @@ protected:
     int Index() const { return window->sceneManager()->sceneIndex; }
     Session& CurrentSession() const { return *window->sessionManager().session; }
 
-    static void Settle() {
-        for (int i = 0; i < 2; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-            FrameLoop::Instance().RunFrame();
-            QApplication::processEvents();
-        }
-    }
+    static void Settle() { PlayerTaps::Settle(); }
 
     // Taps a control the player can see and use.
-    static void Tap(QAbstractButton* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
+    static void Tap(QAbstractButton* button) { PlayerTaps::Tap(button); }
     // Taps the visible control of that name on a screen.
-    void Tap(const char* screen, const char* name) {
-        QWidget* scene = Screen<QWidget>(screen);
-        ASSERT_TRUE(scene && scene->isVisible()) << screen;
-        QAbstractButton* target = nullptr;
-        for (auto* candidate : scene->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
-            if (candidate->isVisible()) target = candidate;
-        ASSERT_NE(target, nullptr) << screen << "." << name;
-        Tap(target);
-    }
+    void Tap(const char* screen, const char* name) { PlayerTaps::TapNamed(Screen<QWidget>(screen), screen, name); }
 
     // Closes the overlay's message ("Game saved!") as the player would.
     void CloseMessage() {

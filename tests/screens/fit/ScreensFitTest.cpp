@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "PlayerTaps.h"
 #include "PanelProbes.h"
 #include "TempDir.h"
 #include "app/AppWindow.h"
@@ -131,36 +132,15 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    static void Settle() {
-        for (int i = 0; i < 2; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-            FrameLoop::Instance().RunFrame();
-            QApplication::processEvents();
-        }
-    }
+    static void Settle() { PlayerTaps::Settle(); }
     template <typename T>
     T* Screen(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
     TimerScene* Timer() const { return Screen<TimerScene>("TimerScene"); }
 
-    static void Tap(QAbstractButton* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
-    void Tap(const char* screen, const char* name) {
-        QWidget* scene = Screen<QWidget>(screen);
-        ASSERT_TRUE(scene && scene->isVisible()) << screen;
-        QAbstractButton* target = nullptr;
-        for (auto* candidate : scene->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
-            if (candidate->isVisible()) target = candidate;
-        ASSERT_NE(target, nullptr) << screen << "." << name;
-        Tap(target);
-    }
+    static void Tap(QAbstractButton* button) { PlayerTaps::Tap(button); }
+    void Tap(const char* screen, const char* name) { PlayerTaps::TapNamed(Screen<QWidget>(screen), screen, name); }
 
     // The screen shown now, at each phone size, then back at the default size.
     void Check(const std::string& screen) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerTaps.h"
 #include "PanelProbes.h"
 #include "TempDir.h"
 #include "app/AppWindow.h"
@@ -104,23 +105,10 @@ protected:
         return window->findChild<T*>();
     }
 
-    static void Settle() {
-        for (int i = 0; i < 2; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-            FrameLoop::Instance().RunFrame();
-            QApplication::processEvents();
-        }
-    }
+    static void Settle() { PlayerTaps::Settle(); }
 
     // A tap on a control the player can see and use.
-    static void Tap(QAbstractButton* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
+    static void Tap(QAbstractButton* button) { PlayerTaps::Tap(button); }
 
     std::unique_ptr<TempDir> data;
     std::unique_ptr<AppWindow> window;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "ui/FrameLoop.h"
+
+// Taps as a player makes them on the app's window, for the tests that walk its screens.
+namespace PlayerTaps {
+
+// The end of two frames: deletions, events and the frame loop's callbacks.
+inline void Settle() {
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        FrameLoop::Instance().RunFrame();
+        QApplication::processEvents();
+    }
+}
+
+// Taps a control the player can see and use, then lets the frame end.
+inline void Tap(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
+// Taps the visible control of that name on the screen `scene` (named `screen` in failures).
+inline void TapNamed(QWidget* scene, const char* screen, const char* name) {
+    ASSERT_TRUE(scene && scene->isVisible()) << screen;
+    QAbstractButton* target = nullptr;
+    for (auto* candidate : scene->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+        if (candidate->isVisible()) target = candidate;
+    ASSERT_NE(target, nullptr) << screen << "." << name;
+    Tap(target);
+}
+
+}  // namespace PlayerTaps
