@@ -4,7 +4,7 @@
 // (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY, PELORAMA_CONVERTER_POLL_SECONDS,
 // PELORAMA_CONVERTER_TIMEOUT_SECONDS, PELORAMA_CONVERTER_MAX_DOWNLOAD_MB, or the app's settings
 // file). The PDF is named after the CSV file and written to the data folder (PELORAMA_DATA_DIR,
-// or the app's data location), with --debug to the Export folder beside the executable. Prints
+// or the app's data location), with --debug to the Export folder in the data folder. Prints
 // the PDF's path and exits 0; exits 1 with one line on stderr when the conversion failed, timed
 // out or met a reply over its bound, 2 on bad arguments or missing or out-of-range settings.
 
@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
     const QString dataFolder = DataFolder();
     if (dataFolder.isEmpty()) return Exit(2, QStringLiteral("no data folder: set PELORAMA_DATA_DIR"));
     CSVFileBuilder::SetSavePath(dataFolder.toStdString());
+    // The debug copy goes under the data folder too: beside the executable is read-only once the
+    // tool is installed.
+    PDFFileBuilder::SetInstallDataPath(dataFolder);
 
     // Progress lines, and the network client's own warnings, would crowd out the one line a
     // failure prints; the outcome says it all.

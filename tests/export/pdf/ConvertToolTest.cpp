@@ -107,6 +107,23 @@ TEST_F(ConvertTool, WritesThePdfAndPrintsItsPath) {
     EXPECT_EQ(service.Requests("POST", "/v1/jobs")[0].parts.at(1).filename, "report.csv");
 }
 
+TEST_F(ConvertTool, TheDebugCopyGoesToTheExportFolderOfTheDataFolderNotBesideTheTool) {
+    service.Start();
+    const std::filesystem::path besideTool = PELORAMA_BINARY_DIR "/bin/Export/report.pdf";
+    const bool wasBesideTool = std::filesystem::exists(besideTool);
+    const auto before = wasBesideTool ? std::filesystem::last_write_time(besideTool) : std::filesystem::file_time_type();
+    const ToolRun run = RunTool({Csv(), "--debug"}, dir.Str(), Settings());
+    const std::string pdf = (dir.Path() / "data" / "Export" / "report.pdf").string();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, pdf + "\n");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "report.pdf")) << "the debug run writes only its copy";
+    if (wasBesideTool)
+        EXPECT_EQ(std::filesystem::last_write_time(besideTool), before) << "written beside the tool";
+    else
+        EXPECT_FALSE(std::filesystem::exists(besideTool)) << "written beside the tool";
+}
+
 TEST_F(ConvertTool, FailuresExitOneWithOneLine) {
     struct Case { const char* rule; FakeConversionService::Handler query; QStringList extra; double timeout; std::string errorHas; };
     const Case cases[] = {
