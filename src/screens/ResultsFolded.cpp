@@ -318,7 +318,6 @@ void ResultsFolded::BuildLayout() {
     for (const TableLayout& table : tables) {
         auto* tabButton = new QPushButton(table.label, this);
         tabButton->setObjectName(QString::fromLatin1(table.tabName));
-        tabButton->setMinimumWidth(0);
         tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tabRow->addWidget(tabButton, 1);
         tabs.push_back(new UIResultsTab(tabButton, this, static_cast<int>(table.type)));

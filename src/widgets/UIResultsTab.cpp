@@ -24,8 +24,14 @@ void PaintTab(QPushButton* button, const QColor& color, bool selected) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
     Theme::Paint(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
                                    " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
-                                   " padding: 0; font-size: 13px; }")
+                                   " padding: 0 4px; font-size: 14px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));
+    // Never narrower than its caption: on a small phone the longer captions take room from the
+    // shorter ones.
+    if (button) {
+        button->ensurePolished();
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 8);
+    }
 }
 
 }  // namespace ResultsButtonLook

@@ -77,7 +77,12 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
             EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2)
                 << stop << ": the lines of " << name << " are cut off";
         }
-        if (raceDay && label && !label->text().isEmpty()) {
+        // Button captions too: the results' tabs are read between turns.
+        if (raceDay && !text.isEmpty()) {
+            EXPECT_GE(QFontInfo(widget->font()).pixelSize(), 14) << stop << ": " << name << " (\""
+                                                                 << text.toStdString() << "\") is too small to read";
+        }
+        if (raceDay && label && label->wordWrap() && !label->text().isEmpty()) {
             EXPECT_GE(QFontInfo(label->font()).pixelSize(), 14) << stop << ": " << name << " (\""
                                                                 << label->text().toStdString() << "\") is too small to read";
         }
