@@ -1,6 +1,5 @@
 #include "screens/EndScene.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,17 +94,14 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
                                                  const char* buttonName, const QString& buttonText) {
         QWidget* panel = NewPanel(this, name);
         auto* column = new QVBoxLayout(panel);
-        column->setContentsMargins(0, 0, 0, 16);
+        column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         results = new ResultsFolded(m_context, panel, exporter);
         results->SetClosable(false);
         results->show();
         column->addWidget(results, 1);
         button = NewButton(panel, buttonName, buttonText, true);
-        auto* bottom = new QHBoxLayout();
-        bottom->setContentsMargins(16, 0, 16, 0);
-        bottom->addWidget(button);
-        column->addLayout(bottom);
+        results->AddAction(button);
         screen->addWidget(panel, 1);
         return panel;
     };

@@ -250,8 +250,10 @@ void ResultsFolded::BuildLayout() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
+    m_column = column;
 
     auto* top = new QHBoxLayout();
+    m_top = top;
     titleText = new QLabel(QStringLiteral("Results"), this);
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setMinimumWidth(0);
@@ -281,6 +283,7 @@ void ResultsFolded::BuildLayout() {
     // The two mode buttons: the current stage or the general classification.
     auto* modes = new QHBoxLayout();
     modes->setSpacing(8);
+    m_modes = modes;
     auto addMode = [this, modes](const char* name, const QString& text, bool forOverall) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
@@ -347,7 +350,10 @@ void ResultsFolded::BuildLayout() {
     exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
     exportBtn->setObjectName(QStringLiteral("exportBtn"));
     Theme::SetAccent(exportBtn);
-    column->addWidget(exportBtn);
+    m_actions = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_actions->setSpacing(12);
+    m_actions->addWidget(exportBtn);
+    column->addLayout(m_actions);
     Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { shareSheet->Open(); }, "the results export");
 
     shareSheet = new ShareSheet(this);
@@ -363,6 +369,36 @@ void ResultsFolded::BuildLayout() {
 }
 
 void ResultsFolded::SetClosable(bool closable) { closeBtn->setVisible(closable); }
+
+void ResultsFolded::AddAction(QPushButton* button) { m_actions->addWidget(button); }
+
+void ResultsFolded::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeForHeight();
+}
+
+void ResultsFolded::ArrangeForHeight() {
+    constexpr int LOW_HEIGHT = 560;
+    const bool low = height() < LOW_HEIGHT;
+    if (low != m_low) {
+        m_low = low;
+        const int margin = low ? 10 : 16;
+        m_column->setContentsMargins(margin, margin, margin, margin);
+        m_column->setSpacing(low ? 6 : 12);
+    }
+    const bool side = low && width() > height();
+    if (side == m_side) return;
+    m_side = side;
+    // A layout moves to another parent layout only once its old one has let it go.
+    QBoxLayout* from = side ? m_column : m_top;
+    from->removeItem(m_modes);
+    m_modes->setParent(nullptr);
+    if (side)
+        m_top->insertLayout(1, m_modes, 1);
+    else
+        m_column->insertLayout(1, m_modes);
+    m_actions->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
 
 void ResultsFolded::SetTitle(const QString& title) { titleText->setText(title); }
 

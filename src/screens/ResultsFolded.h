@@ -14,6 +14,7 @@
 #include "widgets/UIResultsTab.h"
 
 class CSVResultsExporter;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -94,6 +95,9 @@ public:
     void SetClosable(bool closable);
     void SetTitle(const QString& title);
 
+    // Puts the screen's own control that moves on beside the export (the end-of-stage screen).
+    void AddAction(QPushButton* button);
+
     // The page's scroll area of a table (tests and screenshots scroll it).
     QScrollArea* ScrollOf(Type type) const;
 
@@ -110,6 +114,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const ScreenContext m_context;
@@ -136,4 +141,14 @@ private:
     // Each table's rows, in their order in its container; those past the table's length hidden.
     std::map<Type, std::vector<QWidget*>> m_rows;
     QMetaObject::Connection m_tabListener;
+
+    // A low panel (a small phone) has less air around its parts; on its side as well the mode
+    // buttons beside the title and the actions side by side, so the table keeps some height.
+    void ArrangeForHeight();
+    QBoxLayout* m_column = nullptr;
+    QBoxLayout* m_top = nullptr;
+    QBoxLayout* m_modes = nullptr;
+    QBoxLayout* m_actions = nullptr;
+    bool m_low = false;
+    bool m_side = false;
 };

@@ -56,13 +56,13 @@ void TeamsScene::BuildCountPanel() {
         button->setAccessibleName(QStringLiteral("%1 riders per team").arg(count));
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        const int index = count - MIN_FIGURINES;
-        grid->addWidget(button, index / 2, index % 2);
         countBtns.push_back(button);
         Guard::Connect(button, &QPushButton::clicked, this, [this, count] { SetFigurinesCount(count); },
                        "a figurines count button");
     }
     column->addLayout(grid);
+    m_countGrid = grid;
+    PlaceCountButtons();
     column->addStretch(1);
     column->addWidget(SetupLayout::Caption(figurinesCountPanel,
         QStringLiteral("Every team fields the same number of figurines. The next step picks the teams.")));
@@ -70,6 +70,26 @@ void TeamsScene::BuildCountPanel() {
     Guard::Connect(backBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
     }, "the team screen's back button");
+}
+
+void TeamsScene::PlaceCountButtons() {
+    const bool oneRow = width() > height();
+    const int columns = oneRow ? static_cast<int>(countBtns.size()) : 2;
+    if (columns == m_countColumns) return;
+    m_countColumns = columns;
+    for (QPushButton* button : countBtns) m_countGrid->removeWidget(button);
+    for (int row = 0; row < m_countGrid->rowCount(); ++row) m_countGrid->setRowStretch(row, 0);
+    for (int column = 0; column < m_countGrid->columnCount(); ++column) m_countGrid->setColumnStretch(column, 0);
+    for (std::size_t i = 0; i < countBtns.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_countGrid->addWidget(countBtns[i], index / columns, index % columns);
+        m_countGrid->setColumnStretch(index % columns, 1);
+    }
+}
+
+void TeamsScene::resizeEvent(QResizeEvent* event) {
+    Scene::resizeEvent(event);
+    PlaceCountButtons();
 }
 
 void TeamsScene::BuildTeamsPanel() {

@@ -11,6 +11,7 @@
 #include "core/Team.h"
 #include "screens/Scene.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class TeamEditFolded;
@@ -77,8 +78,15 @@ public:
     // The built-in team list of the app's content.
     static TeamsData BuiltInTeams();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildCountPanel();
+    // The count choices two by two upright, in one row on a screen wider than high.
+    void PlaceCountButtons();
+    QGridLayout* m_countGrid = nullptr;
+    int m_countColumns = 0;
     void BuildTeamsPanel();
     void BuildEditPanel();
     void UpdateSelectionText();

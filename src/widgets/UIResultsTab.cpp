@@ -15,7 +15,7 @@ QColor Disabled() { return Colors::SurfaceRaised; }
 void PaintFilled(QPushButton* button, const QColor& color) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
     Theme::Paint(button, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                                   " min-height: 44px; border-radius: 22px; font-size: 16px; }")
+                                   " min-height: 44px; padding: 0 18px; border-radius: 22px; font-size: 16px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(ColorImage::ContrastText(color)),
                              Colors::ToCss(color == Disabled() ? Colors::Border : color)));
 }
