@@ -148,7 +148,7 @@ void FinishFolded::BuildLayout() {
     Guard::Connect(closeBtn, &QPushButton::clicked, this, [this] { Back(); }, "the finish closing control");
     Guard::Connect(clearBtn, &QPushButton::clicked, this, [this] { DeselectRiders(); }, "the finish clearing control");
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the finish save control",
-                   "This group could not be entered: ");
+                   Guard::Tell{"Finish group not entered: ", "This group could not be entered: "});
     saveBtn->setEnabled(false);
 }
 

@@ -360,7 +360,8 @@ void ResultsFolded::BuildLayout() {
     shareSheet->onChoice = [this](ShareSheet::Choice choice) {
         switch (choice) {
         case ShareSheet::Choice::Csv:
-            Guard::Run("the results report", [this] { Export(); }, "The results report could not be written.\n");
+            Guard::Run("the results report", [this] { Export(); },
+                       Guard::Tell{"Cannot write the results report: ", "The results report could not be written.\n"});
             break;
         case ShareSheet::Choice::Picture: ShareWritten("standings picture", ResultsFiles::PICTURE_FILE_NAME, ResultsFiles::WritePicture); break;
         case ShareSheet::Choice::Pdf: ShareWritten("PDF report", ResultsFiles::PDF_FILE_NAME, ResultsFiles::WritePdf); break;
@@ -576,7 +577,8 @@ void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
                                  void (*write)(const Session&, const std::string&)) {
     const std::string path = DataHandler::DataFolder() + "/" + fileName;
     const std::string tell = std::string("The ") + what + " could not be written.\n";
-    if (Guard::Run(what, [&] { write(CurrentSession(sessionManager), path); }, tell.c_str())) ShareFile(path);
+    if (Guard::Run(what, [&] { write(CurrentSession(sessionManager), path); }, Guard::Tell{"", tell.c_str()}))
+        ShareFile(path);
 }
 
 void ResultsFolded::ShareFile(const std::string& path) {

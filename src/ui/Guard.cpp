@@ -13,20 +13,20 @@ Notifier& Installed() {
     return notifier;
 }
 
-void Fail(const char* where, const char* tell, const std::string& what) {
+void Fail(const char* where, const std::optional<Tell>& tell, const std::string& what) {
     if (!tell) {
         Log::Error(std::string("Unhandled error in ") + where + ": " + what);
         return;
     }
-    Log::Error(what);
-    if (Installed()) Installed()(tell + what);
+    Log::Error(tell->log + what);
+    if (Installed()) Installed()(tell->player + what);
 }
 
 }  // namespace
 
 void SetNotifier(Notifier notifier) { Installed() = std::move(notifier); }
 
-bool Run(const char* where, const std::function<void()>& fn, const char* tell) {
+bool Run(const char* where, const std::function<void()>& fn, std::optional<Tell> tell) {
     try {
         fn();
         return true;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,9 +20,16 @@ using Notifier = std::function<void(const std::string& message)>;
 // Where the player is told (the app's overlay); none: told failures are only logged.
 void SetNotifier(Notifier notifier);
 
+// The words of a failure the player must know about: the log reads `log` + the error, the
+// player `player` + the error.
+struct Tell {
+    const char* log = "";
+    const char* player = "";
+};
+
 // Runs `fn`; on an exception logs "Unhandled error in <where>: <what>" and returns false.
-// With `tell`, the error is logged as it stands and the player reads `tell` + what.
-bool Run(const char* where, const std::function<void()>& fn, const char* tell = nullptr);
+// With `tell`, the failure is logged and told in its words instead.
+bool Run(const char* where, const std::function<void()>& fn, std::optional<Tell> tell = std::nullopt);
 
 // A callable that forwards its arguments to `fn` behind the guard. It accepts exactly the
 // argument lists `fn` accepts, so Qt's connect can tell how many signal arguments to pass.
@@ -29,7 +37,7 @@ template <typename F>
 struct GuardedCall {
     F fn;
     const char* where;
-    const char* tell = nullptr;
+    std::optional<Tell> tell;
 
     template <typename... Args>
         requires std::invocable<F&, Args...>
@@ -39,17 +47,18 @@ struct GuardedCall {
 };
 
 template <typename F>
-GuardedCall<std::decay_t<F>> Guarded(F&& fn, const char* where = "a control callback", const char* tell = nullptr) {
+GuardedCall<std::decay_t<F>> Guarded(F&& fn, const char* where = "a control callback",
+                                     std::optional<Tell> tell = std::nullopt) {
     return {std::forward<F>(fn), where, tell};
 }
 
 // connect(sender, signal, context, fn) with `fn` behind the guard. Use it for every control:
 //   Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { SaveSession(); });
 //   Guard::Connect(exportBtn, &QPushButton::clicked, this, [this] { Export(); }, "the export",
-//                  "The results report could not be written.\n");
+//                  {{"Cannot write the results report: ", "The results report could not be written.\n"}});
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, F&& fn,
-                                const char* where = "a control callback", const char* tell = nullptr) {
+                                const char* where = "a control callback", std::optional<Tell> tell = std::nullopt) {
     return QObject::connect(sender, signal, context, Guarded(std::forward<F>(fn), where, tell));
 }
 

@@ -367,7 +367,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     EXPECT_TRUE(overlay.notificationsText->text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
         << "the player is told why: " << overlay.notificationsText->text().toStdString();
     EXPECT_NE(std::find_if(log.begin(), log.end(),
-                           [](const std::string& l) { return l.rfind("Cannot write the results report", 0) == 0; }),
+                           [](const std::string& l) { return l.rfind("Cannot write the results report: ", 0) == 0; }),
               log.end());
 }
 

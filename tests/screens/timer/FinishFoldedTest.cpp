@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PanelProbes.h"
+#include "LogCapture.h"
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
 #include "widgets/UINumber.h"
@@ -225,7 +226,13 @@ TEST_F(FinishFoldedTest, AGroupTheSessionRefusesKeepsItsRidersOnOffer) {
     Session& s = session();
     s.data.results.overallResults.riderResultsList.push_back({1, "1", 2147483000, 1, false});
 
+    const LogCapture log;
     EnterGroup(10, {1, 2});
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("Finish group not entered: ", 0) == 0; }),
+              lines.end())
+        << "the log says what was refused";
     EXPECT_EQ(StageResult("1"), nullptr);
     EXPECT_EQ(StageResult("2"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

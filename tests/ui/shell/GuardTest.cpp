@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,18 +67,22 @@ TEST(Guard, TheConnectionEndsWithItsContext) {
 TEST(Guard, AFailureConnectedWithWordsForThePlayerIsToldThroughTheInstalledNotifier) {
     struct Case {
         const char* rule;
-        const char* tell;
+        std::optional<Guard::Tell> tell;
         bool notifier;
         std::string logged;
         std::vector<std::string> told;
     };
     const Case cases[] = {
-        {"told: the error as it stands in the log, the words and the error for the player",
-         "This group could not be entered: ", true, "rider 12 is placed twice",
+        {"told: the log's words and the error in the log, the player's words and the error for the player",
+         Guard::Tell{"Finish group not entered: ", "This group could not be entered: "}, true,
+         "Finish group not entered: rider 12 is placed twice",
          {"This group could not be entered: rider 12 is placed twice"}},
-        {"not told: the unhandled error in the log only", nullptr, true,
+        {"told with no words for the log: the error as it stands", Guard::Tell{"", "Not saved: "}, true,
+         "rider 12 is placed twice", {"Not saved: rider 12 is placed twice"}},
+        {"not told: the unhandled error in the log only", std::nullopt, true,
          "Unhandled error in the save control: rider 12 is placed twice", {}},
-        {"told, but no notifier installed: logged only", "Not saved: ", false, "rider 12 is placed twice", {}},
+        {"told, but no notifier installed: logged only", Guard::Tell{"Not saved: ", "Not saved: "}, false,
+         "Not saved: rider 12 is placed twice", {}},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -88,7 +93,7 @@ TEST(Guard, AFailureConnectedWithWordsForThePlayerIsToldThroughTheInstalledNotif
                        [] { throw std::invalid_argument("rider 12 is placed twice"); }, "the save control", c.tell);
         button.click();
         Guard::SetNotifier(nullptr);
-        EXPECT_TRUE(log.Has(Log::Level::Error, c.logged)) << c.rule;
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{c.logged}) << c.rule;
         EXPECT_EQ(told, c.told) << c.rule;
     }
 }
