@@ -14,6 +14,7 @@
 #include "app/AppLayout.h"
 #include "app/Recovery.h"
 #include "ui/Device.h"
+#include "ui/FrameLoop.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
 #include "ui/ReadingOrder.h"
@@ -76,9 +77,15 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
         overlay->DisplayNotification(message);
     });
 
-    DesktopShareDialog::tell = [](const std::string& message) {
-        if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
-    };
+    // The share dialog the results are handed to: a test's when given, else the desktop's.
+    ShareDialog* shareDialog = options.shareDialog;
+    if (!shareDialog) {
+        m_desktopShareDialog = std::make_unique<DesktopShareDialog>();
+        m_desktopShareDialog->tell = [overlay = m_notificationHandler](const std::string& message) {
+            overlay->DisplayNotification(message);
+        };
+        shareDialog = m_desktopShareDialog.get();
+    }
 
     // The device the layout adapts to: a test's fake when one is installed, else this window's.
     Device* device = Device::Installed();
@@ -91,7 +98,8 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     // The sequencer exists before the screens so that their context is complete when they are
     // built; it starts (creates the saves folder, runs the menu) only once everything is ready.
     m_sceneManager = new SceneManager(this);
-    const ScreenContext context{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device};
+    const ScreenContext context{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
+                                &FrameLoop::Instance(), shareDialog};
     m_sceneList = CreateScenes(m_sceneRoot, context);
     for (Scene* scene : m_sceneList.scenes) scene->setGeometry(m_sceneRoot->rect());
     if (m_sceneList.loadScene) {

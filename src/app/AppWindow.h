@@ -9,10 +9,12 @@
 
 #include "app/Screens.h"
 
+class DesktopShareDialog;
 class NotificationHandler;
 class SceneManager;
 class ScreenSaverInhibitor;
 class SessionManager;
+class ShareDialog;
 
 // The one window: the screens stacked in one screen area, the overlay above them, and the
 // start-up wiring. Creation order: the session manager and the overlay (shared instances),
@@ -28,6 +30,9 @@ public:
         // Where the desktop's screen-saver service is asked to keep the screen on during a
         // race; the session bus when not given.
         std::optional<QDBusConnection> screenSaverBus = std::nullopt;
+        // The share dialog the screens hand files to, borrowed for the window's life; the
+        // desktop's (reveal the file, copy its path) when not given.
+        ShareDialog* shareDialog = nullptr;
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
@@ -71,4 +76,6 @@ private:
     // The device this window installed (none when a test had installed its own).
     QObject* m_ownDevice = nullptr;
     ScreenSaverInhibitor* m_screenSaverInhibitor = nullptr;
+    // The window's own share dialog, when none was given; outlives the screens.
+    std::unique_ptr<DesktopShareDialog> m_desktopShareDialog;
 };

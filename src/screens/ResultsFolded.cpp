@@ -290,7 +290,7 @@ void ResultsFolded::BuildLayout() {
         modes->addWidget(button, 1);
         Guard::Connect(button, &QPushButton::clicked, this, [this, forOverall] { Switch(forOverall); },
                        "the results panel");
-        return new UIResultsTypeBtn(button, this, forOverall);
+        return new UIResultsTypeBtn(button, this, forOverall, m_context.frameLoop);
     };
     stageBtn = addMode("stageBtn", QStringLiteral("Stage"), false);
     overallBtn = addMode("overallBtn", QStringLiteral("Overall"), true);
@@ -583,13 +583,17 @@ void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
 
 void ResultsFolded::ShareFile(const std::string& path) {
     // One sequence per press: two presses in one frame open the dialog twice.
-    auto* share = new TimedSequence(this);
+    auto* share = new TimedSequence(this, m_context.frameLoop);
     share->WaitEndOfFrame().Then([this, path] {
+        if (!m_context.shareDialog) {
+            Log::Error("No share dialog to hand the file to [" + path + "]");
+            return;
+        }
         QPointer<ResultsFolded> self(this);
-        ShareDialog::Instance().Share(path, SHARE_SUBJECT,
-                                      [self](ShareDialog::Result result, const std::string& shareTarget) {
-                                          if (self) self->RecieveShareResult(result, shareTarget);
-                                      });
+        m_context.shareDialog->Share(path, SHARE_SUBJECT,
+                                     [self](ShareDialog::Result result, const std::string& shareTarget) {
+                                         if (self) self->RecieveShareResult(result, shareTarget);
+                                     });
     });
     connect(share, &TimedSequence::finished, share, &QObject::deleteLater);
     share->Start();

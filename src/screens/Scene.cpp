@@ -27,7 +27,7 @@ void Scene::BringToFront() {
     if (overlay && overlay->parentWidget() == parentWidget()) overlay->raise();
 }
 
-TimedSequence* Scene::NewSequence() { return new TimedSequence(this); }
+TimedSequence* Scene::NewSequence() { return new TimedSequence(this, m_context.frameLoop); }
 
 void Scene::StopTimedSequences() {
     for (TimedSequence* sequence : findChildren<TimedSequence*>()) sequence->Stop();

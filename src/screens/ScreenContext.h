@@ -3,9 +3,11 @@
 #include <string>
 
 class Device;
+class FrameLoop;
 class NotificationHandler;
 class SceneManager;
 class SessionManager;
+class ShareDialog;
 
 // What the app hands every screen and panel in its constructor: the services a screen works
 // with, so that nothing in a screen reaches for a shared instance and a test can build one
@@ -19,6 +21,11 @@ struct ScreenContext {
     SceneManager* sceneManager = nullptr;
     NotificationHandler* overlay = nullptr;
     Device* device = nullptr;
+    // The frame loop the screen's per-frame checks subscribe to (the draw's position labels,
+    // the results panel's mode buttons); none: they update only when the screen asks.
+    FrameLoop* frameLoop = nullptr;
+    // The device's share dialog the results files are handed to; none: nothing is shared.
+    ShareDialog* shareDialog = nullptr;
 
     // Tells the player through the overlay; without one the message is only logged.
     void Tell(const std::string& message) const;

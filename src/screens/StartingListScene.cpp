@@ -102,7 +102,7 @@ void StartingListScene::RunScene() {
     for (UITeamOrderRow* old : contentTeamOrder->findChildren<UITeamOrderRow*>(Qt::FindDirectChildrenOnly))
         contentTeamOrder->layout()->removeWidget(old);
     for (const Team& team : session.data.teams) {
-        auto* row = new UITeamOrderRow(contentTeamOrder);
+        auto* row = new UITeamOrderRow(m_context.frameLoop, contentTeamOrder);
         contentTeamOrder->layout()->addWidget(row);
         row->Set(team);
         row->UpdatePosition();

@@ -20,7 +20,10 @@ public:
 
     static constexpr int FRAME_MS = 16;
 
+    // The app's frame loop. Screens and widgets are handed it through their context; a test
+    // may build a loop of its own to step.
     static FrameLoop& Instance();
+    FrameLoop();
 
     // Called every frame until removed or until `context` is destroyed.
     Id OnFrame(QObject* context, Callback callback);
@@ -44,7 +47,6 @@ private:
         Callback callback;
     };
 
-    FrameLoop();
     Id Add(Phase phase, QObject* context, Callback callback);
     void RunPhase(Phase phase);
     void UpdateTimer();

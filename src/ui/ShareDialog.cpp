@@ -7,15 +7,6 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-namespace {
-
-std::unique_ptr<ShareDialog>& Installed() {
-    static std::unique_ptr<ShareDialog> dialog;
-    return dialog;
-}
-
-}  // namespace
-
 const char* ShareDialog::ResultName(Result result) {
     switch (result) {
     case Result::Shared: return "Shared";
@@ -24,13 +15,6 @@ const char* ShareDialog::ResultName(Result result) {
     }
     return "Unknown";
 }
-
-ShareDialog& ShareDialog::Instance() {
-    if (!Installed()) Installed() = std::make_unique<DesktopShareDialog>();
-    return *Installed();
-}
-
-void ShareDialog::SetInstance(std::unique_ptr<ShareDialog> dialog) { Installed() = std::move(dialog); }
 
 void DesktopShareDialog::Share(const std::string& filePath, const std::string& /*subject*/,
                                Callback callback) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 // The device's share dialog: given one file, a subject and a result callback. The callback runs
-// on the UI thread, possibly before Share returns. The app installs the desktop dialog; tests
-// install a FakeShareDialog.
+// on the UI thread, possibly before Share returns. The app hands its desktop dialog to the
+// screens in their context; tests hand them a FakeShareDialog.
 class ShareDialog {
 public:
     enum class Result { Unknown, Shared, NotShared };
@@ -19,11 +18,6 @@ public:
 
     // "Unknown", "Shared", "NotShared": the outcome's name for the log.
     static const char* ResultName(Result result);
-
-    // The dialog in use; a DesktopShareDialog until one is installed. Installing takes ownership;
-    // nullptr goes back to the desktop dialog.
-    static ShareDialog& Instance();
-    static void SetInstance(std::unique_ptr<ShareDialog> dialog);
 };
 
 // On a desktop there is no share sheet: the file's folder is opened in the file manager and the
@@ -35,9 +29,8 @@ public:
     void Share(const std::string& filePath, const std::string& subject, Callback callback) override;
     // Tests and headless runs turn off opening the file manager; the clipboard is still set.
     bool openFolder = true;
-    // Where the player reads the message (the app routes it to its overlay). Shared by every
-    // desktop dialog, since the one in use is created on first use.
-    static inline std::function<void(const std::string& message)> tell;
+    // Where the player reads the message (the app routes it to its overlay); none: not told.
+    std::function<void(const std::string& message)> tell;
 };
 
 // Records every call and answers with `result` and `shareTarget` at once (or never, when

@@ -6,7 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
-TimedSequence::TimedSequence(QWidget* owner) : QObject(owner), m_owner(owner) {
+TimedSequence::TimedSequence(QWidget* owner, FrameLoop* frameLoop)
+    : QObject(owner), m_owner(owner), m_frameLoop(frameLoop) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TimedSequence::Advance);
     if (owner) owner->installEventFilter(this);
@@ -72,9 +73,13 @@ void TimedSequence::Advance() {
             return;
         case Step::Kind::WaitEndOfFrame: {
             const unsigned generation = m_generation;
-            FrameLoop::Instance().AtEndOfFrame(this, [this, generation] {
+            const auto resume = [this, generation] {
                 if (generation == m_generation) Advance();
-            });
+            };
+            if (m_frameLoop)
+                m_frameLoop->AtEndOfFrame(this, resume);
+            else
+                QTimer::singleShot(0, this, resume);
             return;
         }
         }

@@ -6,20 +6,22 @@
 #include <functional>
 #include <vector>
 
+class FrameLoop;
 class QWidget;
 
 // A timed sequence: steps that run one after another, separated by waits of some seconds or
 // until the end of the frame. It belongs to a widget (its screen or a panel of it) and stops
 // when that widget is hidden or destroyed; a stopped sequence runs no further step. Steps run
-// behind the boundary guard; a step that throws ends the sequence.
+// behind the boundary guard; a step that throws ends the sequence. The end of the frame is
+// `frameLoop`'s (borrowed, outlives the sequence); without one, the next turn of the event loop.
 //
-//   auto* draw = new TimedSequence(this);
+//   auto* draw = new TimedSequence(this, frameLoop);
 //   for (int i = 0; i < n; ++i) draw->Wait(0.5).Then([this, i] { ShowPosition(i); });
 //   draw->Start();
 class TimedSequence : public QObject {
     Q_OBJECT
 public:
-    explicit TimedSequence(QWidget* owner);
+    TimedSequence(QWidget* owner, FrameLoop* frameLoop);
     ~TimedSequence() override;
 
     TimedSequence& Then(std::function<void()> step);
@@ -48,6 +50,7 @@ private:
     void Advance();
 
     QPointer<QWidget> m_owner;
+    FrameLoop* m_frameLoop = nullptr;
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
     bool m_running = false;

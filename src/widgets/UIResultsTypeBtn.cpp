@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPushButton>
 
-UIResultsTypeBtn::UIResultsTypeBtn(QPushButton* image_, ResultsTabOwner* results_, bool overall_)
-    : QObject(image_), image(image_), results(results_), overall(overall_) {
+UIResultsTypeBtn::UIResultsTypeBtn(QPushButton* image_, ResultsTabOwner* results_, bool overall_, FrameLoop* frameLoop)
+    : QObject(image_), image(image_), results(results_), overall(overall_), m_frameLoop(frameLoop) {
     setObjectName(QStringLiteral("UIResultsTypeBtn"));
     UpdateColor();
     image_->installEventFilter(this);
@@ -14,11 +14,12 @@ UIResultsTypeBtn::UIResultsTypeBtn(QPushButton* image_, ResultsTabOwner* results
 UIResultsTypeBtn::~UIResultsTypeBtn() { Subscribe(false); }
 
 void UIResultsTypeBtn::Subscribe(bool on) {
+    if (on) UpdateColor();
+    if (!m_frameLoop) return;
     if (on && !m_frameId) {
-        UpdateColor();
-        m_frameId = FrameLoop::Instance().OnFrame(this, [this] { UpdateColor(); });
+        m_frameId = m_frameLoop->OnFrame(this, [this] { UpdateColor(); });
     } else if (!on && m_frameId) {
-        FrameLoop::Instance().Remove(m_frameId);
+        m_frameLoop->Remove(m_frameId);
         m_frameId = 0;
     }
 }

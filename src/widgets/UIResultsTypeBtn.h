@@ -10,13 +10,13 @@
 class QPushButton;
 
 // One of the results panel's two mode buttons (current stage / general classification): a
-// component on the button. Every frame while the button is shown it takes `normal` when the
-// panel's mode equals the mode it stands for, `disabled` otherwise. What pressing it does is
-// the panel's wiring.
+// component on the button. Every frame of `frameLoop` while the button is shown it takes
+// `normal` when the panel's mode equals the mode it stands for, `disabled` otherwise (no frame
+// loop: when shown and when UpdateColor is called). What pressing it does is the panel's wiring.
 class UIResultsTypeBtn : public QObject {
     Q_OBJECT
 public:
-    UIResultsTypeBtn(QPushButton* image, ResultsTabOwner* results, bool overall);
+    UIResultsTypeBtn(QPushButton* image, ResultsTabOwner* results, bool overall, FrameLoop* frameLoop);
     ~UIResultsTypeBtn() override;
 
     QPointer<QPushButton> image;
@@ -36,5 +36,6 @@ protected:
 private:
     // A hidden button takes no frame time: it checks again as soon as it is shown.
     void Subscribe(bool on);
+    FrameLoop* m_frameLoop = nullptr;
     FrameLoop::Id m_frameId = 0;
 };

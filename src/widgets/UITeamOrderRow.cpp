@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 
-UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
+UITeamOrderRow::UITeamOrderRow(FrameLoop* frameLoop, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("UITeamOrderRow"));
     setMinimumHeight(68);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -37,7 +37,7 @@ UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
 
-    FrameLoop::Instance().OnFrame(this, [this] { UpdatePosition(); });
+    if (frameLoop) frameLoop->OnFrame(this, [this] { UpdatePosition(); });
 }
 
 void UITeamOrderRow::Set(const Team& shown) {

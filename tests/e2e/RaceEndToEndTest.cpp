@@ -51,17 +51,13 @@ class RaceEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        auto dialog = std::make_unique<FakeShareDialog>();
-        share = dialog.get();
-        ShareDialog::SetInstance(std::move(dialog));
-        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
+        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true, std::nullopt, share});
         window->resize(AppWindow::DEFAULT_SIZE);
         window->show();
         Settle();
     }
     void TearDown() override {
         window.reset();
-        ShareDialog::SetInstance(nullptr);
     }
 
     template <typename T>
@@ -180,8 +176,10 @@ protected:
     }
 
     TempDir data;
+    // Outlives the window, which borrows it.
+    FakeShareDialog shareDialog;
+    FakeShareDialog* share = &shareDialog;
     std::unique_ptr<AppWindow> window;
-    FakeShareDialog* share = nullptr;
 };
 
 TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {

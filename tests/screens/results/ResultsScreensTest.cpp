@@ -23,6 +23,7 @@
 #include "screens/SceneManager.h"
 #include "screens/ShareSheet.h"
 #include "ui/Colors.h"
+#include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
 #include "widgets/ColorImage.h"
 #include "widgets/UIBonusRow.h"
@@ -93,24 +94,22 @@ protected:
         ApplyTheme();
         DataHandler::SetDataFolder(dir.Str());
         NewRace(manager);
-        auto dialog = std::make_unique<FakeShareDialog>();
-        share = dialog.get();
-        ShareDialog::SetInstance(std::move(dialog));
         previousSink = Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
         window.resize(430, 900);
         window.show();
     }
     void TearDown() override {
         Log::SetSink(previousSink);
-        ShareDialog::SetInstance(nullptr);
     }
     Session& session() { return *manager.session; }
 
     TempDir dir;
     SessionManager manager;
-    // The screens' context: the session manager only, unless a test adds a sequencer.
-    ScreenContext context{&manager};
-    FakeShareDialog* share = nullptr;
+    FakeShareDialog shareDialog;
+    FakeShareDialog* share = &shareDialog;
+    // The screens' context: the session manager, the frame loop and the share dialog, unless a
+    // test adds a sequencer.
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance(), share};
     std::vector<std::string> log;
     Log::Sink previousSink;
     QWidget window;

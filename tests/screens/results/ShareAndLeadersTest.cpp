@@ -18,6 +18,7 @@
 #include "screens/ResultsFolded.h"
 #include "screens/ShareSheet.h"
 #include "share/ResultsFiles.h"
+#include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
 #include "widgets/UIJerseyMark.h"
 #include "widgets/UIRiderRow.h"
@@ -49,16 +50,12 @@ protected:
         ApplyTheme();
         DataHandler::SetDataFolder(dir.Str());
         NewRace(manager, 3);
-        auto dialog = std::make_unique<FakeShareDialog>();
-        share = dialog.get();
-        ShareDialog::SetInstance(std::move(dialog));
         previousSink = Log::SetSink([](Log::Level, const std::string&) {});
         window.resize(390, 844);
         window.show();
     }
     void TearDown() override {
         Log::SetSink(previousSink);
-        ShareDialog::SetInstance(nullptr);
     }
     Session& session() { return *manager.session; }
 
@@ -76,8 +73,9 @@ protected:
 
     TempDir dir;
     SessionManager manager;
-    ScreenContext context{&manager};
-    FakeShareDialog* share = nullptr;
+    FakeShareDialog shareDialog;
+    FakeShareDialog* share = &shareDialog;
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance(), share};
     Log::Sink previousSink;
     QWidget window;
 };

@@ -52,7 +52,7 @@ protected:
     }
 
     SessionManager sessions;
-    StartingListScene scene{ScreenContext{&sessions}};
+    StartingListScene scene{ScreenContext{&sessions, nullptr, nullptr, nullptr, &FrameLoop::Instance()}};
 };
 
 }  // namespace

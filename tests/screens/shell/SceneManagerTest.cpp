@@ -280,7 +280,7 @@ TEST_F(SceneManagerTest, LeavingAScreenStopsTheTimedSequencesOfItAndItsPanels) {
     int ran = 0;
     TimedSequence* own = scenes[3]->NewSequence();
     own->Wait(0.03).Then([&ran] { ++ran; });
-    auto* panels = new TimedSequence(panel);
+    auto* panels = new TimedSequence(panel, nullptr);
     panels->Wait(0.03).Then([&ran] { ++ran; });
     own->Start();
     panels->Start();

@@ -1,4 +1,6 @@
+#include <QBoxLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -6,26 +8,44 @@
 #include <memory>
 #include <vector>
 
+#include "PanelProbes.h"
+#include "TempDir.h"
+#include "core/ColorTranslator.h"
+#include "core/DataHandler.h"
 #include "core/SessionManager.h"
 #include "core/StageChain.h"
 #include "screens/NotificationHandler.h"
+#include "screens/ResultsFolded.h"
 #include "screens/Scene.h"
 #include "screens/SceneManager.h"
 #include "screens/ScreenContext.h"
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
 #include "screens/TimerScene.h"
+#include "ui/FrameLoop.h"
+#include "ui/ShareDialog.h"
+#include "widgets/UITeamOrderRow.h"
 
 namespace {
 
 // Screens built on their own with a context of the test's making, no app around them. Decoys
 // made after the given services are the shared instances, so a screen that reached for a
-// shared instance instead of its context would act on a decoy.
+// shared instance instead of its context would act on a decoy; the frame loop given is the
+// test's own, so one that ticked on the app's loop would not move.
 class ScreenContextTest : public ::testing::Test {
 public:
     void SetUp() override {
+        // The store's folder is the one setting the panels read outside their context.
+        DataHandler::SetDataFolder(data.Str());
         given.CreateSession("given");
         given.session->data.stageChain = std::make_shared<StageChain>();
+        given.session->data.stageChain->AddStage(Stage{"Only stage", 1, 1, 300, 180, 1, 1});
+        for (const char* name : {"A", "B", "C"}) {
+            const std::string id = std::to_string(given.session->data.teams.size() + 1);
+            const Rider rider{id, std::string("Rider ") + name, std::stoi(id)};
+            given.session->data.teams.push_back(Team(name, ColorTranslator::GetArray({0.2f, 0.5f, 0.5f, 1}), {rider}, id));
+            given.session->data.riders.push_back(rider);
+        }
         decoy.CreateSession("decoy");
         decoyChain = decoy.session->data.stageChain = std::make_shared<StageChain>();
         ASSERT_EQ(SessionManager::Instance, &decoy);
@@ -39,8 +59,15 @@ public:
         host.show();
     }
 
-    ScreenContext Context() { return ScreenContext{&given, &sequencer, overlay, nullptr}; }
+    ScreenContext Context() { return ScreenContext{&given, &sequencer, overlay, nullptr, &frames, &shareDialog}; }
+    // The draw's position labels, top to bottom.
+    static std::string Positions(const StartingListScene& scene) {
+        std::string positions;
+        for (UITeamOrderRow* row : CurrentOrder(scene)) positions += row->position->text().toStdString();
+        return positions;
+    }
 
+    TempDir data;
     QWidget host;
     SessionManager given;
     NotificationHandler* overlay = new NotificationHandler(&host);
@@ -49,6 +76,8 @@ public:
     std::shared_ptr<StageChain> decoyChain;
     SceneManager sequencer;
     std::vector<Scene*> scenes;
+    FrameLoop frames;
+    FakeShareDialog shareDialog;
 };
 
 TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
@@ -82,6 +111,35 @@ TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
              t.overlay->Confirm(false);
          },
          [](ScreenContextTest& t) { EXPECT_EQ(t.sequencer.sceneIndex, SceneManager::MENU); }},
+        {"the draw's position labels follow the given frame loop",
+         [](ScreenContextTest& t) {
+             auto* starting = new StartingListScene(t.Context(), &t.host);
+             starting->RunScene();
+             starting->StartTeamOrder();
+             ASSERT_EQ(Positions(*starting), "123");
+             auto* layout = static_cast<QBoxLayout*>(starting->contentTeamOrder->layout());
+             UITeamOrderRow* last = CurrentOrder(*starting).back();
+             layout->removeWidget(last);
+             layout->insertWidget(0, last);
+             FrameLoop::Instance().RunFrame();
+             EXPECT_EQ(Positions(*starting), "312") << "the app's frame loop does not reach the rows";
+             t.frames.RunFrame();
+             EXPECT_EQ(Positions(*starting), "123");
+         },
+         [](ScreenContextTest&) {}},
+        {"the results panel hands its report to the given share dialog at the given loop's end of frame",
+         [](ScreenContextTest& t) {
+             auto* results = new ResultsFolded(t.Context(), &t.host);
+             results->CallShareDialog();
+             FrameLoop::Instance().RunFrame();
+             EXPECT_TRUE(t.shareDialog.calls.empty()) << "not at the end of the app's frame";
+             t.frames.RunFrame();
+         },
+         [](ScreenContextTest& t) {
+             ASSERT_EQ(t.shareDialog.calls.size(), 1u);
+             EXPECT_EQ(t.shareDialog.calls[0].subject, ResultsFolded::SHARE_SUBJECT);
+             EXPECT_EQ(t.shareDialog.calls[0].filePath.rfind(t.data.Str(), 0), 0u) << "a file of the data folder";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);

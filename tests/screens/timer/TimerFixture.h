@@ -23,6 +23,8 @@
 #include "screens/SceneManager.h"
 #include "screens/ScreenContext.h"
 #include "screens/TimerScene.h"
+#include "ui/FrameLoop.h"
+#include "ui/ShareDialog.h"
 #include "ui/Theme.h"
 #include "widgets/UIRider.h"
 
@@ -55,7 +57,7 @@ protected:
 
         tell = std::make_unique<TellThrough>(*overlay);
         sequencer = std::make_unique<SceneManager>();
-        context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr};
+        context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr, &FrameLoop::Instance(), &shareDialog};
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
         for (int i = 0; i < 6; ++i) {
             Scene* scene = i == 4   ? (timer = new TimerScene(context, window.get()))
@@ -199,6 +201,8 @@ protected:
     TimerScene* timer = nullptr;
     std::unique_ptr<SceneManager> sequencer;
     std::unique_ptr<TellThrough> tell;
-    // What the screens are given: the fixture's session manager, sequencer and overlay.
+    FakeShareDialog shareDialog;
+    // What the screens are given: the fixture's session manager, sequencer, overlay and share
+    // dialog, and the app's frame loop.
     ScreenContext context;
 };

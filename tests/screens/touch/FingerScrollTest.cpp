@@ -22,6 +22,7 @@
 #include "screens/ScreenContext.h"
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
+#include "ui/FrameLoop.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ public:
     TempDir data;
     QWidget host;
     SessionManager manager;
-    ScreenContext context{&manager};
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance()};
 };
 
 // The first control the player can see in the list, if the rows have any.

@@ -67,11 +67,9 @@ protected:
     // The report the app writes for a save: resumed from the saved games, then "Export and
     // share" and the CSV on the end-of-stage screen.
     std::string AppReport(const std::string& key) {
-        auto dialog = std::make_unique<FakeShareDialog>();
-        FakeShareDialog* share = dialog.get();
-        ShareDialog::SetInstance(std::move(dialog));
+        FakeShareDialog share;
         Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        AppWindow window(AppWindow::Options{data.Str(), true});
+        AppWindow window(AppWindow::Options{data.Str(), true, std::nullopt, &share});
         window.show();
         QApplication::processEvents();
         const auto tap = [](QAbstractButton* b) {
@@ -95,9 +93,7 @@ protected:
         ResultsFolded* results = end->resultsPanel->isVisible() ? end->stageResults : end->finalResults;
         tap(results->exportBtn);
         tap(results->shareSheet->csvBtn);
-        std::string report = share->calls.empty() ? "<nothing shared>" : ReadFile(share->calls.back().filePath);
-        ShareDialog::SetInstance(nullptr);
-        return report;
+        return share.calls.empty() ? "<nothing shared>" : ReadFile(share.calls.back().filePath);
     }
 
     TempDir data;

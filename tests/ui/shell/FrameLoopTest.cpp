@@ -77,20 +77,29 @@ TEST(FrameLoop, TicksOnItsOwnWhileSubscribed) {
 }
 
 TEST(TimedSequence, RunsStepsWithTheirWaits) {
-    QWidget owner;
-    owner.show();
-    std::string steps;
-    auto* sequence = new TimedSequence(&owner);
-    sequence->Then([&] { steps += "a"; }).Wait(0.05).Then([&] { steps += "b"; }).WaitEndOfFrame().Then([&] {
-        steps += "c";
-    });
-    QElapsedTimer clock;
-    clock.start();
-    sequence->Start();
-    EXPECT_EQ(steps, "a") << "the first step runs at once, the rest after the wait";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return steps == "abc"; }, 2000));
-    EXPECT_GE(clock.elapsed(), 45);
-    EXPECT_FALSE(sequence->IsRunning());
+    // The end of the frame is the given loop's (here one of the test's own, not the app's);
+    // without a loop it is the next turn of the event loop.
+    for (const bool withLoop : {true, false}) {
+        SCOPED_TRACE(withLoop ? "with a frame loop" : "without a frame loop");
+        FrameLoop loop;
+        QWidget owner;
+        owner.show();
+        std::string steps;
+        std::uint64_t frameAtC = 0;
+        auto* sequence = new TimedSequence(&owner, withLoop ? &loop : nullptr);
+        sequence->Then([&] { steps += "a"; }).Wait(0.05).Then([&] { steps += "b"; }).WaitEndOfFrame().Then([&] {
+            steps += "c";
+            frameAtC = loop.FrameCount();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        sequence->Start();
+        EXPECT_EQ(steps, "a") << "the first step runs at once, the rest after the wait";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return steps == "abc"; }, 2000));
+        EXPECT_GE(clock.elapsed(), 45);
+        EXPECT_FALSE(sequence->IsRunning());
+        EXPECT_EQ(frameAtC, withLoop ? 1u : 0u) << "the last step waited for the given loop's frame";
+    }
 }
 
 TEST(TimedSequence, StopsWhenItsWidgetHides) {
@@ -99,7 +108,7 @@ TEST(TimedSequence, StopsWhenItsWidgetHides) {
     auto* panel = new QWidget(&screen);
     panel->show();
     int late = 0;
-    auto* sequence = new TimedSequence(panel);
+    auto* sequence = new TimedSequence(panel, nullptr);
     sequence->Wait(0.03).Then([&] { ++late; });
     sequence->Start();
     screen.hide();  // hiding the screen hides the panel inside it
@@ -116,7 +125,7 @@ TEST(TimedSequence, AThrowingStepEndsTheSequence) {
     LogCapture log;
     QWidget owner;
     int after = 0;
-    auto* sequence = new TimedSequence(&owner);
+    auto* sequence = new TimedSequence(&owner, nullptr);
     sequence->Then([] { throw std::runtime_error("step boom"); }).Then([&] { ++after; });
     sequence->Start();
     EXPECT_EQ(after, 0);

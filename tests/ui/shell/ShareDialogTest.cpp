@@ -24,15 +24,6 @@ TEST(ShareDialog, FakeRecordsTheCallAndAnswers) {
     EXPECT_EQ(target, "fake");
 }
 
-TEST(ShareDialog, InstalledDialogIsTheOneInUse) {
-    auto fake = std::make_unique<FakeShareDialog>();
-    FakeShareDialog* raw = fake.get();
-    ShareDialog::SetInstance(std::move(fake));
-    EXPECT_EQ(&ShareDialog::Instance(), raw);
-    ShareDialog::SetInstance(nullptr);
-    EXPECT_NE(dynamic_cast<DesktopShareDialog*>(&ShareDialog::Instance()), nullptr);
-}
-
 TEST(ShareDialog, DesktopCopiesThePathOrReportsAMissingFile) {
     TempDir dir;
     const std::string file = dir.Str() + "/results.csv";
@@ -40,7 +31,7 @@ TEST(ShareDialog, DesktopCopiesThePathOrReportsAMissingFile) {
     DesktopShareDialog desktop;
     desktop.openFolder = false;
     std::vector<std::string> told;
-    DesktopShareDialog::tell = [&](const std::string& message) { told.push_back(message); };
+    desktop.tell = [&](const std::string& message) { told.push_back(message); };
 
     ShareDialog::Result got = ShareDialog::Result::Unknown;
     desktop.Share(file, "s", [&](ShareDialog::Result r, const std::string&) { got = r; });
@@ -53,6 +44,5 @@ TEST(ShareDialog, DesktopCopiesThePathOrReportsAMissingFile) {
     EXPECT_EQ(got, ShareDialog::Result::NotShared);
     ASSERT_EQ(told.size(), 2u);
     EXPECT_NE(told[1].find("missing"), std::string::npos) << told[1];
-    DesktopShareDialog::tell = nullptr;
     EXPECT_STREQ(ShareDialog::ResultName(ShareDialog::Result::NotShared), "NotShared");
 }
