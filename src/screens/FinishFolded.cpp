@@ -268,14 +268,11 @@ void FinishFolded::Save() {
     saveBtn->setEnabled(false);
     emit saved();
 
-    if (done.closedStage) {
-        // The entry has written the end-of-stage save (a failure has been told to the player;
-        // the stage closes in memory either way) and completed the stage: the end-of-stage
-        // screen.
-        if (SceneManager* scenes = sceneManager) scenes->StartScene(SceneManager::END_OF_STAGE);
-    } else {
-        ShowTimerPanel();
-    }
+    // When the entry completed the stage it has written the end-of-stage save (a failure has
+    // been told to the player; the stage closes in memory either way): the end-of-stage
+    // screen, or the timer when that screen cannot open (the player has been told why).
+    const bool ended = done.closedStage && sceneManager && sceneManager->StartScene(SceneManager::END_OF_STAGE);
+    if (!ended) ShowTimerPanel();
     hide();
 }
 

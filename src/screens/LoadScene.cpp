@@ -192,13 +192,15 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
 
     SceneManager* scenes = sceneManager;
     if (!scenes) throw std::logic_error("LoadScene has no screen sequencer");
-    if (stageFinished) {
-        scenes->StartScene(SceneManager::END_OF_STAGE);
-        Log::Info("Starting Scene 5 with Results");
-    } else {
-        scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
-        Log::Info("Starting Scene 4 with Game Timer");
+    const bool started = stageFinished ? scenes->StartScene(SceneManager::END_OF_STAGE)
+                                       : scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+    if (!started) {
+        // The sequencer has told the player why; they stay here with the game they had.
+        manager.session = previous;
+        if (!timerWasVisible) timerScene->hide();
+        return;
     }
+    Log::Info(stageFinished ? "Starting Scene 5 with Results" : "Starting Scene 4 with Game Timer");
     hide();
 }
 

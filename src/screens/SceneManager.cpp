@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <iterator>
 
 SceneManager::SceneManager(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("SceneManager")); }
 
@@ -37,35 +38,71 @@ bool SceneManager::Launch() {
     return true;
 }
 
-void SceneManager::StartScene(int index) {
+bool SceneManager::StartScene(int index) {
     if (index == FIRST_SETUP) {
         const std::optional<std::string> key = NewSessionKey();
         if (!key) {
             Log::Error("No free session key for today");
             if (notificationHandler) notificationHandler->DisplayNotification(NO_FREE_KEY_TEXT);
-            return;
+            return false;
         }
-        StartSceneWithKey(index, *key);
-        return;
+        return StartSceneWithKey(index, *key, Here());
     }
-    ShowScene(index);
-    current->RunScene();
-    emit sceneStarted(index);
+    return Enter(index, true, Here());
 }
 
-void SceneManager::StartSceneWithKey(int index, const std::string& key) {
+bool SceneManager::StartSceneWithKey(int index, const std::string& key, const Place& from) {
+    (void)scenes.at(static_cast<std::size_t>(index));
     // Any session that was current before is dropped without saving.
     sessionManager->CreateSession(key);
-    ShowScene(index);
-    current->RunScene();
-    emit sceneStarted(index);
+    return Enter(index, true, from);
 }
 
-void SceneManager::ShowScene(int index) {
+SceneManager::Place SceneManager::Here() const { return Place{current, sceneIndex, current && current->isVisible()}; }
+
+bool SceneManager::Enter(int index, bool run, const Place& from) {
     Scene* next = scenes.at(static_cast<std::size_t>(index));
     if (current) current->hide();
     current = next;
     sceneIndex = index;
+    try {
+        if (run)
+            next->RunScene();
+        else
+            next->BringToFront();
+    } catch (const std::exception& e) {
+        Log::Error("Cannot start " + next->objectName().toStdString() + ": " + e.what());
+        ReturnTo(from, next);
+        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, e.what()));
+        return false;
+    }
+    emit sceneStarted(index);
+    return true;
+}
+
+void SceneManager::ReturnTo(const Place& from, Scene* failed) {
+    if (failed != from.scene) failed->hide();
+    current = from.scene;
+    sceneIndex = from.index;
+    if (!from.scene) {
+        // Nowhere to return to (nothing was started yet): the menu rather than an empty window.
+        Scene* menu = scenes.empty() ? nullptr : scenes.front();
+        if (menu && menu != failed) Enter(MENU, true, Place{});
+        return;
+    }
+    // Shown where it stood: a screen that lay above it (the saved games over the menu) stays
+    // above it.
+    if (from.shown)
+        from.scene->show();
+    else
+        from.scene->BringToFront();
+}
+
+std::string SceneManager::CannotStartText(int index, const std::string& reason) {
+    static const char* const NAMES[] = {"main menu", "team selection", "stage selection",
+                                        "starting list", "game timer", "end-of-stage screen"};
+    const bool named = index >= 0 && index < static_cast<int>(std::size(NAMES));
+    return std::string("The ") + (named ? NAMES[index] : "next screen") + " could not be opened.\n\n" + reason;
 }
 
 void SceneManager::NextScene() {
@@ -81,20 +118,18 @@ void SceneManager::NextScene() {
         }
     }
     (void)scenes.at(static_cast<std::size_t>(next));
+    // Where the player comes back to when the next screen fails: this one, as it was shown.
+    const Place from = Here();
     if (current) current->CompleteScene();
     if (key)
-        StartSceneWithKey(next, *key);
+        StartSceneWithKey(next, *key, from);
     else
-        StartScene(next);
+        Enter(next, true, from);
 }
 
 void SceneManager::PreviousScene() { StartScene(sceneIndex - 1); }
 
-void SceneManager::StartSceneWithoutRun(int index) {
-    ShowScene(index);
-    current->BringToFront();
-    emit sceneStarted(index);
-}
+bool SceneManager::StartSceneWithoutRun(int index) { return Enter(index, false, Here()); }
 
 void SceneManager::HideAllScenes() {
     for (Scene* scene : scenes)

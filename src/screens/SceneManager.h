@@ -61,13 +61,17 @@ public:
 
     // Index 1 first makes a new key and session. When every key of the UTC day is taken the
     // user is told so and nothing changes.
-    void StartScene(int index);
+    //
+    // A screen whose start fails (RunScene throws) is hidden again, the screen the player was
+    // on comes back as it was (and the game that was current, when a new one was begun), and
+    // the overlay says which screen could not open and why. Returns whether the screen started.
+    bool StartScene(int index);
     // Completes the current screen, then starts the next one.
     void NextScene();
     // Starts the previous screen; the current one is not completed, so nothing reaches the session.
     void PreviousScene();
     // Shows `scenes[index]` as current without running it (its state was set by the caller).
-    void StartSceneWithoutRun(int index);
+    bool StartSceneWithoutRun(int index);
     void HideAllScenes();
     void ExitApp();
 
@@ -82,13 +86,25 @@ public:
     // What the user reads when no key is free.
     static constexpr const char* NO_FREE_KEY_TEXT =
         "No game key is free today: all 1296 are taken.\nDelete a saved game to start a new one.";
+    // What the user reads when a screen could not be started: which one, then the reason.
+    static std::string CannotStartText(int index, const std::string& reason);
 
 signals:
     // After a screen became current (run or not).
     void sceneStarted(int index);
 
 private:
-    void StartSceneWithKey(int index, const std::string& key);
-    void ShowScene(int index);
+    // The screen the player is on, to come back to when the next one fails to start.
+    struct Place {
+        Scene* scene = nullptr;
+        int index = 0;
+        bool shown = false;
+    };
+    Place Here() const;
+    bool StartSceneWithKey(int index, const std::string& key, const Place& from);
+    // Makes `scenes[index]` current and starts it (RunScene, or only shown without `run`);
+    // on a failure returns to `from`.
+    bool Enter(int index, bool run, const Place& from);
+    void ReturnTo(const Place& from, Scene* failed);
     bool m_launched = false;
 };
