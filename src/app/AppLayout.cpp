@@ -77,17 +77,21 @@ void Apply(const Places& places, Device& device, const Options& options) {
     auto* audio = new AudioManager(AudioManager::BuiltInSamples(), places.window);
     AudioManager::SetInstance(audio);
 
-    for (Scene* scene : places.scenes) {
-        if (auto* timer = qobject_cast<TimerScene*>(scene)) WireSounds(timer, audio);
-        for (QWidget* grid : scene->RiderGrids()) Adapt(grid, RIDER_COLUMNS, device);
-        if (options.animate)
-            for (QWidget* panel : scene->FoldOutPanels()) SlideIn(panel);
-    }
+    for (Scene* scene : places.scenes)
+        if (scene) ApplyToScene(scene, device, options);
     // The boxes pop; the fade behind them just appears.
     if (places.overlay && options.animate) {
         PopUp(places.overlay->notificationBox);
         PopUp(places.overlay->confirmationBox);
     }
+}
+
+void ApplyToScene(Scene* scene, Device& device, const Options& options) {
+    if (auto* timer = qobject_cast<TimerScene*>(scene))
+        if (AudioManager* audio = AudioManager::Instance()) WireSounds(timer, audio);
+    for (QWidget* grid : scene->RiderGrids()) Adapt(grid, RIDER_COLUMNS, device);
+    if (options.animate)
+        for (QWidget* panel : scene->FoldOutPanels()) SlideIn(panel);
 }
 
 }  // namespace AppLayout

@@ -34,8 +34,11 @@ struct Places {
     NotificationHandler* overlay = nullptr;
 };
 
-// Call once the screens exist, before the first screen runs. `device` is borrowed and outlives
-// the screens. Installs the app's sound manager.
+// Call before the first screen runs, with the screens built so far (a null one is skipped).
+// `device` is borrowed and outlives the screens. Installs the app's sound manager.
 void Apply(const Places& places, Device& device, const Options& options = Options());
+// The part of the layout data that belongs to one screen, for a screen built later, once the
+// sound manager is installed.
+void ApplyToScene(Scene* scene, Device& device, const Options& options = Options());
 
 }  // namespace AppLayout

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/SessionManager.h"
 #include "export/CSVFileBuilder.h"
+#include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "ui/ShareDialog.h"
@@ -97,23 +98,18 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
 
     // The sequencer exists before the screens so that their context is complete when they are
     // built; it starts (creates the saves folder, runs the menu) only once everything is ready.
+    // Each screen is built the first time it is needed, so start-up builds only the menu.
     m_sceneManager = new SceneManager(this);
-    const ScreenContext context{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
-                                &FrameLoop::Instance(), shareDialog};
-    m_sceneList = CreateScenes(m_sceneRoot, context);
-    for (Scene* scene : m_sceneList.scenes) scene->setGeometry(m_sceneRoot->rect());
-    if (m_sceneList.loadScene) {
-        m_sceneList.loadScene->setGeometry(m_sceneRoot->rect());
-        m_sceneList.loadScene->hide();
-    }
-    if (auto* menu = qobject_cast<MenuScene*>(m_sceneList.scenes.empty() ? nullptr : m_sceneList.scenes.front()))
-        menu->loadScene = m_sceneList.loadScene;
-    PrepareContent(m_sceneList);
-    AppLayout::Apply({this, m_sceneRoot, m_sceneList.scenes, m_notificationHandler}, *device);
+    m_context = ScreenContext{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
+                              &FrameLoop::Instance(), shareDialog};
+    m_device = device;
+    m_sceneList.scenes.assign(SCENE_COUNT, nullptr);
+    AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, *device);
 
     m_sceneManager->sessionManager = m_sessionManager.get();
     m_sceneManager->notificationHandler = m_notificationHandler;
     m_sceneManager->scenes = m_sceneList.scenes;
+    m_sceneManager->buildScene = [this](int index) { return BuildScene(index); };
     m_sceneManager->dataFolder = options.dataFolder;
     m_sceneManager->runAtLaunch = options.runAtLaunch;
 
@@ -124,10 +120,44 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
             [this](int index) { m_screenSaverInhibitor->SetInhibited(index == SceneManager::GAME_TIMER); });
     m_sceneManager->Launch();
     m_notificationHandler->raise();
-    if (auto* timer = m_sceneList.scenes.size() > SceneManager::GAME_TIMER
-                          ? qobject_cast<TimerScene*>(m_sceneList.scenes[SceneManager::GAME_TIMER])
-                          : nullptr)
-        Recovery::Offer(*m_sessionManager, *m_notificationHandler, *m_sceneManager, *timer);
+    Recovery::Offer(*m_sessionManager, *m_notificationHandler, *m_sceneManager);
+}
+
+Scene* AppWindow::BuildScene(int index) {
+    Scene* scene = CreateScene(index, m_sceneRoot, m_context);
+    // Shown by the sequencer when it starts the screen, not by the window showing.
+    scene->hide();
+    Settle(scene);
+    m_sceneList.scenes.at(static_cast<std::size_t>(index)) = scene;
+    if (auto* menu = qobject_cast<MenuScene*>(scene)) menu->buildLoadScene = [this] { return BuildLoadScene(); };
+    if (auto* timer = qobject_cast<TimerScene*>(scene))
+        if (auto* load = qobject_cast<LoadScene*>(m_sceneList.loadScene)) load->timerScene = timer;
+    return scene;
+}
+
+Scene* AppWindow::BuildLoadScene() {
+    if (m_sceneList.loadScene) return m_sceneList.loadScene;
+    LoadScene* load = CreateLoadScene(m_sceneRoot, m_context);
+    // Shown by the menu.
+    load->hide();
+    Settle(load);
+    load->timerScene = qobject_cast<TimerScene*>(m_sceneList.scenes.at(SceneManager::GAME_TIMER));
+    m_sceneList.loadScene = load;
+    if (auto* menu = qobject_cast<MenuScene*>(m_sceneList.scenes.front())) menu->loadScene = load;
+    return load;
+}
+
+void AppWindow::Settle(Scene* scene) {
+    scene->setGeometry(m_sceneRoot->rect());
+    AppLayout::ApplyToScene(scene, *m_device);
+    // Above the screens built before it, the overlay stays on top.
+    m_notificationHandler->raise();
+}
+
+const SceneList& AppWindow::sceneList() {
+    for (int index = 0; index < SCENE_COUNT; ++index) m_sceneManager->SceneAt(index);
+    BuildLoadScene();
+    return m_sceneList;
 }
 
 AppWindow::~AppWindow() {

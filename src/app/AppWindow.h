@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/Screens.h"
+#include "screens/ScreenContext.h"
 
+class Device;
 class DesktopShareDialog;
 class NotificationHandler;
 class SceneManager;
@@ -44,7 +46,8 @@ public:
     SessionManager& sessionManager() const { return *m_sessionManager; }
     NotificationHandler* notificationHandler() const { return m_notificationHandler; }
     SceneManager* sceneManager() const { return m_sceneManager; }
-    const SceneList& sceneList() const { return m_sceneList; }
+    // Every screen, built now where it was not yet.
+    const SceneList& sceneList();
     // The area the screens and the overlay fill.
     QWidget* sceneRoot() const { return m_sceneRoot; }
     // Holds the screen saver off while the game timer is the current screen.
@@ -68,7 +71,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Builds a screen the first time it is needed, with the app's layout data.
+    Scene* BuildScene(int index);
+    Scene* BuildLoadScene();
+    void Settle(Scene* scene);
+
     std::unique_ptr<SessionManager> m_sessionManager;
+    ScreenContext m_context;
+    Device* m_device = nullptr;
     QWidget* m_sceneRoot = nullptr;
     NotificationHandler* m_notificationHandler = nullptr;
     SceneList m_sceneList;

@@ -1,6 +1,7 @@
 #include "app/Recovery.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/Log.h"
 #include "core/RaceActions.h"
@@ -41,11 +42,11 @@ std::string Question(const SessionManager& manager) {
            ", turn " + std::to_string(s.GetTurn() + 1);
 }
 
-void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes, TimerScene& timer) {
+void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes) {
     const std::string question = Question(manager);
     if (question.empty()) return;
     overlay.onConfirmation = Guard::Guarded(
-        [&manager, &scenes, &timer](bool resume) {
+        [&manager, &scenes](bool resume) {
             if (!resume) {
                 // Kept beside, never deleted: the player may still want it.
                 manager.Recovery()->SetAside();
@@ -54,6 +55,9 @@ void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& 
             }
             std::optional<RaceLog::Played> played = Recovered(manager);
             if (!played) return;
+            auto* timerScene = qobject_cast<TimerScene*>(scenes.SceneAt(SceneManager::GAME_TIMER));
+            if (!timerScene) throw std::logic_error("The screen list has no game timer to resume on");
+            TimerScene& timer = *timerScene;
             const bool closed = played->closed;
             manager.Resume(std::move(*played));
             timer.LoadScene();

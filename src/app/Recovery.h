@@ -5,7 +5,6 @@
 class NotificationHandler;
 class SceneManager;
 class SessionManager;
-class TimerScene;
 
 // The race the app was playing when it was killed, crashed or closed without saving, offered
 // back at start-up: "Resume the race you were playing? Stage 2, turn 14". YES makes it the
@@ -20,7 +19,8 @@ std::string File(const std::string& dataFolder);
 // there is nothing to offer.
 std::string Question(const SessionManager& manager);
 
-// Asks the question on `overlay` when there is a recovery to offer; the answer does the rest.
-void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes, TimerScene& timer);
+// Asks the question on `overlay` when there is a recovery to offer; the answer does the rest,
+// on the game timer of `scenes`.
+void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes);
 
 }  // namespace Recovery

@@ -1,5 +1,8 @@
 #include "app/Screens.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "screens/EndScene.h"
 #include "screens/InitNames.h"
 #include "screens/LoadScene.h"
@@ -9,26 +12,22 @@
 #include "screens/TeamsScene.h"
 #include "screens/TimerScene.h"
 
-// One line per screen, in the sequencer's index order.
-SceneList CreateScenes(QWidget* host, const ScreenContext& context) {
-    SceneList list;
-    list.scenes = {
-        new MenuScene(context, host),          // 0 main menu
-        new TeamsScene(context, host),         // 1 teams
-        new StageScene(context, host),         // 2 stages
-        new StartingListScene(context, host),  // 3 starting list
-        new TimerScene(context, host),         // 4 game timer
-        new EndScene(context, host),           // 5 end of stage
-    };
-    auto* load = new LoadScene(context, host);  // saved games
-    load->timerScene = static_cast<TimerScene*>(list.scenes[4]);
-    list.loadScene = load;
-    return list;
+Scene* CreateScene(int index, QWidget* host, const ScreenContext& context) {
+    // One line per screen, in the sequencer's index order.
+    switch (index) {
+        case 0: return new MenuScene(context, host);
+        case 1: {
+            auto* teams = new TeamsScene(context, host);
+            // Names for the built-in riders, before the team selection first builds its list.
+            InitNames(teams).Start();
+            return teams;
+        }
+        case 2: return new StageScene(context, host);
+        case 3: return new StartingListScene(context, host);
+        case 4: return new TimerScene(context, host);
+        case 5: return new EndScene(context, host);
+        default: throw std::out_of_range("No screen at index " + std::to_string(index));
+    }
 }
 
-// Runs after CreateScenes, before the sequencer starts.
-void PrepareContent(const SceneList& list) {
-    // Names for the built-in riders, before the team selection first builds its list.
-    for (Scene* scene : list.scenes)
-        if (auto* teams = qobject_cast<TeamsScene*>(scene)) InitNames(teams).Start();
-}
+LoadScene* CreateLoadScene(QWidget* host, const ScreenContext& context) { return new LoadScene(context, host); }

@@ -147,6 +147,8 @@ void LoadScene::UpdateEmptyText() { emptyText->setVisible(Rows().empty()); }
 
 void LoadScene::LoadSession(const std::string& sessionKey) {
     SessionManager& manager = Manager();
+    if (!timerScene && sceneManager)
+        timerScene = qobject_cast<TimerScene*>(sceneManager->SceneAt(SceneManager::GAME_TIMER));
     if (!timerScene) throw std::logic_error("LoadScene has no game timer to resume on");
 
     // Removed behind the list's back since it was shown: say so and drop its row.

@@ -33,7 +33,8 @@ public:
     // Borrowed from the context; they outlive the screen.
     SessionManager* sessionManager = nullptr;
     SceneManager* sceneManager = nullptr;
-    // The game timer, prepared from a loaded game (borrowed; set by whoever lays out the screens).
+    // The game timer, prepared from a loaded game (borrowed; set by whoever lays out the screens,
+    // else the sequencer's, built when a game is first loaded).
     TimerScene* timerScene = nullptr;
     CustomContentSizeFitter* sizeFitter = nullptr;
     QWidget* contentSession = nullptr;

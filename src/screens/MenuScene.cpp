@@ -71,6 +71,7 @@ void MenuScene::NewGame() {
 }
 
 void MenuScene::OpenSavedGames() {
+    if (!loadScene && buildLoadScene) loadScene = buildLoadScene();
     if (!loadScene) {
         Log::Error("The menu has no saved games screen to open");
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "screens/Scene.h"
 
 class QLabel;
@@ -21,6 +23,8 @@ public:
 
     // The saved-games screen, shown over the menu by `savedGamesBtn` (no index leads to it).
     Scene* loadScene = nullptr;
+    // Builds `loadScene` when it is first opened, where the app builds it only then.
+    std::function<Scene*()> buildLoadScene;
 
     void NewGame();
     void OpenSavedGames();

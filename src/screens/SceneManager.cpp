@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <iterator>
+#include <stdexcept>
 
 SceneManager::SceneManager(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("SceneManager")); }
 
@@ -61,7 +62,18 @@ bool SceneManager::StartSceneWithKey(int index, const std::string& key, const Pl
 SceneManager::Place SceneManager::Here() const { return Place{current, sceneIndex, current && current->isVisible()}; }
 
 bool SceneManager::Enter(int index, bool run, const Place& from) {
-    Scene* next = scenes.at(static_cast<std::size_t>(index));
+    Scene* next = nullptr;
+    try {
+        next = SceneAt(index);
+    } catch (const std::out_of_range&) {
+        throw;  // no such screen: the caller's fault
+    } catch (const std::exception& e) {
+        // A screen that cannot be built is not entered either.
+        Log::Error("Cannot start screen " + std::to_string(index) + ": " + e.what());
+        ReturnTo(from, nullptr);
+        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, e.what()));
+        return false;
+    }
     if (current) current->hide();
     current = next;
     sceneIndex = index;
@@ -81,7 +93,7 @@ bool SceneManager::Enter(int index, bool run, const Place& from) {
 }
 
 void SceneManager::ReturnTo(const Place& from, Scene* failed) {
-    if (failed != from.scene) failed->hide();
+    if (failed && failed != from.scene) failed->hide();
     current = from.scene;
     sceneIndex = from.index;
     if (!from.scene) {
@@ -132,8 +144,19 @@ void SceneManager::PreviousScene() { StartScene(sceneIndex - 1); }
 bool SceneManager::StartSceneWithoutRun(int index) { return Enter(index, false, Here()); }
 
 void SceneManager::HideAllScenes() {
+    // A screen not built yet has nothing to hide.
     for (Scene* scene : scenes)
         if (scene) scene->hide();
+}
+
+Scene* SceneManager::SceneAt(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (!scenes.at(at) && buildScene) {
+        Scene* built = buildScene(index);
+        scenes.at(at) = built;
+    }
+    if (!scenes[at]) throw std::out_of_range("No screen at index " + std::to_string(index));
+    return scenes[at];
 }
 
 void SceneManager::ExitApp() {

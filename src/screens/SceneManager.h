@@ -42,6 +42,10 @@ public:
     // sequencer and destroyed after it. Nothing is shown when unset.
     NotificationHandler* notificationHandler = nullptr;
     std::vector<Scene*> scenes;
+    // Builds the screen of an index that `scenes` holds none for yet, the first time it is
+    // needed: the app builds a screen when it is first shown, so start-up builds only the menu.
+    // Unset: the list is complete.
+    std::function<Scene*(int index)> buildScene;
     int sceneIndex = 0;
     Scene* current = nullptr;
     bool runAtLaunch = true;
@@ -74,6 +78,8 @@ public:
     bool StartSceneWithoutRun(int index);
     void HideAllScenes();
     void ExitApp();
+    // `scenes[index]`, built first when it is not yet.
+    Scene* SceneAt(int index);
 
     // `length` characters drawn uniformly from KEY_CHARACTERS.
     std::string GenerateRandomKey(int length);

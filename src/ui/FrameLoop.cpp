@@ -46,11 +46,14 @@ void FrameLoop::Remove(Id id) {
 
 void FrameLoop::RunFrame() {
     ++m_frameCount;
+    m_lastFrame.start();
     RunPhase(Phase::Frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     RunPhase(Phase::AfterLayout);
     RunPhase(Phase::EndOfFrame);
     std::erase_if(m_entries, [](const Entry& e) { return !e.callback || !e.context; });
+    // Ticking on, a frame's time apart.
+    if (m_timer.isActive() && m_timer.interval() != FRAME_MS) m_timer.start(FRAME_MS);
     UpdateTimer();
 }
 
@@ -69,8 +72,11 @@ void FrameLoop::RunPhase(Phase phase) {
 void FrameLoop::UpdateTimer() {
     const bool wanted = std::any_of(m_entries.begin(), m_entries.end(),
                                     [](const Entry& e) { return e.callback && e.context; });
-    if (wanted && !m_timer.isActive())
-        m_timer.start();
-    else if (!wanted && m_timer.isActive())
+    if (wanted && !m_timer.isActive()) {
+        // The first frame after a pause is due when a frame's time has passed since the last one.
+        const qint64 since = m_lastFrame.isValid() ? m_lastFrame.elapsed() : FRAME_MS;
+        m_timer.start(static_cast<int>(std::max<qint64>(0, FRAME_MS - since)));
+    } else if (!wanted && m_timer.isActive()) {
         m_timer.stop();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -11,7 +12,8 @@
 // the per-frame callbacks, pending layout requests, the after-layout callbacks and then the
 // one-shot end-of-frame callbacks. Every callback runs behind the boundary guard and belongs to
 // a context object: it is dropped when that object is destroyed (nullptr: the app's lifetime). The timer only runs while
-// something is subscribed.
+// something is subscribed; a frame asked for after a pause of a frame or more runs as soon as
+// the event loop is free, not a whole tick later.
 class FrameLoop : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ private:
     void UpdateTimer();
 
     QTimer m_timer;
+    QElapsedTimer m_lastFrame;  // since the last frame ran; invalid before the first
     std::vector<Entry> m_entries;
     Id m_nextId = 1;
     std::uint64_t m_frameCount = 0;

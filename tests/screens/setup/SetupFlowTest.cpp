@@ -233,6 +233,8 @@ TEST_F(SetupFlow, BackFromTheStartingListShowsTheRaceTypeWithTheForwardButtonIna
 }
 
 TEST_F(SetupFlow, TheAppNamesTheBuiltInRidersAfreshAtStartUp) {
+    // The team selection is built when it is first needed; here, before it is shown.
+    window->sceneList();
     const TeamsScene::TeamsData content = TeamsScene::BuiltInTeams();
     const TeamsScene::TeamsData& shown = Teams()->teamsData;
     ASSERT_EQ(shown.teams.size(), content.teams.size());

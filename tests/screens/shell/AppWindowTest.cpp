@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -100,6 +101,37 @@ TEST_F(AppWindowTest, OpensOnTheMenuInAPhoneSizedWindowWithTheSharedInstancesSet
 
     ExpectTouchSized(window.get());
     Screenshot("menu.png");
+}
+
+TEST_F(AppWindowTest, StartUpBuildsTheMenuAloneAndEachScreenWhenFirstShown) {
+    auto built = [this] {
+        std::vector<std::string> names;
+        for (const Scene* scene : window->sceneRoot()->findChildren<Scene*>(Qt::FindDirectChildrenOnly))
+            names.push_back(scene->objectName().toStdString());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(built(), (std::vector<std::string>{"MenuScene"}));
+
+    Click("MenuScene", "savedGamesBtn");
+    EXPECT_EQ(built(), (std::vector<std::string>{"LoadScene", "MenuScene"}));
+    QWidget* load = window->findChild<QWidget*>(QStringLiteral("LoadScene"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(load->isVisible());
+    EXPECT_EQ(load->geometry(), window->sceneRoot()->rect());
+    load->hide();
+
+    Click("MenuScene", "newGameBtn");
+    EXPECT_EQ(built(), (std::vector<std::string>{"LoadScene", "MenuScene", "TeamsScene"}));
+    QWidget* teams = window->findChild<QWidget*>(QStringLiteral("TeamsScene"));
+    EXPECT_TRUE(teams->isVisible());
+    EXPECT_EQ(teams->geometry(), window->sceneRoot()->rect());
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("MenuScene"))->isVisible());
+
+    // The rest, built for whoever asks for the whole list, stay hidden until started.
+    const std::vector<Scene*>& scenes = window->sceneList().scenes;
+    for (std::size_t i = 0; i < scenes.size(); ++i) EXPECT_EQ(scenes[i]->isVisible(), i == 1) << i;
+    EXPECT_EQ(built().size(), 7u);
 }
 
 TEST_F(AppWindowTest, NewGameFromTheMenuThenAgainGivesAFreshSessionWithAnotherKey) {

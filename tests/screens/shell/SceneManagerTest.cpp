@@ -309,3 +309,44 @@ TEST_F(SceneManagerTest, ANewGameRunsForwardToTheTimerCompletingEachScreenBefore
     EXPECT_EQ(sequencer->current, scenes[4]);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(scenes[i]->isVisible(), i == 4) << i;
 }
+
+TEST_F(SceneManagerTest, AScreenNotBuiltYetIsBuiltOnceWhenFirstStarted) {
+    // The list holds the menu only; the builder makes the others from the same recording screens.
+    std::vector<int> built;
+    for (int i = 1; i < 6; ++i) {
+        scenes[i]->hide();
+        sequencer->scenes[i] = nullptr;
+    }
+    sequencer->buildScene = [&](int index) -> Scene* {
+        built.push_back(index);
+        if (index == 3) throw std::runtime_error("content missing");
+        return index == 5 ? nullptr : scenes[index];
+    };
+    ASSERT_TRUE(sequencer->Launch());
+    EXPECT_TRUE(built.empty()) << "start-up builds only the start screen";
+
+    sequencer->NextScene();
+    sequencer->NextScene();
+    sequencer->PreviousScene();
+    sequencer->StartSceneWithoutRun(4);
+    EXPECT_EQ(built, (std::vector<int>{1, 2, 4}));
+    built.clear();
+    EXPECT_EQ(journal, "R0 C0 R1 C1 R2 R1 ");
+    EXPECT_EQ(sequencer->scenes[1], scenes[1]);
+    EXPECT_EQ(sequencer->current, scenes[4]);
+    EXPECT_TRUE(scenes[4]->isVisible());
+
+    // A screen that fails to build is not entered: the player stays and is told.
+    EXPECT_FALSE(sequencer->StartScene(3));
+    EXPECT_EQ(sequencer->current, scenes[4]);
+    EXPECT_EQ(sequencer->sceneIndex, 4);
+    EXPECT_TRUE(scenes[4]->isVisible());
+    EXPECT_TRUE(overlay->notificationsText->text().contains(QStringLiteral("content missing")));
+    overlay->Hide();
+    // One the list has none for is the caller's fault: it throws before anything moves.
+    EXPECT_THROW(sequencer->StartScene(5), std::out_of_range);
+    EXPECT_EQ(sequencer->current, scenes[4]);
+    EXPECT_TRUE(scenes[4]->isVisible());
+    sequencer->HideAllScenes();
+    EXPECT_FALSE(scenes[4]->isVisible());
+}

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 TEST(FrameLoop, RunsFramePhasesInOrderAndEndOfFrameOnce) {
     QObject context;
@@ -74,6 +75,24 @@ TEST(FrameLoop, TicksOnItsOwnWhileSubscribed) {
     int frames = 0;
     FrameLoop::Instance().OnFrame(&context, [&] { ++frames; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, 2000));
+}
+
+TEST(FrameLoop, AFrameAskedForAfterAPauseRunsAtOnceThenTicksAFrameApart) {
+    FrameLoop& loop = FrameLoop::Instance();
+    QTest::qWait(2 * FrameLoop::FRAME_MS);  // nothing asked for a frame meanwhile
+    ASSERT_FALSE(loop.IsTicking());
+    QObject context;
+    QElapsedTimer clock;
+    std::vector<qint64> frames;
+    clock.start();
+    loop.OnFrame(&context, [&] { frames.push_back(clock.elapsed()); });
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frames.size(), 1u) << "due at once, not a tick later";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 4; }, 2000));
+    // Never more than one frame per frame's time since the first (a late tick is caught up).
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GE(frames[i] - frames[0], static_cast<qint64>(i) * FrameLoop::FRAME_MS - 1) << "frame " << i;
 }
 
 TEST(TimedSequence, RunsStepsWithTheirWaits) {
