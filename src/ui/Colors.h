@@ -27,9 +27,17 @@ inline const QColor Background{0x12, 0x14, 0x18};
 inline const QColor Surface{0x1E, 0x22, 0x29};       // cards, boxes, rows
 inline const QColor SurfaceRaised{0x2A, 0x2F, 0x38}; // buttons
 inline const QColor Border{0x3A, 0x41, 0x4C};        // a button's edge
+inline const QColor BorderStrong{0x5A, 0x62, 0x70};  // a tick box's edge, an empty place mark
+inline const QColor SurfaceSunken{0x1A, 0x1D, 0x23}; // a row left out (a team not taking part)
 inline const QColor Text{0xF2, 0xF3, 0xF5};
 inline const QColor TextDim{0x9A, 0xA3, 0xB0};
 inline const QColor Danger{0xFF, 0x4D, 0x4D};
 inline const QColor Fade{0, 0, 0, 170};              // the overlay's dimming layer
+
+// `color` with the opacity `alpha` (0 to 255).
+inline QColor WithAlpha(QColor color, int alpha) {
+    color.setAlpha(alpha);
+    return color;
+}
 
 }  // namespace Colors

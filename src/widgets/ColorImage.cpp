@@ -1,5 +1,7 @@
 #include "widgets/ColorImage.h"
 
+#include "ui/Colors.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +20,7 @@ QColor ColorImage::ContrastText() const { return ContrastText(m_color); }
 QColor ColorImage::ContrastText(const QColor& background) {
     // Relative luminance with the usual channel weights; yellow and cyan teams get dark text.
     const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance > 0.55 ? QColor(0x12, 0x14, 0x18) : QColor(0xF2, 0xF3, 0xF5);
+    return luminance > 0.55 ? Colors::Background : Colors::Text;
 }
 
 void ColorImage::paintEvent(QPaintEvent*) {

@@ -7,22 +7,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-StageCard AddStageCard(QWidget* row, const QMargins& margins, const char* titleName, const char* detailName) {
+QHBoxLayout* AddStageCard(QWidget* row, const QMargins& margins, QPushButton*& button, QLabel*& title,
+                          const char* titleName, QLabel*& detail, const char* detailName) {
     auto* outer = new QVBoxLayout(row);
     outer->setContentsMargins(0, 0, 0, 0);
-    StageCard card;
-    card.button = new QPushButton(row);
-    card.button->setObjectName(QStringLiteral("button"));
-    card.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    card.button->setCursor(Qt::PointingHandCursor);
-    outer->addWidget(card.button);
-    card.line = new QHBoxLayout(card.button);
-    card.line->setContentsMargins(margins);
-    card.line->setSpacing(12);
-    card.title = new ElidedLabel(card.button);
-    card.title->setObjectName(QString::fromLatin1(titleName));
-    card.detail = new ElidedLabel(card.button);
-    card.detail->setObjectName(QString::fromLatin1(detailName));
-    card.line->addLayout(TextColumn({card.title, card.detail}, 2, true), 1);
-    return card;
+    button = new QPushButton(row);
+    button->setObjectName(QStringLiteral("button"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    outer->addWidget(button);
+    auto* line = new QHBoxLayout(button);
+    line->setContentsMargins(margins);
+    line->setSpacing(12);
+    auto* titleLabel = new ElidedLabel(button);
+    titleLabel->setObjectName(QString::fromLatin1(titleName));
+    auto* detailLabel = new ElidedLabel(button);
+    detailLabel->setObjectName(QString::fromLatin1(detailName));
+    line->addLayout(TextColumn({titleLabel, detailLabel}, 2, true), 1);
+    title = titleLabel;
+    detail = detailLabel;
+    return line;
 }

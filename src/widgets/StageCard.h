@@ -2,20 +2,14 @@
 
 #include <QMargins>
 
-class ElidedLabel;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
-// The card a stage row is drawn on (the style sheet's stage cards): a button named "button"
-// that fills `row`, and the line inside it (with `margins`) that starts with the row's two
-// texts, a title over a detail, named `titleName` and `detailName`. The row adds what follows
-// them on the line.
-struct StageCard {
-    QPushButton* button = nullptr;
-    QHBoxLayout* line = nullptr;
-    ElidedLabel* title = nullptr;
-    ElidedLabel* detail = nullptr;
-};
-
-StageCard AddStageCard(QWidget* row, const QMargins& margins, const char* titleName, const char* detailName);
+// The card a stage row is drawn on (the style sheet's stage cards): `button`, named "button",
+// fills `row`; the line inside it (with `margins`) starts with the row's two texts, `title`
+// over `detail` (elided, named `titleName` and `detailName`). Sets the row's three fields and
+// returns the line, where the row adds what follows the texts.
+QHBoxLayout* AddStageCard(QWidget* row, const QMargins& margins, QPushButton*& button, QLabel*& title,
+                          const char* titleName, QLabel*& detail, const char* detailName);

@@ -60,7 +60,7 @@ void UIBonus::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(area, 12, 12);
     painter.fillPath(shape, isDown() ? m_image.darker(115) : m_image);
     const bool selected = m_image == normal;
-    painter.setPen(QPen(selected ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C), 1));
+    painter.setPen(QPen(selected ? normal.darker(120) : Colors::Border, 1));
     painter.drawPath(shape);
 
     // One mark per place, filled for each rider recorded; read at paint time from the shared
@@ -71,8 +71,8 @@ void UIBonus::paintEvent(QPaintEvent*) {
     const qreal width = PLACES * d + (PLACES - 1) * gap;
     qreal x = area.center().x() - width / 2;
     const qreal y = area.bottom() - 15;
-    const QColor on = selected ? QColor(0x12, 0x14, 0x18) : Colors::Accent;
-    const QColor off = selected ? QColor(0x12, 0x14, 0x18, 70) : QColor(0x5A, 0x62, 0x70);
+    const QColor on = selected ? Colors::Background : Colors::Accent;
+    const QColor off = selected ? Colors::WithAlpha(Colors::Background, 70) : Colors::BorderStrong;
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < PLACES; ++i, x += d + gap) {
         painter.setBrush(i < recorded ? on : off);

@@ -1,22 +1,16 @@
 #include "widgets/UIRaceStage.h"
 
 #include "ui/Guard.h"
-#include "widgets/ElidedLabel.h"
 #include "widgets/StageCard.h"
-#include "widgets/TextColumn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 UIRaceStage::UIRaceStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIRaceStage"));
-    const StageCard card = AddStageCard(this, QMargins(18, 10, 18, 10), "raceStageName", "stagesCount");
-    button = card.button;
-    raceStageName = card.title;
-    stagesCount = card.detail;
-    QHBoxLayout* row = card.line;
+    QHBoxLayout* row = AddStageCard(this, QMargins(18, 10, 18, 10), button, raceStageName, "raceStageName",
+                                    stagesCount, "stagesCount");
     auto* chevron = new QLabel(QStringLiteral("›"), button);
     chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -85,6 +85,6 @@ void UIRider::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(area.left(), area.bottom() - 5, area.width(), 5), m_team);
         painter.restore();
     }
-    painter.setPen(QPen(m_image == normal ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C), 1));
+    painter.setPen(QPen(m_image == normal ? normal.darker(120) : Colors::Border, 1));
     painter.drawPath(shape);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/Team.h"
+#include "ui/Colors.h"
 
 class ColorImage;
 class QCheckBox;
@@ -29,8 +30,8 @@ public:
     QPushButton* button = nullptr;
     QWidget* selectionHighlight = nullptr;
     // The row's background while ticked / unticked.
-    QColor normal{0x2A, 0x2F, 0x38};
-    QColor disabled{0x1A, 0x1D, 0x23};
+    QColor normal = Colors::SurfaceRaised;
+    QColor disabled = Colors::SurfaceSunken;
 
     void Set(const Team& team, OnTeamEdit onTeamEdit, OnTeamToggle onTeamToggle);
     // Drops the callbacks Set wired, then Set with the new team.

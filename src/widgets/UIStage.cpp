@@ -3,24 +3,18 @@
 #include <QStyle>
 
 #include "ui/Guard.h"
-#include "widgets/ElidedLabel.h"
 #include "widgets/StageCard.h"
-#include "widgets/TextColumn.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UIStage"));
     // A card rather than a raised button: a row that only shows a stage stays fully legible.
-    const StageCard card = AddStageCard(this, QMargins(16, 10, 14, 10), "stageName", "description");
-    button = card.button;
-    stageName = card.title;
-    description = card.detail;
-    QHBoxLayout* row = card.line;
+    QHBoxLayout* row = AddStageCard(this, QMargins(16, 10, 14, 10), button, stageName, "stageName", description,
+                                    "description");
 
     m_pickHint = new QLabel(QStringLiteral("+"), button);
     m_pickHint->setObjectName(QStringLiteral("pickHint"));
