@@ -132,12 +132,16 @@ TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
             ::_exit(0);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+        // The kill lands after a chosen number of entries have returned, a moment into the next
+        // one (perhaps in the middle of its write): mid-race however fast or loaded the machine.
+        const size_t before = rng() % race.size();
+        size_t acknowledged = 0;
+        char buffer[64];
+        for (ssize_t n; acknowledged < before && (n = ::read(fds[0], buffer, 1)) > 0;) acknowledged += static_cast<size_t>(n);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 400));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        size_t acknowledged = 0;
-        char buffer[64];
         for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) acknowledged += static_cast<size_t>(n);
         ::close(fds[0]);
         if (acknowledged > 0 && acknowledged < race.size()) ++partial;
