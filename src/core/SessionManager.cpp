@@ -58,8 +58,6 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
 
 void SessionManager::LoadSession(const std::string& key) { Adopt(DataHandler::Load<Session::Data>(key)); }
 
-void SessionManager::LoadSessionText(std::string_view text) { Adopt(StoreJson::Read<Session::Data>(text)); }
-
 void SessionManager::Adopt(Session::Data data) {
     // Read and checked in full before the current game is dropped.
     auto loaded = std::make_shared<Session>();
@@ -229,11 +227,13 @@ void SessionManager::Resume(RaceLog::Played played) {
 
 void SessionManager::LoadGame(const std::string& key) {
     const std::string text = DataHandler::LoadText(key);
-    Session::Data data;
     try {
-        data = GameCheck::ReadGame(text, key);
+        LoadGameText(text, key);
     } catch (const StoreJson::FormatError& e) {
         throw StoreError("Cannot load \"" + key + DataHandler::filenameExtension + "\": " + e.what());
     }
-    Adopt(std::move(data));
+}
+
+void SessionManager::LoadGameText(std::string_view text, const std::string& fileKey) {
+    Adopt(GameCheck::ReadGame(text, fileKey));
 }

@@ -53,15 +53,15 @@ public:
     // caller runs BuildDictionaries and OnLoadSession). A missing or damaged file throws
     // StoreError naming the file and what is wrong, and the current game stays as it was.
     void LoadSession(const std::string& key);
-    // LoadSession for the text of a save file the caller read from anywhere (the command-line
-    // tools). A text that is no valid record throws StoreJson::FormatError; the current game
-    // stays as it was.
-    void LoadSessionText(std::string_view text);
-
     // LoadSession for a game to resume: the file must also pass GameCheck (the game can be
     // played on to the end, and its saves go back to this file's game). A file that does not
     // throws StoreError "Cannot load "KEY.json": <what is wrong>", the current game kept.
     void LoadGame(const std::string& key);
+    // LoadGame for the text of a save file the caller read from anywhere (the command-line
+    // tools), named `fileKey` (its name without ".json"): the same check. A text that does not
+    // pass throws StoreJson::FormatError with the first problem; the current game stays as it
+    // was.
+    void LoadGameText(std::string_view text, const std::string& fileKey);
 
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);

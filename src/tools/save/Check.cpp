@@ -1,10 +1,7 @@
-#include <filesystem>
 #include <ostream>
 
 #include "Commands.h"
-#include "core/BoundedRead.h"
 #include "core/GameCheck.h"
-#include "core/GameLimits.h"
 
 namespace SaveTool {
 
@@ -13,22 +10,12 @@ namespace {
 // The file's verdict: the game's place, or why it cannot be resumed.
 std::string Verdict(const std::string& file, bool& accepted) {
     accepted = false;
-    std::string text;
     try {
-        text = ReadBoundedFile(file, GameLimits::MAX_FILE_BYTES);
-    } catch (const BoundedReadError& e) {
-        return e.what();
-    }
-    // The key it would be resumed under comes from the file's name, as on the saved-games screen.
-    const std::filesystem::path path(file);
-    const std::string name = path.filename().string();
-    const std::string fileKey = path.extension() == ".json" ? path.stem().string() : name;
-    try {
-        const GameCheck::Summary s = GameCheck::Summarize(GameCheck::ReadGame(text, fileKey));
+        const GameCheck::Summary s = GameCheck::Summarize(GameCheck::ReadGame(ReadSaveFile(file), FileKey(file)));
         accepted = true;
         return s.key + ", stage " + std::to_string(s.stage) + " of " + std::to_string(s.stages) + ", turn " +
                std::to_string(s.turn + 1);
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // BoundedReadError, StoreJson::FormatError
         return e.what();
     }
 }

@@ -28,4 +28,11 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // breaks, terminal escapes) become "?".
 std::string OneLine(const std::string& text);
 
+// The text of the save file `file`, read in bounded time and memory (a regular file of at most
+// GameLimits::MAX_FILE_BYTES). Throws BoundedReadError saying why not.
+std::string ReadSaveFile(const std::string& file);
+// The key a save file is resumed under, from its name, as on the saved-games screen: the name
+// without ".json".
+std::string FileKey(const std::string& file);
+
 }  // namespace SaveTool

@@ -1,8 +1,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -21,26 +19,10 @@ namespace SaveTool {
 namespace {
 
 constexpr const char* EXPORT_USAGE = "usage: pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]";
-// No save the app writes comes near this; a larger file is not read at all.
-constexpr std::uintmax_t MAX_SAVE_BYTES = 16u << 20;
 
 int ExportUsage(std::ostream& err, const std::string& problem) {
     err << "pelorama-save export: " << OneLine(problem) << " (" << EXPORT_USAGE << ")\n";
     return EXIT_USAGE;
-}
-
-// A file from outside: only a regular file (a FIFO would block), of a bounded size.
-std::string ReadSaveFile(const std::string& file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) throw std::runtime_error("file not found");
-    if (!std::filesystem::is_regular_file(status)) throw std::runtime_error("not a regular file");
-    if (std::filesystem::file_size(file, error) > MAX_SAVE_BYTES) throw std::runtime_error("larger than 16 MB");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw std::runtime_error("cannot be read");
-    return text.str();
 }
 
 // The game as the app shows it once the saved-games screen resumed it: lookup tables built, an
@@ -98,7 +80,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     SessionManager manager;
     std::map<std::string, std::string> contents;  // file to write -> its bytes
     try {
-        manager.LoadSessionText(ReadSaveFile(file));
+        // The check the saved-games screen and `check` run: a game it refuses is not exported.
+        manager.LoadGameText(ReadSaveFile(file), FileKey(file));
         Session& session = *manager.session;
         ResumeAsTheApp(session);
         for (const auto& [option, path] : outputs) {

@@ -12,11 +12,14 @@
 //     for byte the app's), the printable PDF, the standings picture; one line per file
 //     written. A save that cannot be loaded: "FILE: refused: REASON" on standard error and
 //     exit status 2, nothing written. 1 on a usage error or a file that cannot be written.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
+#include "core/BoundedRead.h"
+#include "core/GameLimits.h"
 #include "core/Log.h"
 
 namespace {
@@ -41,6 +44,13 @@ std::string OneLine(const std::string& text) {
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return line;
+}
+
+std::string ReadSaveFile(const std::string& file) { return ReadBoundedFile(file, GameLimits::MAX_FILE_BYTES); }
+
+std::string FileKey(const std::string& file) {
+    const std::filesystem::path path(file);
+    return path.extension() == ".json" ? path.stem().string() : path.filename().string();
 }
 
 }  // namespace SaveTool

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -123,36 +124,55 @@ TEST_F(SaveExport, WritesTheAppsReportThePdfAndThePictureFromAnEndOfStageSave) {
     }
 }
 
-TEST_F(SaveExport, RefusesASaveItCannotLoadInOneLineAndWritesNothing) {
+// The save with the second mountain bonus of its second stage numbered 7.
+std::string BonusIdOutOfPlace(const std::string& save) {
+    nlohmann::ordered_json game = nlohmann::ordered_json::parse(save);
+    game["results"]["stageResults"][1]["mountainResultsList"][1]["bonusId"] = 7;
+    return game.dump();
+}
+
+TEST_F(SaveExport, RefusesASaveTheCheckRefusesInCheckLineAndWritesNothing) {
     const std::string whole = ReadFile(Save("22-12-26_R3_2"));
-    // The general classification names a rider who is not in the game.
-    std::string unknownRider = whole;
-    const std::string rider = "\"riderId\":\"11\"";
-    const auto at = unknownRider.rfind(rider);
-    ASSERT_NE(at, std::string::npos) << "the fixture has rider 11 in its results";
-    unknownRider.replace(at, rider.size(), "\"riderId\":\"999\"");
+    const auto replaced = [&whole](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const auto at = text.rfind(from);
+        EXPECT_NE(at, std::string::npos) << "the fixture has " << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
     struct Case {
+        const char* rule;
         const char* file;
         std::string text;  // empty: no file at all
+        const char* reason;  // part of the line
     };
     const Case cases[] = {
-        {"not JSON", "{ this is not a save"},
-        {"cut off half way", whole.substr(0, whole.size() / 2)},
-        {"a result of a rider not in the game", unknownRider},
-        {"missing", ""},
+        {"not JSON", "22-12-26_NJ", "{ this is not a save", "not valid JSON"},
+        {"cut off half way", "22-12-26_CO", whole.substr(0, whole.size() / 2), "not valid JSON"},
+        {"a result of a rider not in the game", "22-12-26_UR", replaced("\"riderId\":\"11\"", "\"riderId\":\"999\""),
+         "\"999\" is not in the game"},
+        // The store reads it; only the whole-game check finds that the first entry into that
+        // bonus would fail.
+        {"a bonus whose bonusId is not its position", "22-12-26_BI", BonusIdOutOfPlace(whole),
+         "has bonusId 7 where 1 belongs"},
+        {"missing", "22-12-26_MI", "", "file not found"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.rule);
         const fs::path file = out.Path() / (std::string(c.file) + ".json");
         if (!c.text.empty()) std::ofstream(file, std::ios::binary) << c.text;
         const fs::path csv = out.Path() / "refused.csv", pdf = out.Path() / "refused.pdf";
         const ToolRun run = Export({file.string(), "--csv", csv.string(), "--pdf", pdf.string()});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.rfind(file.string() + ": refused: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(csv));
         EXPECT_FALSE(fs::exists(pdf));
+        const ToolRun check = Tool(QStringLiteral("pelorama-save"), {QStringLiteral("check"), QString::fromStdString(file.string())});
+        EXPECT_EQ(check.status, 2);
+        EXPECT_EQ(check.out, run.err) << "the same verdict as check";
     }
 }
 
