@@ -61,6 +61,8 @@ struct Screens {
         window = std::make_unique<AppWindow>(AppWindow::Options{folder.string(), false});
         window->resize(AppWindow::DEFAULT_SIZE);
         window->show();
+        // The sequencer is not launched: as in the app, only the screen in front is shown.
+        for (Scene* scene : window->sceneList().scenes) scene->hide();
         const auto& scenes = window->sceneList().scenes;
         startingList = static_cast<StartingListScene*>(scenes.at(3));
         timer = static_cast<TimerScene*>(scenes.at(4));
@@ -145,17 +147,24 @@ std::function<void()> NextTab() {
     };
 }
 
-std::function<void()> ResultsOn(std::shared_ptr<Session> Screens::*session) {
-    return [session] {
-        S().Manager().session = S().*session;
-        S().timer->Init();
-        S().timer->resultsBtn->click();
-    };
+// The screen a tap is on, in front and alone, as the sequencer leaves it.
+void Front(Scene* front) {
+    for (Scene* scene : S().window->sceneList().scenes)
+        if (scene != front) scene->hide();
+    front->BringToFront();
 }
 
 void TimerOn(std::shared_ptr<Session> Screens::*session) {
     S().Manager().session = S().*session;
+    Front(S().timer);
     S().timer->Init();
+}
+
+std::function<void()> ResultsOn(std::shared_ptr<Session> Screens::*session) {
+    return [session] {
+        TimerOn(session);
+        S().timer->resultsBtn->click();
+    };
 }
 
 // The first five riders still to place in the open stage, as one finish group.
@@ -178,6 +187,7 @@ void UndoReady() {
     manager.session->BuildDictionaries();
     manager.session->OnLoadSession();
     manager.Enter(FinishGroup());
+    Front(S().timer);
     S().timer->Init();
 }
 
@@ -189,18 +199,18 @@ std::vector<Tap> Taps() {
          [overall = false]() mutable { S().timer->results->Switch(overall = !overall); }, {}},
         {"tap/results-open", "Results panel opened", [] { TimerOn(&Screens::finished); },
          [] { S().timer->resultsBtn->click(); }, closePanels},
-        {"tap/timer-init", "TimerScene.Init", [] { S().Manager().session = S().stage21; },
+        {"tap/timer-init", "TimerScene.Init", [] { TimerOn(&Screens::stage21); },
          [] { S().timer->Init(); }, {}},
         {"tap/end-of-stage", "End-of-stage screen",
          [] {
              S().Manager().session = S().stage20Closed;
-             S().end->BringToFront();
+             Front(S().end);
          },
          [] { S().end->RunScene(); }, {}},
         {"tap/starting-list", "Starting list RunScene",
          [] {
              S().Manager().session = S().fresh;
-             S().startingList->BringToFront();
+             Front(S().startingList);
          },
          [] { S().startingList->RunScene(); }, {}},
         {"tap/bonus-open", "Sprint panel opened", [] { TimerOn(&Screens::stage21); },

@@ -471,6 +471,10 @@ void ResultsFolded::OnShown() {
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
     for (const ResultsData& data : resultsData) {
+        // Refilled out of sight: a row label shown or hidden in a visible list lays out the
+        // whole window at once, each time; the list shown again lays it out once.
+        const bool shown = data.contentRows->isVisible();
+        if (shown) data.contentRows->hide();
         size_t used = 0;
         switch (data.type) {
         case Type::INDIVIDUAL: used = BuildIndividual(data); break;
@@ -482,6 +486,7 @@ void ResultsFolded::UpdateUI() {
         std::vector<QWidget*>& pool = m_rows[data.type];
         for (size_t i = used; i < pool.size(); ++i) pool[i]->setVisible(false);
         if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(used == 0);
+        if (shown) data.contentRows->show();
     }
 }
 

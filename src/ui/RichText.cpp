@@ -60,6 +60,10 @@ QString ToHtml(const QString& markup) {
 
 QString ToHtml(const std::string& markup) { return ToHtml(QString::fromStdString(markup)); }
 
+bool HasMarkup(const QString& markup) {
+    return markup.contains(QLatin1String("color")) && TagPattern().match(markup).hasMatch();
+}
+
 QString PlainText(const QString& markup) {
     QString text = markup;
     text.remove(TagPattern());

@@ -14,6 +14,9 @@ namespace RichText {
 QString ToHtml(const QString& markup);
 QString ToHtml(const std::string& markup);
 
+// Whether the text holds a colour tag (without one, a plain text shows the same).
+bool HasMarkup(const QString& markup);
+
 // The text without its colour tags (what a reader of the label sees).
 QString PlainText(const QString& markup);
 

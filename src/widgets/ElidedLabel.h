@@ -4,13 +4,14 @@
 
 // A one-line label that ends its text with "…" when the row is too narrow for it, instead of
 // cutting letters off. text() stays the whole text; while it is shortened the tooltip shows all
-// of it. A label written with the system's colour mark-up (its "markup" property set) shows the
-// mark-up's plain text.
+// of it (and any tooltip of its own again once it is not). A label written with the system's
+// colour mark-up (its "markup" property set) shows the mark-up's plain text.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     // What the label stands for in full, mark-up removed.
@@ -18,4 +19,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The height of one line in the label's font: what the layout needs of a label that gives
+    // up its width. Measured once per font, not per text: a list refilled with new names would
+    // otherwise measure every name three times only to throw the widths away.
+    int LineHeight() const;
+    bool GivesUpWidth() const;
+
+    mutable int m_lineHeight = -1;
+    // The last shortened text, for the text and width it was made for: a repaint with nothing
+    // changed measures nothing.
+    QString m_elidedFrom;
+    int m_elidedWidth = -1;
+    QString m_elided;
+    QString m_setTip;   // the tooltip this label set last
+    QString m_baseTip;  // the tooltip given from outside, shown while the text is whole
 };

@@ -6,7 +6,7 @@
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/TextColumn.h"
-#include "ui/Theme.h"
+#include "widgets/TintedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +34,7 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     teamColor->setFixedSize(52, 44);
     auto* badge = new QHBoxLayout(teamColor);
     badge->setContentsMargins(0, 0, 0, 0);
-    riderNO = new QLabel(teamColor);
+    riderNO = new TintedLabel(teamColor);
     riderNO->setObjectName(QStringLiteral("riderNO"));
     riderNO->setAlignment(Qt::AlignCenter);
     badge->addWidget(riderNO);
@@ -66,7 +66,7 @@ void UIRiderRow::Fill(const std::string& number, const std::string& name, const 
     teamName->setText(QString::fromStdString(team));
     const QColor color = Colors::ToQColor(rgba);
     teamColor->SetColor(color);
-    Theme::SetTextColor(riderNO, ColorImage::ContrastText(color));
+    riderNO->SetColor(ColorImage::ContrastText(color));
 }
 
 void UIRiderRow::InsertRank(int rank) {

@@ -5,11 +5,13 @@
 #include "core/Rider.h"
 #include "core/Standings.h"
 #include "core/Team.h"
+#include "widgets/TintedLabel.h"
 
 class Session;
 
 class ColorImage;
 class QLabel;
+
 
 // A rider as one line of a list: the race number on the team's colour, the rider's name and,
 // under it, the team's name; in starting lists also the starting position in front. Used by
@@ -24,7 +26,7 @@ class UIRiderRow : public QFrame {
 public:
     explicit UIRiderRow(QWidget* parent = nullptr);
 
-    QLabel* riderNO = nullptr;
+    TintedLabel* riderNO = nullptr;  // in the colour that reads on the team colour
     QLabel* riderName = nullptr;
     QLabel* teamName = nullptr;
     // Empty and hidden until InsertRank: rows without a rank keep it so.

@@ -48,7 +48,14 @@ void UITeamRow::SetText(QLabel* label, const std::string& markup) {
     const QVariant shown = label->property("markup");
     if (shown.isValid() && shown.toString() == text) return;
     label->setProperty("markup", text);
-    RichText::SetText(label, text);
+    // Most texts carry no colour: a plain text is drawn and measured without a rich-text
+    // document, and looks the same.
+    if (RichText::HasMarkup(text)) {
+        RichText::SetText(label, text);
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    }
 }
 
 UITeamRow* UITeamRow::Of(const QWidget* row) {

@@ -1,13 +1,17 @@
 #include "core/ColorTranslator.h"
 #include "core/SessionManager.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/TintedLabel.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 TEST(UIStage, WritesTheStageAsTwoLines) {
     struct Case { Stage stage; const char* name; const char* description; };
@@ -49,6 +53,7 @@ TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
     EXPECT_TRUE(row.startingPos->isHidden()) << "rows without a rank keep the place empty";
     row.Set(session.data.teams[0].riders[0], session);
     EXPECT_EQ(row.riderNO->text(), QStringLiteral("81"));
+    EXPECT_EQ(row.riderNO->Color(), ColorImage::ContrastText(row.teamColor->Color())) << "the number reads on its team colour";
     EXPECT_EQ(row.riderName->text(), QStringLiteral("Ada Ray"));
     EXPECT_EQ(row.teamName->text(), QStringLiteral("Golden Lantern"));
     EXPECT_EQ(row.teamColor->Color(), QColor::fromRgbF(0.96f, 0.86f, 0.18f, 1));
@@ -62,4 +67,72 @@ TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
 TEST(ColorImage, TextOnATeamColourStaysReadable) {
     EXPECT_EQ(ColorImage::ContrastText(QColor(0xF5, 0xDB, 0x2E)), QColor(0x12, 0x14, 0x18)) << "dark on yellow";
     EXPECT_EQ(ColorImage::ContrastText(QColor(0x2E, 0x73, 0xEB)), QColor(0xF2, 0xF3, 0xF5)) << "light on blue";
+}
+
+TEST(ElidedLabel, TakesTheHeightOfAPlainLabelWhateverItsText) {
+    struct Case { const char* rule; int pixelSize; bool bold; QString text; };
+    const Case cases[] = {
+        {"a name", 17, true, QStringLiteral("Ada Moreau")},
+        {"a small caption", 14, false, QStringLiteral("Red Arrows")},
+        {"a long name", 19, true, QStringLiteral("Bartholomew Featherstonehaugh-Vandermeer")},
+        {"accents", 17, false, QStringLiteral("\u00C9lodie J\u00F8rgensen")},
+        {"empty", 17, false, QString()},
+    };
+    for (const Case& c : cases) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(c.pixelSize);
+        font.setBold(c.bold);
+        ElidedLabel elided;
+        elided.setFont(font);
+        elided.setText(c.text);
+        QLabel plain;
+        plain.setFont(font);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setText(c.text);
+        EXPECT_EQ(elided.sizeHint().height(), plain.sizeHint().height()) << c.rule;
+        EXPECT_EQ(elided.minimumSizeHint().height(), plain.minimumSizeHint().height()) << c.rule;
+        EXPECT_EQ(elided.minimumSizeHint().width(), 0) << c.rule << ": gives up its width";
+        elided.setContentsMargins(2, 3, 2, 5);
+        plain.setContentsMargins(2, 3, 2, 5);
+        EXPECT_EQ(elided.sizeHint().height(), plain.sizeHint().height()) << c.rule << ", with margins";
+    }
+}
+
+TEST(ElidedLabel, ShortensWithTheWholeTextInItsTooltipAndGivesBackItsOwnTooltip) {
+    ElidedLabel label;
+    label.setToolTip(QStringLiteral("The game's key"));
+    label.setText(QStringLiteral("A rather long text that cannot fit"));
+    label.resize(60, 30);
+    label.grab();
+    EXPECT_EQ(label.toolTip(), label.text()) << "shortened: the tooltip shows all of it";
+    EXPECT_EQ(label.text(), QStringLiteral("A rather long text that cannot fit")) << "text() stays whole";
+    label.resize(800, 30);
+    label.grab();
+    EXPECT_EQ(label.toolTip(), QStringLiteral("The game's key")) << "whole again: its own tooltip is back";
+    label.setText(QStringLiteral("Short"));
+    label.grab();
+    EXPECT_EQ(label.toolTip(), QStringLiteral("The game's key"));
+}
+
+TEST(TintedLabel, PaintsItsTextInItsColour) {
+    auto colours = [](QWidget& widget) {
+        std::set<QRgb> seen;
+        const QImage image = widget.grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y) & 0xFFFFFF);
+        return seen;
+    };
+    TintedLabel label;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(30);
+    font.setBold(true);
+    label.setFont(font);
+    label.setText(QStringLiteral("88"));
+    label.setAlignment(Qt::AlignCenter);
+    label.resize(80, 50);
+    const QColor red(0xFF, 0x00, 0x00);
+    EXPECT_EQ(colours(label).count(red.rgb() & 0xFFFFFF), 0u) << "no colour yet: the style's text colour";
+    label.SetColor(red);
+    EXPECT_EQ(label.Color(), red);
+    EXPECT_EQ(colours(label).count(red.rgb() & 0xFFFFFF), 1u) << "the strokes of the number are red";
 }
