@@ -23,6 +23,7 @@
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
 #include "ui/FrameLoop.h"
+#include "ui/TapSettle.h"
 
 namespace {
 
@@ -153,6 +154,9 @@ TEST_F(FingerScrollTest, EveryListFollowsAFingerAndADragOnARowPressesNothing) {
              QTest::mouseClick(stages->singleRaceBtn, Qt::LeftButton);
              QTest::mouseClick(stages->addStageBtn, Qt::LeftButton);
              Settle();
+             // The list came up under that tap: the finger that drags it comes after the settle
+             // time, or its press is dropped as a bounce.
+             QTest::qWait(TapSettle::SETTLE_MS + 50);
              return Area(stages, "contentStagesScroll");
          }},
     };
