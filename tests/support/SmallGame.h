@@ -43,3 +43,31 @@ inline std::string SmallGameText(const std::string& key) {
     StartSmallGame(manager, key);
     return StoreJson::Write(manager.session->data);
 }
+
+// Files of megabytes are written as text: a JSON tree of that size takes a debug build seconds
+// to build and write. GROWN is the JSON string a test puts where the file grows; Grown replaces
+// it in `text` with `grown`.
+inline const std::string GROWN = "@grown@";
+inline std::string Grown(std::string text, const std::string& grown) {
+    const std::string mark = '"' + GROWN + '"';
+    const std::size_t at = text.find(mark);
+    return at == std::string::npos ? text : text.replace(at, mark.size(), grown);
+}
+
+// `count` items made by `item` (given 0 to count - 1), comma-separated.
+template <typename F>
+std::string Repeated(int count, F item) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ',';
+        text += item(i);
+    }
+    return text;
+}
+
+// `count` empty sprint records of stage 8, bonus ids from `first` on.
+inline std::string SprintRecordsText(int first, int count) {
+    return Repeated(count, [first](int i) {
+        return R"({"stageId":8,"bonusId":)" + std::to_string(first + i) + R"(,"riderIds":[]})";
+    });
+}

@@ -88,10 +88,10 @@ TEST_F(GameCheckTest, CraftedFilesAreRefusedWithTheirReasonAndNothingChanges) {
          }),
          "number of mountain bonuses is 2147483647, outside 0 to 99"},
         {"200000 bonus records on the current stage",
-         edit([](Json& j) {
-             Json& list = Stage2(j)["sprintResultsList"];
-             for (int i = 1; i < 200000; ++i) list.push_back(Json{{"stageId", 8}, {"bonusId", i}, {"riderIds", Json::array()}});
-         }),
+         [](Json j) {
+             Stage2(j)["sprintResultsList"].push_back(GROWN);
+             return Grown(j.dump(), SprintRecordsText(1, 199999));
+         },
          "an array of more than 100000 values"},
         {"five riders on one bonus",
          edit([](Json& j) { Stage2(j)["mountainResultsList"][0]["riderIds"] = Json{"1", "2", "3", "11", "12"}; }),

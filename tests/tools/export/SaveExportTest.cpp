@@ -83,13 +83,9 @@ protected:
         auto* load = qobject_cast<LoadScene*>(window.sceneList().loadScene);
         auto* end = qobject_cast<EndScene*>(window.sceneList().scenes[SceneManager::END_OF_STAGE]);
         if (!menu || !load || !end) return "<no app screens>";
-        // The settle time after a screen change drops taps that come too soon.
-        QTest::qWait(400);
         tap(menu->savedGamesBtn);
-        QTest::qWait(400);
         for (UISession* row : load->Rows())
             if (row->key == key) tap(row->btn);
-        QTest::qWait(400);
         if (!end->isVisible()) return "<the end-of-stage screen did not open>";
         ResultsFolded* results = end->resultsPanel->isVisible() ? end->stageResults : end->finalResults;
         tap(results->exportBtn);

@@ -130,30 +130,27 @@ TEST(SaveTool, ATenMegabyteFileIsCheckedInBoundedTimeAndMemory) {
     const Json game = Json::parse(SmallGameText("22-12-26_BIG"));
     const struct {
         const char* rule;
-        std::function<void(Json&)> grow;
+        std::function<void(Json&)> mark;  // puts GROWN where the file grows
+        std::string grown;
         int status;
     } cases[] = {
         {"230000 bonus records on the stage being raced",
-         [](Json& j) {
-             Json& list = j["results"]["stageResults"][1]["sprintResultsList"];
-             for (int i = 1; i < 230000; ++i) list.push_back(Json{{"stageId", 8}, {"bonusId", i}, {"riderIds", Json::array()}});
-         },
-         2},
-        {"a team name of ten megabytes", [](Json& j) { j["teams"][0]["name"] = std::string(10 << 20, 'n'); }, 0},
-        {"many lists, each short enough, under a key the game does not read",
-         [](Json& j) {
-             for (int k = 0; k < 150; ++k) {
-                 Json list = Json::array();
-                 for (int i = 0; i < 4000; ++i) list.push_back(Json{{"a", i}, {"b", "xx"}});
-                 j["extra"].push_back(list);
-             }
-         },
+         [](Json& j) { j["results"]["stageResults"][1]["sprintResultsList"].push_back(GROWN); },
+         SprintRecordsText(1, 229999), 2},
+        {"a team name of ten megabytes", [](Json& j) { j["teams"][0]["name"] = GROWN; },
+         '"' + std::string(10 << 20, 'n') + '"', 0},
+        {"many lists, each short enough, under a key the game does not read", [](Json& j) { j["extra"] = GROWN; },
+         "[" + Repeated(150, [](int) {
+             return "[" + Repeated(4000, [](int i) { return R"({"a":)" + std::to_string(i) + R"(,"b":"xx"})"; }) + "]";
+         }) + "]",
          0},
     };
     for (const auto& c : cases) {
         Json j = game;
-        c.grow(j);
-        const std::string file = Put(dir, "22-12-26_BIG.json", j.dump());
+        c.mark(j);
+        const std::string text = j.dump();
+        ASSERT_NE(text.find('"' + GROWN + '"'), std::string::npos) << c.rule;
+        const std::string file = Put(dir, "22-12-26_BIG.json", Grown(text, c.grown));
         ASSERT_GE(fs::file_size(file), 9u << 20) << c.rule;
         const ToolRun run = RunTool(dir, "check " + Quote(file));
         EXPECT_EQ(run.status, c.status) << c.rule << ": " << run.out;
