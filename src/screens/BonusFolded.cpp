@@ -22,6 +22,7 @@
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
 #include "widgets/UIRider.h"
+#include "widgets/WrappedCaption.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void BonusFolded::BuildLayout() {
         label->setProperty("role", QStringLiteral("place"));
         cellLayout->addWidget(caption);
         cellLayout->addWidget(label, 1);
+        KeepContentHeight(cell);
         order->addWidget(cell, 1);
         positions.push_back(label);
     }

@@ -30,6 +30,7 @@
 #include "ui/TapSettle.h"
 #include "widgets/UINumber.h"
 #include "widgets/UIRider.h"
+#include "widgets/WrappedCaption.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void FinishFolded::BuildLayout() {
     abandon->setObjectName(QStringLiteral("abandonBtn"));
     abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
+    WrapCaption(abandon);
     new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
     timeColumn->addWidget(contentTimes, 1);
@@ -138,8 +140,9 @@ void FinishFolded::BuildLayout() {
     saveBtn->setMinimumHeight(60);
     saveBtn->setCursor(Qt::PointingHandCursor);
     Theme::SetAccent(saveBtn);
+    // The save is the wider of the two, unless larger text needs the room for "Clear".
     bar->addWidget(clearBtn, 1);
-    bar->addWidget(saveBtn, 2);
+    bar->addWidget(saveBtn, Theme::FontScale() > 1.0 ? 1 : 2);
     ridersColumn->addLayout(bar);
     column->addWidget(selectRidersPanel, 1);
     UpdateGroupStrip();

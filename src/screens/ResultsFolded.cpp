@@ -1,6 +1,7 @@
 #include "screens/ResultsFolded.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,12 +56,19 @@ void SetRider(QWidget* row, const Standings::Row& standing) {
     riderRow->ShowRow(standing);
 }
 
+// With larger text a rider's times go on a line under the name, so the name keeps its width.
+bool TimesUnderTheRider() { return Theme::FontScale() > 1.0; }
+// The height of the times' line at the sheet's size.
+constexpr int FIGURE_LINE = 20;
+
 // Rows are cards of one surface colour; the rider part (UIRiderRow) paints the same colour.
 QFrame* NewRowFrame(QWidget* contentRows) {
     auto* row = new QFrame(contentRows);
     row->setObjectName(QStringLiteral("ui_Row"));
     row->setAttribute(Qt::WA_StyledBackground, true);
-    row->setFixedHeight(ROW_HEIGHT);
+    // Larger text: taller rows, by what the name and team lines grew, and a line for the times.
+    row->setFixedHeight(ROW_HEIGHT + Theme::TextGrowth(17) + Theme::TextGrowth(14) +
+                        (TimesUnderTheRider() ? Theme::ScaledText(FIGURE_LINE, Theme::FontScale()) : 0));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (auto* list = qobject_cast<QVBoxLayout*>(contentRows->layout())) list->addWidget(row);
     return row;
@@ -128,7 +136,26 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     place->addStretch(1);
     line->insertLayout(0, place);
     PinMark(row);
-    line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
+    if (!TimesUnderTheRider()) {
+        line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
+        return row;
+    }
+    auto* riderRow = row->findChild<UIRiderRow*>();
+    line->removeWidget(riderRow);
+    auto* stacked = new QVBoxLayout();
+    stacked->setSpacing(0);
+    stacked->addWidget(riderRow);
+    auto* figures = new QHBoxLayout();
+    figures->setSpacing(12);
+    figures->addStretch(1);
+    QVBoxLayout* values = NewValueColumn(timeRow->times, timeRow->gap);
+    for (QLabel* figure : {timeRow->times, timeRow->gap}) {
+        values->removeWidget(figure);
+        figures->addWidget(figure);
+    }
+    delete values;
+    stacked->addLayout(figures);
+    line->addLayout(stacked, 1);
     return row;
 }
 
@@ -297,9 +324,10 @@ void ResultsFolded::BuildLayout() {
     column->addLayout(modes);
 
     // The tabs and their pages, one per table.
-    auto* tabRow = new QHBoxLayout();
+    auto* tabRow = new QGridLayout();
     tabRow->setSpacing(0);
     column->addLayout(tabRow);
+    m_tabRow = tabRow;
     struct TableLayout {
         Type type;
         const char* tabName;
@@ -322,7 +350,7 @@ void ResultsFolded::BuildLayout() {
         auto* tabButton = new QPushButton(table.label, this);
         tabButton->setObjectName(QString::fromLatin1(table.tabName));
         tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        tabRow->addWidget(tabButton, 1);
+        tabRow->addWidget(tabButton, 0, static_cast<int>(tabs.size()));
         tabs.push_back(new UIResultsTab(tabButton, this, static_cast<int>(table.type)));
 
         auto* page = new QWidget(this);
@@ -378,6 +406,23 @@ void ResultsFolded::resizeEvent(QResizeEvent* event) {
     ArrangeForHeight();
 }
 
+void ResultsFolded::PlaceTabs() {
+    // In one row while their captions fit it, two by two with larger text on a narrow phone.
+    int needed = 0;
+    for (const UIResultsTab* tab : tabs) needed += tab->button->minimumWidth();
+    const QMargins margins = m_column->contentsMargins();
+    const int columns = needed <= width() - margins.left() - margins.right() ? static_cast<int>(tabs.size()) : 2;
+    if (columns == m_tabColumns) return;
+    m_tabColumns = columns;
+    for (const UIResultsTab* tab : tabs) m_tabRow->removeWidget(tab->button);
+    for (int column = 0; column < m_tabRow->columnCount(); ++column) m_tabRow->setColumnStretch(column, 0);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_tabRow->addWidget(tabs[i]->button, index / columns, index % columns);
+        m_tabRow->setColumnStretch(index % columns, 1);
+    }
+}
+
 void ResultsFolded::ArrangeForHeight() {
     constexpr int LOW_HEIGHT = 560;
     const bool low = height() < LOW_HEIGHT;
@@ -387,6 +432,7 @@ void ResultsFolded::ArrangeForHeight() {
         m_column->setContentsMargins(margin, margin, margin, margin);
         m_column->setSpacing(low ? 6 : 12);
     }
+    PlaceTabs();
     const bool side = low && width() > height();
     if (side == m_side) return;
     m_side = side;

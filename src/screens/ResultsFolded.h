@@ -15,6 +15,7 @@
 
 class CSVResultsExporter;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -151,4 +152,8 @@ private:
     QBoxLayout* m_actions = nullptr;
     bool m_low = false;
     bool m_side = false;
+    // The tabs in one row, or two by two where their captions would not fit one.
+    void PlaceTabs();
+    QGridLayout* m_tabRow = nullptr;
+    int m_tabColumns = 0;
 };

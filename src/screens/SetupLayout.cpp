@@ -1,10 +1,12 @@
 #include "screens/SetupLayout.h"
 
 #include "screens/PanelHeader.h"
+#include "ui/FitBoxLayout.h"
 #include "ui/RowGridLayout.h"
 #include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
+#include "widgets/WrappedCaption.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,7 +74,7 @@ QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName
 }
 
 QBoxLayout* ButtonBar(QVBoxLayout* column) {
-    auto* bar = new QHBoxLayout();
+    auto* bar = new FitBoxLayout();
     bar->setSpacing(12);
     bar->setContentsMargins(0, 4, 0, 0);
     // The buttons take their width up to the maximum; the stretches share the rest.
@@ -109,6 +111,7 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     layout->setSpacing(4);
     auto* heading = new QLabel(title, button);
     heading->setObjectName(QStringLiteral("choiceTitle"));
+    heading->setWordWrap(true);
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* text = new QLabel(caption, button);
     text->setObjectName(QStringLiteral("choiceCaption"));
@@ -119,6 +122,7 @@ QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title
     layout->addWidget(heading);
     layout->addWidget(text);
     layout->addStretch(1);
+    KeepContentHeight(button);
     return button;
 }
 

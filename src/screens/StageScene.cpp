@@ -14,6 +14,7 @@
 #include "ui/RichText.h"
 #include "widgets/UIRaceStage.h"
 #include "widgets/UIStage.h"
+#include "widgets/WrappedCaption.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -121,6 +122,7 @@ void StageScene::BuildChainBuilderPanel() {
     addAllStagesBtn = new QPushButton(QStringLiteral("+  Add all stages in order"), contentStageChain);
     addAllStagesBtn->setObjectName(QStringLiteral("addAllStagesBtn"));
     addAllStagesBtn->setCursor(Qt::PointingHandCursor);
+    WrapCaption(addAllStagesBtn);
     DestroyChildObjects::SetTag(addAllStagesBtn, DestroyChildObjects::IGNORE_DESTROY);
     contentStageChain->layout()->addWidget(addAllStagesBtn);
     Guard::Connect(addAllStagesBtn, &QPushButton::clicked, this, [this] { AddAllStages(); }, "the add-all-stages button");

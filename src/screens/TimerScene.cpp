@@ -442,18 +442,20 @@ void TimerScene::UpdateOrientation(bool landscape) {
     // captions under the panel buttons and the game's key left out, so every control stays whole.
     const bool narrow = width() < 400;
     const bool low = height() < 700;
-    const bool tiny = height() < 560;
     // The sheet's smaller sizes for these flags.
     for (QLabel* figure : {turnText, timeClock, stageIdHeader}) {
         Theme::SetFlag(figure, "narrow", narrow);
         Theme::SetFlag(figure, "low", low);
-        Theme::SetFlag(figure, "tiny", tiny);
+        Theme::SetFlag(figure, "tiny", height() < 560);
     }
+    // Larger text takes the room of a smaller phone (its figures stay as large as they were).
+    const bool tiny = height() < 560 || (low && Theme::FontScale() > 1.0);
     stageIdHeader->setMinimumHeight(low ? 0 : 72);
     endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
     for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
         if (!button) continue;
         button->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 56 : 84);
+        if (QLayout* inside = button->layout()) inside->setContentsMargins(narrow ? 6 : 14, tiny ? 4 : 10, narrow ? 6 : 14, tiny ? 4 : 10);
         if (auto* caption = button->findChild<QLabel*>(QStringLiteral("buttonCaption"))) caption->setVisible(!narrow && !low);
     }
     m_column->setSpacing(tiny ? 8 : 14);

@@ -4,25 +4,77 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 // Resources of a static library must be registered by hand, outside any namespace.
 static void InitThemeResource() { Q_INIT_RESOURCE(theme); }
 
 namespace Theme {
 
-QString StyleSheet() {
+namespace {
+double& AppliedScale() {
+    static double scale = 1.0;
+    return scale;
+}
+}  // namespace
+
+double FontScaleOf(const QFont& systemFont) {
+    // A font given in pixels has no point size of its own; its match has one.
+    const double points = systemFont.pointSizeF() > 0 ? systemFont.pointSizeF() : QFontInfo(systemFont).pointSizeF();
+    if (!(points > 0)) return 1.0;
+    return std::clamp(points / REFERENCE_POINTS, 1.0, MAX_FONT_SCALE);
+}
+
+double SystemFontScale() { return FontScaleOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont)); }
+
+int ScaledText(int pixels, double scale) {
+    // Full growth up to the small body size, none from twice that on, a straight line between:
+    // sizes never swap their order for any scale up to 2.
+    const double grows = pixels <= SMALL_BODY_TEXT ? pixels
+                         : pixels >= 2 * SMALL_BODY_TEXT
+                             ? 0.0
+                             : SMALL_BODY_TEXT * (2.0 * SMALL_BODY_TEXT - pixels) / SMALL_BODY_TEXT;
+    return static_cast<int>(std::lround(pixels + (scale - 1.0) * grows));
+}
+
+QString ScaleSheet(const QString& sheet, double scale) {
+    if (scale == 1.0) return sheet;
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*(\\d+)px"));
+    QString scaled;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& match : fontSize.globalMatch(sheet)) {
+        scaled += QStringView(sheet).mid(last, match.capturedStart() - last);
+        scaled += QStringLiteral("font-size: %1px").arg(ScaledText(match.captured(1).toInt(), scale));
+        last = match.capturedEnd();
+    }
+    scaled += QStringView(sheet).mid(last);
+    return scaled;
+}
+
+double FontScale() { return AppliedScale(); }
+
+int TextGrowth(int pixels) { return ScaledText(pixels, AppliedScale()) - pixels; }
+
+QString StyleSheet(double fontScale) {
     InitThemeResource();
     QFile file(QStringLiteral(":/pelorama/theme.qss"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(file.readAll());
+    return ScaleSheet(QString::fromUtf8(file.readAll()), fontScale);
 }
 
-void Apply(QApplication& app) {
+void Apply(QApplication& app) { Apply(app, SystemFontScale()); }
+
+void Apply(QApplication& app, double fontScale) {
+    AppliedScale() = std::clamp(fontScale, 1.0, MAX_FONT_SCALE);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
-    app.setStyleSheet(StyleSheet());
+    app.setStyleSheet(StyleSheet(AppliedScale()));
 }
 
 namespace {
@@ -63,7 +115,7 @@ void SetBackground(QWidget* widget, const QColor& color) {
 void Paint(QWidget* widget, const QString& sheet) {
     if (!widget || widget->property("paintedSheet").toString() == sheet) return;
     widget->setProperty("paintedSheet", sheet);
-    widget->setStyleSheet(sheet);
+    widget->setStyleSheet(ScaleSheet(sheet, AppliedScale()));
 }
 
 }  // namespace Theme

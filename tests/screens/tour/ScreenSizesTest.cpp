@@ -4,7 +4,11 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollArea>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -66,12 +70,29 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
         }
         if (button && !listed) controls.push_back(widget);
         const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
-        if (!text.isEmpty() && !qobject_cast<ElidedLabel*>(widget) && !text.contains(QLatin1Char('<'))) {
+        auto* elided = qobject_cast<ElidedLabel*>(widget);
+        if (!text.isEmpty() && !elided && !text.contains(QLatin1Char('<'))) {
             const QFontMetrics metrics(widget->font());
             int widest = 0;
             for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
-            EXPECT_LE(widest, widget->width()) << stop << ": the text of " << name << " (\"" << text.toStdString()
-                                               << "\") is cut short";
+            // A button's caption has its padding and border to fit besides.
+            int room = widget->width();
+            if (auto* push = qobject_cast<QPushButton*>(widget)) {
+                QStyleOptionButton option;
+                option.initFrom(push);
+                option.text = push->text();
+                room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            }
+
+            EXPECT_LE(widest, room) << stop << ": the text of " << name << " (\"" << text.toStdString()
+                                    << "\") is cut short";
+        }
+        // A text shortened with "…" still shows its first letters.
+        if (elided && !elided->FullText().isEmpty()) {
+            const QFontMetrics metrics(widget->font());
+            const QString start = elided->FullText().left(3);
+            EXPECT_GE(elided->contentsRect().width(), metrics.horizontalAdvance(start + QChar(0x2026)))
+                << stop << ": " << name << " (\"" << elided->FullText().toStdString() << "\") shows hardly any of its text";
         }
         if (label && label->wordWrap() && !label->text().isEmpty()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2)
@@ -128,5 +149,38 @@ TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes, ::testing::ValuesIn(SIZES),
                          [](const auto& info) { return std::string("s") + info.param.name; });
+
+// The same walk on a phone whose player asked for larger text: one and a half and twice the
+// size, and all of it still in sight.
+class LargerText : public ScreenTour, public ::testing::WithParamInterface<double> {};
+
+TEST_P(LargerText, EveryStopIsLaidOutWholeOnAPhone) {
+    const double scale = GetParam();
+    fontScale = scale;
+    const QSize phone(360, 640);
+    const std::string percent = std::to_string(static_cast<int>(std::lround(scale * 100)));
+    int stops = 0;
+    Walk(
+        [&](const std::string& stop) {
+            ASSERT_EQ(window->size(), phone) << "the window takes the size";
+            ExpectLaidOut(window.get(), window->TopLayer(), stop, RACE_DAY.count(stop) > 0);
+            ++stops;
+            if (stop == "menu") {
+                const QPushButton* newGame = Screen<MenuScene>()->newGameBtn;
+                EXPECT_EQ(QFontInfo(newGame->font()).pixelSize(), Theme::ScaledText(21, scale)) << "the menu's text grew";
+            }
+            std::string file = stop;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/phone-360x640-text") +
+                                 QString::fromStdString(percent + "-" + file) + ".png";
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        },
+        std::string(), phone);
+    EXPECT_EQ(stops, static_cast<int>(Stops().size()));
+    EXPECT_DOUBLE_EQ(Theme::FontScale(), scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LargerText, ::testing::Values(1.5),
+                         [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param * 100)); });
 
 }  // namespace

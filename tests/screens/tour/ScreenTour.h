@@ -46,13 +46,16 @@ protected:
 
     static constexpr QSize PHONE{390, 844};
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
 
     // A fresh app window of `size` on the menu, with a data folder of its own.
     void Open(QSize size = PHONE) {
         window.reset();
         data = std::make_unique<TempDir>();
-        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()), fontScale);
         window = std::make_unique<AppWindow>(AppWindow::Options{data->Str(), true, screenSaverBus});
         window->resize(size);
         window->show();
@@ -112,6 +115,8 @@ protected:
 
     std::unique_ptr<TempDir> data;
     std::unique_ptr<AppWindow> window;
+    // The text size the player asked the desktop for (the offscreen platform's own is 1).
+    double fontScale = Theme::SystemFontScale();
     // Where the app asks for the screen to stay on; the session bus when not set.
     std::optional<QDBusConnection> screenSaverBus;
 

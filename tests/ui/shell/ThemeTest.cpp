@@ -2,6 +2,8 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -31,4 +33,58 @@ TEST(Colors, EngineColourBecomesAQColorClamped) {
     EXPECT_EQ(Colors::ToQColor(Rgba{1.0f, 0.0f, 0.0f, 1.0f}), QColor(255, 0, 0));
     EXPECT_EQ(Colors::FromRgba(1.5f, -0.2f, 0.5f, 1.0f), QColor::fromRgbF(1.0f, 0.0f, 0.5f, 1.0f));
     EXPECT_EQ(Colors::ToCss(QColor(0, 0, 0, 128)), QStringLiteral("#80000000"));
+}
+
+TEST(Theme, TheSystemFontSizeSetsTheTextScale) {
+    struct Case { const char* rule; double points; double scale; };
+    const Case cases[] = {
+        {"the size the sheet is drawn for", Theme::REFERENCE_POINTS, 1.0},
+        {"a smaller desktop font never shrinks the sheet", 9, 1.0},
+        {"half as large again", Theme::REFERENCE_POINTS * 1.5, 1.5},
+        {"twice as large", Theme::REFERENCE_POINTS * 2, 2.0},
+        {"larger still stops at the largest scale", Theme::REFERENCE_POINTS * 4, Theme::MAX_FONT_SCALE},
+    };
+    for (const Case& c : cases) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(c.points);
+        EXPECT_DOUBLE_EQ(Theme::FontScaleOf(font), c.scale) << c.rule;
+    }
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(44);  // 33 points at 96 dpi: three times the reference
+    EXPECT_DOUBLE_EQ(Theme::FontScaleOf(pixels), Theme::MAX_FONT_SCALE) << "a font given in pixels";
+}
+
+TEST(Theme, SmallTextGrowsInFullLargeTextLessAndNoSizesSwapTheirOrder) {
+    struct Case { int pixels; double scale; int scaled; };
+    const Case cases[] = {
+        {14, 1.0, 14}, {14, 1.5, 21}, {14, 2.0, 28}, {16, 2.0, 32},
+        {24, 1.5, 28}, {24, 2.0, 32}, {32, 2.0, 32}, {56, 2.0, 56},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Theme::ScaledText(c.pixels, c.scale), c.scaled) << c.pixels << " px at " << c.scale;
+    for (double scale : {1.25, 1.5, 2.0})
+        for (int pixels = 8; pixels < 80; ++pixels)
+            EXPECT_LE(Theme::ScaledText(pixels, scale), Theme::ScaledText(pixels + 1, scale)) << pixels << " px at " << scale;
+}
+
+TEST(Theme, TheSheetsTextSizesScaleAndNothingElse) {
+    const QString sheet = QStringLiteral("QLabel { font-size: 14px; min-height: 14px; }\nQPushButton{font-size:24px}");
+    EXPECT_EQ(Theme::ScaleSheet(sheet, 2.0),
+              QStringLiteral("QLabel { font-size: 28px; min-height: 14px; }\nQPushButton{font-size: 32px}"));
+    EXPECT_EQ(Theme::ScaleSheet(sheet, 1.0), sheet);
+
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    Theme::Apply(*app, 2.0);
+    EXPECT_DOUBLE_EQ(Theme::FontScale(), 2.0);
+    EXPECT_EQ(Theme::TextGrowth(14), 14);
+    QPushButton button(QStringLiteral("OK"));
+    button.ensurePolished();
+    EXPECT_EQ(QFontInfo(button.font()).pixelSize(), Theme::ScaledText(18, 2.0)) << "the app's buttons";
+    // A sheet painted at run time takes the applied scale too.
+    QPushButton painted(QStringLiteral("Tab"));
+    Theme::Paint(&painted, QStringLiteral("QPushButton { font-size: 14px; }"));
+    painted.ensurePolished();
+    EXPECT_EQ(QFontInfo(painted.font()).pixelSize(), 28);
+    Theme::Apply(*app, 1.0);
+    EXPECT_EQ(Theme::TextGrowth(14), 0);
 }
