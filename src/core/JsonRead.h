@@ -51,6 +51,12 @@ inline std::string Child(const std::string& where, const char* key) {
 // would take the stack of whoever walks it, or the memory and a long time to build.
 Json Parse(std::string_view text);
 
+// Parse for a reader that matches keys by name and ignores the rest: a member whose key `keep`
+// refuses (at any depth) is left out of the tree, its value read past without being built. The
+// same text is refused for the same reason as by Parse.
+using KeyFilter = bool (*)(std::string_view key);
+Json Parse(std::string_view text, KeyFilter keep);
+
 inline const Json& Object(const Json& j, const Place& where) {
     if (!j.is_object()) Expected(j, where, "an object");
     return j;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <string_view>
 
 #include "core/JsonRead.h"
 
@@ -60,6 +62,21 @@ void CheckStageResults(const Session::Data& data) {
 }
 
 }  // namespace
+
+bool IsFieldName(std::string_view key) {
+    // Every key the records below read and write, in byte order for the search.
+    static constexpr std::string_view NAMES[] = {
+        "allStages", "bonusId", "color", "count", "disabled", "disabledRiders", "disabledTeams", "do",
+        "eRank", "entries", "finishedStages", "initialized", "key", "length", "mRiderResultsList",
+        "minutes", "mountainBonuses", "mountainResultsList", "name", "number", "officialNum",
+        "overallResults", "raceStages", "rank", "results", "riderId", "riderIds", "riderResultsList",
+        "riders", "sRank", "sRiderResultsList", "saveOnStageFinished", "score", "seconds", "sprintBonuses",
+        "sprintResultsList", "stageChain", "stageId", "stageIds", "stageResults", "stageRun", "stages",
+        "teamId", "teamResultsList", "teams", "time", "type",
+    };
+    static_assert(std::is_sorted(std::begin(NAMES), std::end(NAMES)));
+    return std::binary_search(std::begin(NAMES), std::end(NAMES), key);
+}
 
 // --- Writing: straight from the records into the text, keys in declaration order ---
 //
@@ -544,10 +561,12 @@ Json ToJson(const Session::Data& record) { return Json::parse(WriteRecord(record
 Json ToJson(const RaceEntry& record) { return Json::parse(WriteRecord(record)); }
 
 template <>
-Session::Data Read<Session::Data>(std::string_view text) { return FromJson<Session::Data>(Parse(text), ""); }
+Session::Data Read<Session::Data>(std::string_view text) {
+    return FromJson<Session::Data>(Parse(text, IsFieldName), "");
+}
 template <>
-TeamsData Read<TeamsData>(std::string_view text) { return FromJson<TeamsData>(Parse(text), ""); }
+TeamsData Read<TeamsData>(std::string_view text) { return FromJson<TeamsData>(Parse(text, IsFieldName), ""); }
 template <>
-StageData Read<StageData>(std::string_view text) { return FromJson<StageData>(Parse(text), ""); }
+StageData Read<StageData>(std::string_view text) { return FromJson<StageData>(Parse(text, IsFieldName), ""); }
 
 }  // namespace StoreJson

@@ -67,6 +67,10 @@ TeamsData Read<TeamsData>(std::string_view text);
 template <>
 StageData Read<StageData>(std::string_view text);
 
+// Whether `key` names a field of any record the store reads and writes. Reading leaves every
+// other member out of the tree before it is built: a file's unknown keys cost no memory.
+bool IsFieldName(std::string_view key);
+
 // One record as a tree, for files that embed records in lines of their own (the recovery
 // file): the same text as Write gives, read back.
 Json ToJson(const Session::Data& record);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
 #include "core/StageData.h"
+#include "core/StoreJson.h"
 #include "core/TeamsData.h"
 
 namespace fs = std::filesystem;
@@ -214,6 +217,11 @@ TEST_F(SessionStoreTest, DamagedFilesFailClearlyAndKeepTheCurrentGame) {
         {"fraction for an integer", Replace(golden, "\"length\":182", "\"length\":182.5"),
          "stageChain.stages[0].length: expected an integer, found a fraction"},
         {"team list instead of a game", "{\"teams\":[]}", "missing key \"key\""},
+        {"a syntax error inside a key no field reads", Replace(golden, "{\"key\":", "{\"note\":[1,}],\"key\":"),
+         "not valid JSON"},
+        {"nesting too deep under a key no field reads",
+         Replace(golden, "{\"key\":", "{\"note\":" + std::string(70, '[') + std::string(70, ']') + ",\"key\":"),
+         "nested deeper than 64 levels"},
     };
     PlayRace();
     const std::shared_ptr<Session> current = manager.session;
@@ -236,14 +244,57 @@ TEST_F(SessionStoreTest, DamagedFilesFailClearlyAndKeepTheCurrentGame) {
 }
 
 TEST_F(SessionStoreTest, ReadingMatchesKeysByName) {
-    // Keys in another order and a key no field matches read the same record.
+    // Keys in another order and keys no field matches, whatever they hold, read the same record.
     const std::string golden = Golden();
-    std::string shuffled = Replace(golden, "{\"name\":\"Valmora – Porto Celso\",\"stageId\":101,",
-                                   "{\"stageId\":101,\"comment\":[1,{}],\"name\":\"Valmora – Porto Celso\",");
-    shuffled = Replace(shuffled, "{\"key\":\"22-12-26_AB\",", "{\"version\":3,\"key\":\"22-12-26_AB\",");
-    WriteFile(Saves() / "shuffled.json", shuffled);
-    manager.LoadSession("shuffled");
-    EXPECT_EQ(StoreJson::Write(manager.session->data), golden);
+    const struct {
+        const char* rule;
+        std::string text;
+    } cases[] = {
+        {"keys in another order, unknown keys at the top and in a stage",
+         Replace(Replace(golden, "{\"name\":\"Valmora – Porto Celso\",\"stageId\":101,",
+                         "{\"stageId\":101,\"comment\":[1,{}],\"name\":\"Valmora – Porto Celso\","),
+                 "{\"key\":\"22-12-26_AB\",", "{\"version\":3,\"key\":\"22-12-26_AB\",")},
+        {"an unknown key holding field names, deep lists and long texts",
+         Replace(golden, "{\"key\":\"22-12-26_AB\",",
+                 "{\"extra\":{\"key\":\"x\",\"teams\":[[[{\"name\":\"" + std::string(100, 'n') +
+                     "\"}]],null,true,-1.5e3]},\"key\":\"22-12-26_AB\",")},
+        {"a key given twice: the last value counts",
+         Replace(golden, "{\"key\":\"22-12-26_AB\",", "{\"key\":\"elsewhere\",\"key\":\"22-12-26_AB\",")},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Saves() / "shuffled.json", c.text);
+        manager.LoadSession("shuffled");
+        EXPECT_EQ(StoreJson::Write(manager.session->data), golden) << c.rule;
+    }
+}
+
+// What reading leaves out of the tree is only what no record reads: every key written by the
+// store is a field name.
+TEST_F(SessionStoreTest, EveryKeyTheStoreWritesIsReadBack) {
+    PlayRace();
+    Session::Data game = manager.session->data;
+    game.entries.push_back(RaceEntry::Turn());
+    game.entries.push_back(RaceEntry::Bonus(BonusType::M, 0, {"11"}));
+    game.entries.push_back(RaceEntry::Finish(30, {"1"}));
+    std::vector<std::string> keys;
+    const std::function<void(const StoreJson::Json&)> collect = [&](const StoreJson::Json& j) {
+        if (j.is_object())
+            for (const auto& [key, value] : j.items()) {
+                keys.push_back(key);
+                collect(value);
+            }
+        if (j.is_array())
+            for (const auto& value : j) collect(value);
+    };
+    for (const std::string& text : {StoreJson::Write(game), StoreJson::Write(StoreJson::Read<TeamsData>(Content::TeamsJson())),
+                                    StoreJson::Write(StoreJson::Read<StageData>(Content::StagesJson()))})
+        collect(StoreJson::Json::parse(text));
+    for (const char* key : {"entries", "do", "count", "type", "bonusId", "riders", "seconds", "raceStages", "allStages"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "the records write " << key;
+    for (const std::string& key : keys) EXPECT_TRUE(StoreJson::IsFieldName(key)) << key;
+    EXPECT_FALSE(StoreJson::IsFieldName("extra"));
+    EXPECT_FALSE(StoreJson::IsFieldName("Key"));
+    EXPECT_FALSE(StoreJson::IsFieldName(""));
 }
 
 TEST_F(SessionStoreTest, SetUpFilesRoundTrip) {

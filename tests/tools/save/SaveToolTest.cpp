@@ -49,12 +49,13 @@ ToolRun RunTool(const TempDir& dir, const std::string& args) {
     return run;
 }
 
-// Well under a second on an idle machine (0.05 to 0.7 s); the bound leaves room for a machine
-// shared with other builds, and the sanitizers' checks slow the tool ten times at most.
+// Well under a second: 0.05 to 0.3 s of processor time in a debug build; the bound leaves room
+// for a machine shared with other builds, and the sanitizers' checks slow the tool ten times at
+// most.
 #ifdef PELORAMA_SANITIZED
 constexpr double MAX_SECONDS = 20.0;
 #else
-constexpr double MAX_SECONDS = 2.0;
+constexpr double MAX_SECONDS = 1.0;
 #endif
 
 std::string Put(const TempDir& dir, const std::string& name, const std::string& text) {
