@@ -15,7 +15,6 @@
 #include "screens/RiderPicking.h"
 #include "screens/RowList.h"
 #include "screens/ScreenSession.h"
-#include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/FollowShape.h"
 #include "ui/Theme.h"
@@ -192,14 +191,29 @@ void BonusFolded::Load() {
         timerBonusBtn->SetActive(HasRiderSlots());
     }
 
-    // 5. One button per bonus.
-    for (QWidget* child : contentBonuses->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
-    DestroyChildObjects::Destroy(contentBonuses);
+    // 5. One button per bonus: the buttons of the last Load are set again (making one costs far
+    // more than setting it), those past the stage's bonuses go.
+    std::erase_if(m_bonusButtons, [](const QPointer<UIBonus>& ui) { return ui.isNull(); });
+    size_t used = 0;
     for (const Session::BonusResults& bonus : bonusResultsList) {
-        UIBonus* ui = ui_Bonus(contentBonuses);
+        UIBonus* ui = nullptr;
+        if (used < m_bonusButtons.size()) {
+            ui = m_bonusButtons[used];
+            QObject::disconnect(ui, &QPushButton::clicked, nullptr, nullptr);
+            ui->UpdateColor(false);
+        } else {
+            ui = ui_Bonus(contentBonuses);
+            m_bonusButtons.emplace_back(ui);
+        }
+        ++used;
         ui->Set(bonus, [this](const Session::BonusResults& selected, UIBonus* clicked) { BonusSelected(selected, clicked); });
         bonusBtnsDic[bonus.bonusId] = ui;
     }
+    for (size_t i = used; i < m_bonusButtons.size(); ++i) {
+        m_bonusButtons[i]->hide();
+        m_bonusButtons[i]->deleteLater();
+    }
+    m_bonusButtons.resize(used);
 
     const Stage current = session.GetCurrentStage();
     const int count = static_cast<int>(bonusResultsList.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -110,5 +111,6 @@ private:
 
     QScrollArea* m_ridersArea = nullptr;
     RiderPicking::RiderButtons m_riderButtons;
+    std::vector<QPointer<UIBonus>> m_bonusButtons;
     QBoxLayout* m_body = nullptr;
 };

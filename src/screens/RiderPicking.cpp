@@ -41,9 +41,9 @@ UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidg
         ui = m_buttons[m_used];
         // The rider it stood for before takes its click action along.
         QObject::disconnect(ui, &QPushButton::clicked, nullptr, nullptr);
-        ui->posText->clear();
-        ui->SetUsable(true);
-        ui->setVisible(true);
+        if (!ui->posText->text().isEmpty()) ui->posText->clear();
+        if (!ui->isEnabled()) ui->SetUsable(true);
+        if (ui->isHidden()) ui->setVisible(true);
     } else {
         ui = make(content);
         m_buttons.emplace_back(ui);

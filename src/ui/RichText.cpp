@@ -1,5 +1,6 @@
 #include "ui/RichText.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -35,6 +36,11 @@ QString Escaped(const QString& text) {
 }  // namespace
 
 QString ToHtml(const QString& markup) {
+    // Lists set the same few texts again and again (race numbers, places, times): each is
+    // converted once. Bounded, since some texts (names, clocks) keep changing.
+    static QHash<QString, QString> converted;
+    if (const auto found = converted.constFind(markup); found != converted.constEnd()) return *found;
+    if (converted.size() >= 4096) converted.clear();
     QString html;
     int open = 0;
     int at = 0;
@@ -55,6 +61,7 @@ QString ToHtml(const QString& markup) {
     }
     html += Escaped(markup.mid(at));
     while (open-- > 0) html += QStringLiteral("</span>");
+    converted.insert(markup, html);
     return html;
 }
 

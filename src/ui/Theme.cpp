@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -78,26 +79,21 @@ void Apply(QApplication& app, double fontScale) {
 }
 
 namespace {
-void Repolish(QWidget* widget) {
+// Sets a property the sheet styles and re-polishes, only when it changes: a re-polish matches
+// the whole sheet again, and lists set the same state on every refill.
+void SetStyled(QWidget* widget, const char* name, const QVariant& value) {
+    if (widget->property(name) == value) return;
+    widget->setProperty(name, value);
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }
 }  // namespace
 
-void SetRole(QWidget* widget, const char* role) {
-    widget->setProperty("role", QString::fromLatin1(role));
-    Repolish(widget);
-}
+void SetRole(QWidget* widget, const char* role) { SetStyled(widget, "role", QString::fromLatin1(role)); }
 
-void SetAccent(QWidget* button, bool accent) {
-    button->setProperty("accent", accent);
-    Repolish(button);
-}
+void SetAccent(QWidget* button, bool accent) { SetStyled(button, "accent", accent); }
 
-void SetFlag(QWidget* widget, const char* flag, bool on) {
-    widget->setProperty(flag, on);
-    Repolish(widget);
-}
+void SetFlag(QWidget* widget, const char* flag, bool on) { SetStyled(widget, flag, on); }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
     // Setting a style sheet re-polishes the widget even when it is the same one: a refilled

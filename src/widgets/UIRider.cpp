@@ -38,6 +38,9 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
 
     canvasGroup = new QGraphicsOpacityEffect(this);
     canvasGroup->setOpacity(1.0);
+    // Off while fully opaque: an effect paints the button through an offscreen pass, and a grid
+    // has dozens of them.
+    canvasGroup->setEnabled(false);
     setGraphicsEffect(canvasGroup);
 }
 
@@ -51,11 +54,12 @@ void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicke
     UpdateColor(false);
 }
 
-void UIRider::UpdateUI() { RichText::SetText(riderNO, rider.GetNumber()); }
+// In the colour of the look it has: a refilled button's label is then written once, not twice.
+void UIRider::UpdateUI() { RichText::SetText(riderNO, (IsSelectedLook() ? "<color=black>" : "<color=white>") + rider.GetNumber()); }
 
 void UIRider::UpdateColor(bool sel) {
     m_image = sel ? normal : disabled;
-    RichText::SetText(riderNO, (sel ? "<color=black>" : "<color=white>") + rider.GetNumber());
+    UpdateUI();
     update();
 }
 
@@ -67,6 +71,7 @@ void UIRider::SetTeamColor(const QColor& color) {
 void UIRider::SetUsable(bool usable) {
     setEnabled(usable);
     canvasGroup->setOpacity(usable ? 1.0 : LOCKED_ALPHA);
+    canvasGroup->setEnabled(!usable);
 }
 
 void UIRider::paintEvent(QPaintEvent*) {
