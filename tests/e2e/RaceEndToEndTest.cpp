@@ -226,7 +226,7 @@ TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {
     auto* starting = Screen<StartingListScene>("StartingListScene");
     ASSERT_NO_FATAL_FAILURE(Shot("06-starting-list"));
     ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "teamOrderBtn"));
-    starting->waitBetweenShuffle = 0.01f;
+    starting->waitBetweenShuffle = 0;  // the draw's steps one event-loop turn apart
     ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "diceBtn"));
     ASSERT_TRUE(QTest::qWaitFor([starting] { return starting->nextBtn->isVisible(); }, 10000));
     ASSERT_NO_FATAL_FAILURE(Shot("07-team-order"));

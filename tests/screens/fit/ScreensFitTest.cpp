@@ -203,7 +203,7 @@ TEST_F(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
     auto* starting = Screen<StartingListScene>("StartingListScene");
     ASSERT_NO_FATAL_FAILURE(Check("starting-list"));
     ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "teamOrderBtn"));
-    starting->waitBetweenShuffle = 0.01f;
+    starting->waitBetweenShuffle = 0;  // the draw's steps one event-loop turn apart
     ASSERT_NO_FATAL_FAILURE(Tap("StartingListScene", "diceBtn"));
     ASSERT_TRUE(QTest::qWaitFor([starting] { return starting->nextBtn->isVisible(); }, 10000));
     ASSERT_NO_FATAL_FAILURE(Check("team-order"));

@@ -87,7 +87,7 @@ protected:
     }
 
     void Draw() {
-        Starting()->waitBetweenShuffle = 0.01f;
+        Starting()->waitBetweenShuffle = 0;  // the draw's steps one event-loop turn apart
         Tap("StartingListScene", "diceBtn");
         ASSERT_TRUE(QTest::qWaitFor([this] { return Starting()->nextBtn->isVisible(); }, 5000));
     }

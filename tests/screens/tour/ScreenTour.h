@@ -184,7 +184,7 @@ private:
             {"team order", [](ScreenTour& t) {
                  auto* starting = t.Screen<StartingListScene>();
                  ASSERT_NO_FATAL_FAILURE(Tap(starting->teamOrderBtn));
-                 starting->waitBetweenShuffle = 0.01f;
+                 starting->waitBetweenShuffle = 0;  // the draw's steps one event-loop turn apart
                  ASSERT_NO_FATAL_FAILURE(Tap(starting->diceBtn));
                  ASSERT_TRUE(QTest::qWaitFor([starting] { return starting->nextBtn->isVisible(); }, 10000));
              }},
