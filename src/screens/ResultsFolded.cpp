@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/SessionManager.h"
@@ -218,10 +219,23 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
 
 // Who wears a classification's jersey: the leader of its general table (a team id for the team
 // classification, a rider id otherwise); empty while nobody leads.
-std::string LeaderId(const Session& session, Standings::Table table) {
-    const auto leader = Standings::Leader(Standings::Rows(session, table, Standings::Scope::GENERAL));
+std::string LeaderIdOf(const std::vector<Standings::Row>& general, Standings::Table table) {
+    const auto leader = Standings::Leader(general);
     if (!leader) return "";
     return table == Standings::Table::TEAM ? leader->teamId : leader->riderId;
+}
+
+std::string LeaderId(const Session& session, Standings::Table table) {
+    return LeaderIdOf(Standings::Rows(session, table, Standings::Scope::GENERAL), table);
+}
+
+// A time table's rows in `scope` and who leads its general table (read from the same rows
+// when they are the general ones).
+std::pair<std::vector<Standings::Row>, std::string> TimeTable(const Session& session, Standings::Table table,
+                                                              Standings::Scope scope) {
+    std::vector<Standings::Row> rows = Standings::Rows(session, table, scope);
+    std::string leader = scope == Standings::Scope::GENERAL ? LeaderIdOf(rows, table) : LeaderId(session, table);
+    return {std::move(rows), std::move(leader)};
 }
 
 // The leader's row carries the jersey, in the stage table as in the general one.
@@ -466,11 +480,17 @@ void ResultsFolded::Init() {
 }
 
 void ResultsFolded::Load(int tabType) {
-    for (const ResultsData& data : resultsData) data.panel->hide();
-    for (UIResultsTab* tab : tabs) tab->UpdateColor(false);
     const Type selected = static_cast<Type>(tabType);
-    typeToData.at(selected).panel->show();
-    typeToTab.at(selected)->UpdateColor(true);
+    QWidget* page = typeToData.at(selected).panel;
+    UIResultsTab* selectedTab = typeToTab.at(selected);
+    // Each page and tab is set once to where it ends: the page already shown is not hidden and
+    // shown again (showing a page shows every row on it), a tab is not re-styled twice.
+    for (const ResultsData& data : resultsData)
+        if (data.panel != page) data.panel->hide();
+    for (UIResultsTab* tab : tabs)
+        if (tab != selectedTab) tab->UpdateColor(false);
+    page->show();
+    selectedTab->UpdateColor(true);
     type = selected;
 }
 
@@ -484,10 +504,22 @@ void ResultsFolded::Switch(bool toOverall) {
     overallBtn->UpdateColor();
 }
 
+void ResultsFolded::setVisible(bool visible) {
+    // Shown by itself (a screen opening the panel): the tables are filled while still hidden,
+    // so that showing lays them out once. Shown with its screen, the show handler fills them.
+    const bool showsNow = visible && !isVisible() && (isWindow() || (parentWidget() && parentWidget()->isVisible()));
+    if (showsNow) {
+        Guard::Run("the results panel", [this] { OnShown(); });
+        m_filledForShowing = true;
+    }
+    QWidget::setVisible(visible);
+    m_filledForShowing = false;
+}
+
 void ResultsFolded::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window coming back from the task bar is no new showing.
-    if (event->spontaneous()) return;
+    if (event->spontaneous() || m_filledForShowing) return;
     Guard::Run("the results panel", [this] { OnShown(); });
 }
 
@@ -505,11 +537,8 @@ void ResultsFolded::OnShown() {
     m_tabListener = connect(this, &ResultsFolded::onTabClicked, this,
                             Guard::Guarded([this](int tabType) { Load(tabType); }, "a results tab"));
     UpdateUI();
-    for (UIResultsTab* tab : tabs) tab->UpdateColor(false);
-    if (!tabs.empty()) {
-        tabs.front()->UpdateColor(true);
-        Load(tabs.front()->type);
-    }
+    // Every tab unselected but the first, whose page shows.
+    if (!tabs.empty()) Load(tabs.front()->type);
     stageBtn->UpdateColor();
     overallBtn->UpdateColor();
 }
@@ -566,9 +595,9 @@ void ResultsFolded::UpdateModeText() {
 
 size_t ResultsFolded::BuildIndividual(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
-    const std::string leader = LeaderId(session, Standings::Table::TIME);
+    const auto [rows, leader] = TimeTable(session, Standings::Table::TIME, Scope());
     size_t used = 0;
-    for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TIME, Scope())) {
+    for (const Standings::Row& standing : rows) {
         QWidget* row = RowAt(data, used++);
         SetRider(row, standing);
         UITimeRow::Of(row)->Show(standing);
@@ -581,9 +610,9 @@ size_t ResultsFolded::BuildIndividual(const ResultsData& data) {
 size_t ResultsFolded::BuildTeams(const ResultsData& data) {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
-    const std::string leader = LeaderId(session, Standings::Table::TEAM);
+    const auto [rows, leader] = TimeTable(session, Standings::Table::TEAM, scope);
     size_t used = 0;
-    for (const Standings::Row& standing : Standings::Rows(session, Standings::Table::TEAM, scope)) {
+    for (const Standings::Row& standing : rows) {
         QWidget* row = RowAt(data, used++);
         UITeamRow* teamRow = UITeamRow::Of(row);
         teamRow->Show(standing);

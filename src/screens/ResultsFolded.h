@@ -106,6 +106,9 @@ public:
     void RaiseTabClicked(int type) override;
     bool IsOverall() const override;
 
+    // Showing the panel by itself fills its tables before it shows.
+    void setVisible(bool visible) override;
+
 signals:
     // Raised by the tabs with their type; the panel listens while shown.
     void onTabClicked(int type);
@@ -142,6 +145,8 @@ private:
     // Each table's rows, in their order in its container; those past the table's length hidden.
     std::map<Type, std::vector<QWidget*>> m_rows;
     QMetaObject::Connection m_tabListener;
+    // Set while the panel shows itself with its tables already filled.
+    bool m_filledForShowing = false;
 
     // A low panel (a small phone) has less air around its parts; on its side as well the mode
     // buttons beside the title and the actions side by side, so the table keeps some height.
