@@ -68,6 +68,9 @@ public:
     }
 
     TempDir data;
+    // Outlive the screens, which borrow them.
+    FrameLoop frames;
+    FakeShareDialog shareDialog;
     QWidget host;
     SessionManager given;
     NotificationHandler* overlay = new NotificationHandler(&host);
@@ -76,8 +79,6 @@ public:
     std::shared_ptr<StageChain> decoyChain;
     SceneManager sequencer;
     std::vector<Scene*> scenes;
-    FrameLoop frames;
-    FakeShareDialog shareDialog;
 };
 
 TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
