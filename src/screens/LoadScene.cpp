@@ -89,7 +89,7 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     holderLayout->addStretch(1);
     ScrollList::Wrap(this, holder, QStringLiteral("contentSessionScroll"), column);
 
-    sizeFitter = new CustomContentSizeFitter(contentSession, UISession::HEIGHT + ROW_SPACING);
+    sizeFitter = new CustomContentSizeFitter(contentSession, UISession::HEIGHT + ROW_SPACING, m_context.frameLoop);
 
     // The saved games lie over the menu: closing them shows the menu again.
     Guard::Connect(backBtn, &QPushButton::clicked, this, [this] { hide(); }, "the saved games back control");

@@ -12,16 +12,21 @@ int DirectChildren(const QWidget* widget, bool visibleOnly) {
 }
 }  // namespace
 
-CustomContentSizeFitter::CustomContentSizeFitter(QWidget* owner, float contentHeight_, QWidget* rectTransform_)
-    : QObject(owner), contentHeight(contentHeight_), rectTransform(rectTransform_ ? rectTransform_ : owner) {
+CustomContentSizeFitter::CustomContentSizeFitter(QWidget* owner, float contentHeight_, FrameLoop* frameLoop,
+                                                 QWidget* rectTransform_)
+    : QObject(owner), contentHeight(contentHeight_), rectTransform(rectTransform_ ? rectTransform_ : owner),
+      m_frameLoop(frameLoop) {
     setObjectName(QStringLiteral("CustomContentSizeFitter"));
     FitContent(0);
-    m_frameId = FrameLoop::Instance().AfterLayout(this, [this] {
-        if (onUpdate) Check();
-    });
+    if (m_frameLoop)
+        m_frameId = m_frameLoop->AfterLayout(this, [this] {
+            if (onUpdate) Check();
+        });
 }
 
-CustomContentSizeFitter::~CustomContentSizeFitter() { FrameLoop::Instance().Remove(m_frameId); }
+CustomContentSizeFitter::~CustomContentSizeFitter() {
+    if (m_frameLoop) m_frameLoop->Remove(m_frameId);
+}
 
 QWidget* CustomContentSizeFitter::Owner() const { return static_cast<QWidget*>(parent()); }
 

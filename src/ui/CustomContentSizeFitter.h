@@ -14,8 +14,9 @@ class QWidget;
 class CustomContentSizeFitter : public QObject {
     Q_OBJECT
 public:
-    // Fits at once (FitContent(0)) and checks after layout in every frame while `onUpdate`.
-    CustomContentSizeFitter(QWidget* owner, float contentHeight, QWidget* rectTransform = nullptr);
+    // Fits at once (FitContent(0)) and checks after layout in every frame of `frameLoop`
+    // (borrowed, outlives the fitter) while `onUpdate`; no frame loop: only when asked.
+    CustomContentSizeFitter(QWidget* owner, float contentHeight, FrameLoop* frameLoop, QWidget* rectTransform = nullptr);
     ~CustomContentSizeFitter() override;
 
     float contentHeight = 0;
@@ -35,5 +36,6 @@ public:
 
 private:
     QWidget* Owner() const;
+    FrameLoop* m_frameLoop = nullptr;
     FrameLoop::Id m_frameId = 0;
 };

@@ -81,7 +81,7 @@ TEST(DestroyChildObjects, AnEmptyContainerStaysEmpty) {
 TEST(CustomContentSizeFitter, FourRowsOf100Then300AfterDeletingOne) {
     QWidget content;
     std::vector<QWidget*> rows = AddRows(content, 4);
-    auto* fitter = new CustomContentSizeFitter(&content, 100.0f);
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &FrameLoop::Instance());
     EXPECT_FLOAT_EQ(fitter->current, 400.0f);
     EXPECT_EQ(content.height(), 400);
 
@@ -100,7 +100,7 @@ TEST(CustomContentSizeFitter, PerFrameCheckFollowsAddedRowsAndSetsOnlyTheHeight)
     QWidget content;
     content.resize(250, 10);
     AddRows(content, 2);
-    auto* fitter = new CustomContentSizeFitter(&content, 60.0f);
+    auto* fitter = new CustomContentSizeFitter(&content, 60.0f, &FrameLoop::Instance());
     EXPECT_EQ(content.height(), 120);
     AddRows(content, 1);
     FrameLoop::Instance().RunFrame();
@@ -117,7 +117,7 @@ TEST(CustomContentSizeFitter, AnInactiveRowIsLeftOutOfTheHeightButCheckedEveryFr
     QWidget content;
     std::vector<QWidget*> rows = AddRows(content, 4);
     rows[2]->hide();
-    auto* fitter = new CustomContentSizeFitter(&content, 100.0f);
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &FrameLoop::Instance());
     EXPECT_EQ(content.height(), 300);
     for (int frame = 0; frame < 3; ++frame) {
         fitter->current = 0;  // proves the check refits in every frame, and always to 300
@@ -130,9 +130,16 @@ TEST(CustomContentSizeFitter, CanSetTheHeightOfAnotherWidget) {
     QWidget outer;
     QWidget rowsHolder;
     AddRows(rowsHolder, 2);
-    new CustomContentSizeFitter(&rowsHolder, 50.0f, &outer);
+    auto* fitter = new CustomContentSizeFitter(&rowsHolder, 50.0f, nullptr, &outer);
     EXPECT_EQ(outer.height(), 100);
-    EXPECT_TRUE(CustomContentSizeFitter::Of(&rowsHolder) != nullptr);
+    EXPECT_EQ(CustomContentSizeFitter::Of(&rowsHolder), fitter);
+
+    // Given no frame loop, it fits only when asked.
+    AddRows(rowsHolder, 1);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(outer.height(), 100);
+    fitter->FitContent(0);
+    EXPECT_EQ(outer.height(), 150);
 }
 
 TEST(UINumber, TagsAButtonWithItsNumber) {
