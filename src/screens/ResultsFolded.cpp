@@ -32,6 +32,7 @@
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
 #include "widgets/UIBonusRow.h"
+#include "widgets/MeasuredLabel.h"
 #include "widgets/UIJerseyMark.h"
 #include "widgets/UIResultsTab.h"
 #include "widgets/UIResultsTypeBtn.h"
@@ -124,7 +125,7 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     auto* timeRow = new UITimeRow(row);
     QHBoxLayout* line = NewRiderLine(row, timeRow->rank);
     // The general table's move since the previous stage, under the place.
-    auto* move = new QLabel(row);
+    auto* move = new MeasuredLabel(row);
     move->setObjectName(QStringLiteral("move"));
     move->setAlignment(Qt::AlignCenter);
     move->hide();

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
-TintedLabel::TintedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TintedLabel::TintedLabel(QWidget* parent) : MeasuredLabel(parent) {}
 
 void TintedLabel::SetColor(const QColor& color) {
     if (color == m_color) return;

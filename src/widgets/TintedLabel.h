@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
+#include "widgets/MeasuredLabel.h"
 
-// A one-line label whose text takes a colour only known at run time (a race number that stays
+// A one-line label (measured once per text) whose text takes a colour only known at run time (a race number that stays
 // readable on its team's colour). The colour is painted, not set as a style sheet: a list that
 // refills its rows with other riders would re-style every number it changes. The rest of the
 // look (font, alignment) still comes from the app's style sheet.
-class TintedLabel : public QLabel {
+class TintedLabel : public MeasuredLabel {
     Q_OBJECT
 public:
     explicit TintedLabel(QWidget* parent = nullptr);

@@ -2,13 +2,14 @@
 
 #include <QLabel>
 
+#include "widgets/MeasuredLabel.h"
 #include "widgets/UITeamRow.h"
 
 UIBonusRow::UIBonusRow(QWidget* row) : QObject(row) {
     setObjectName(QStringLiteral("UIBonusRow"));
-    rank = new QLabel(row);
+    rank = new MeasuredLabel(row);
     rank->setObjectName(QStringLiteral("rank"));
-    bonus = new QLabel(row);
+    bonus = new MeasuredLabel(row);
     bonus->setObjectName(QStringLiteral("bonus"));
 }
 

@@ -7,16 +7,17 @@
 #include "ui/RichText.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/MeasuredLabel.h"
 
 UITeamRow::UITeamRow(QWidget* row) : QObject(row) {
     setObjectName(QStringLiteral("UITeamRow"));
-    rank = new QLabel(row);
+    rank = new MeasuredLabel(row);
     rank->setObjectName(QStringLiteral("rank"));
     team = new ElidedLabel(row);
     team->setObjectName(QStringLiteral("team"));
-    times = new QLabel(row);
+    times = new MeasuredLabel(row);
     times->setObjectName(QStringLiteral("times"));
-    gap = new QLabel(row);
+    gap = new MeasuredLabel(row);
     gap->setObjectName(QStringLiteral("gap"));
     teamColor = new ColorImage(row, 3);
     teamColor->setObjectName(QStringLiteral("teamColor"));

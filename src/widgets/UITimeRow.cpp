@@ -2,15 +2,16 @@
 
 #include <QLabel>
 
+#include "widgets/MeasuredLabel.h"
 #include "widgets/UITeamRow.h"
 
 UITimeRow::UITimeRow(QWidget* row) : QObject(row) {
     setObjectName(QStringLiteral("UITimeRow"));
-    rank = new QLabel(row);
+    rank = new MeasuredLabel(row);
     rank->setObjectName(QStringLiteral("rank"));
-    times = new QLabel(row);
+    times = new MeasuredLabel(row);
     times->setObjectName(QStringLiteral("times"));
-    gap = new QLabel(row);
+    gap = new MeasuredLabel(row);
     gap->setObjectName(QStringLiteral("gap"));
 }
 

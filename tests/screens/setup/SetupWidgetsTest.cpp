@@ -2,6 +2,7 @@
 #include "core/SessionManager.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/MeasuredLabel.h"
 #include "widgets/TintedLabel.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
@@ -135,4 +136,46 @@ TEST(TintedLabel, PaintsItsTextInItsColour) {
     label.SetColor(red);
     EXPECT_EQ(label.Color(), red);
     EXPECT_EQ(colours(label).count(red.rgb() & 0xFFFFFF), 1u) << "the strokes of the number are red";
+}
+
+TEST(MeasuredLabel, MeasuresEachTextAsAPlainLabelDoesWhateverItShowedBefore) {
+    struct Case { const char* rule; int pixelSize; QMargins margins; int minimumWidth; QString text; };
+    const Case cases[] = {
+        {"a place", 17, {}, 36, QStringLiteral("12")},
+        {"a time", 15, {}, 0, QStringLiteral("10H05'04''")},
+        {"a gap", 14, {}, 0, QStringLiteral("+00'04''")},
+        {"the same gap with margins", 14, {4, 2, 4, 2}, 0, QStringLiteral("+00'04''")},
+        {"the same gap wider", 14, {}, 120, QStringLiteral("+00'04''")},
+        {"empty", 15, {}, 0, QString()},
+    };
+    // One label refilled with every text in turn and back, as a reused row is: each time its
+    // sizes are those of a plain label given that text.
+    MeasuredLabel reused;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            QFont font(QStringLiteral("DejaVu Sans Mono"));
+            font.setPixelSize(c.pixelSize);
+            reused.setFont(font);
+            reused.setContentsMargins(c.margins);
+            reused.setMinimumWidth(c.minimumWidth);
+            reused.setText(c.text);
+            QLabel plain;
+            plain.setFont(font);
+            plain.setTextFormat(Qt::PlainText);
+            plain.setContentsMargins(c.margins);
+            plain.setMinimumWidth(c.minimumWidth);
+            plain.setText(QStringLiteral("x"));  // a refilled label too (QLabel measures an empty one by that)
+            plain.setText(c.text);
+            EXPECT_EQ(reused.sizeHint(), plain.sizeHint()) << c.rule << ", pass " << pass;
+            EXPECT_EQ(reused.minimumSizeHint(), plain.minimumSizeHint()) << c.rule << ", pass " << pass;
+        }
+    }
+    reused.setTextFormat(Qt::RichText);
+    reused.setText(QStringLiteral("<span style=\"color:red\">DNF</span>"));
+    QLabel rich;
+    rich.setFont(reused.font());
+    rich.setTextFormat(Qt::RichText);
+    rich.setMinimumWidth(reused.minimumWidth());
+    rich.setText(reused.text());
+    EXPECT_EQ(reused.sizeHint(), rich.sizeHint()) << "rich text is measured as QLabel does";
 }

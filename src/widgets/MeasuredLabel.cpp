@@ -1,0 +1,59 @@
+#include "widgets/MeasuredLabel.h"
+
+#include <QEvent>
+#include <QHash>
+
+namespace {
+// Bounded: a long race brings new times every stage.
+constexpr int MAX_TEXTS = 8192;
+}  // namespace
+
+MeasuredLabel::MeasuredLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void MeasuredLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange) {
+        m_valid = false;
+        m_fontKey.clear();
+    }
+    QLabel::changeEvent(event);
+}
+
+const MeasuredLabel::Sizes& MeasuredLabel::Measured() const {
+    ensurePolished();
+    const QMargins margins = contentsMargins();
+    if (m_valid && m_measuredText == text() && m_measuredMargins == margins && m_measuredMinimum == minimumSize())
+        return m_sizes;
+    if (m_fontKey.isEmpty()) m_fontKey = font().key();
+    // Everything else QLabel's measure of a one-line text depends on.
+    QString key = m_fontKey;
+    for (int value : {margin(), indent(), frameWidth(), static_cast<int>(alignment()), margins.left(), margins.top(),
+                      margins.right(), margins.bottom(), minimumWidth(), minimumHeight(),
+                      static_cast<int>(layoutDirection())})
+        key += QLatin1Char('|') + QString::number(value);
+    key += QLatin1Char('|') + text();
+
+    static QHash<QString, Sizes> measured;
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        if (measured.size() >= MAX_TEXTS) measured.clear();
+        found = measured.insert(key, Sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()});
+    }
+    m_sizes = *found;
+    m_measuredText = text();
+    m_measuredMargins = margins;
+    m_measuredMinimum = minimumSize();
+    m_valid = true;
+    return m_sizes;
+}
+
+// An empty label measures by its history in QLabel (whether it ever had a text): left to it.
+QSize MeasuredLabel::sizeHint() const {
+    if (wordWrap() || textFormat() != Qt::PlainText || text().isEmpty()) return QLabel::sizeHint();
+    return Measured().hint;
+}
+
+QSize MeasuredLabel::minimumSizeHint() const {
+    if (wordWrap() || textFormat() != Qt::PlainText || text().isEmpty()) return QLabel::minimumSizeHint();
+    return Measured().minimum;
+}
