@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "core/GameLimits.h"
 #include "core/RaceActions.h"
@@ -22,6 +24,19 @@ std::string Joined(const std::vector<std::string>& ids) {
 
 // A record of its own, sharing no list with `data`: playing must leave the live game untouched.
 Session::Data Detached(const Session::Data& data) { return StoreJson::Read<Session::Data>(StoreJson::Write(data)); }
+
+// The record a game's entries start from. The same loaded point is played again on every
+// undo and correction: its tree is parsed once and kept for the last record read on this thread.
+Session::Data BaseOf(const EntryBase& base) {
+    thread_local std::string keptText;
+    thread_local std::shared_ptr<const StoreJson::Json> keptTree;
+    if (!keptTree || keptText != base.record) {
+        keptTree.reset();
+        keptTree = std::make_shared<const StoreJson::Json>(StoreJson::ParseData(base.record));
+        keptText = base.record;
+    }
+    return StoreJson::DataFromTree(*keptTree);
+}
 
 }  // namespace
 
@@ -113,7 +128,7 @@ Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Op
     bool closed = false;
     try {
         if (data.entriesBase) {
-            session.data = StoreJson::Read<Session::Data>(data.entriesBase->record);
+            session.data = BaseOf(*data.entriesBase);
             closed = data.entriesBase->closed;
         } else {
             session.data = Detached(StartOf(data));

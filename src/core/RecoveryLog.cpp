@@ -27,16 +27,27 @@ std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_hand
 void RecoveryLog::Rewrite(const Session::Data& data) const {
     Json head;
     head["recovery"] = VERSION;
+    std::string text;
     if (data.entriesBase) {
         head["fromStart"] = false;
         head["closed"] = data.entriesBase->closed;
-        head["base"] = Json::parse(data.entriesBase->record);
+        if (m_baseLine.empty() || m_baseRecord != data.entriesBase->record) {
+            m_baseLine.clear();
+            m_baseLine = Dump(Json::parse(data.entriesBase->record));
+            m_baseRecord = data.entriesBase->record;
+        }
+        // The head as one line with the base last, the base spliced in as it was dumped.
+        head["base"] = nullptr;
+        text = Dump(head);
+        const std::string placeholder = "null}";
+        text.replace(text.size() - placeholder.size(), placeholder.size(), m_baseLine + "}");
     } else {
         head["fromStart"] = true;
         head["closed"] = false;
         head["base"] = StoreJson::ToJson(RaceLog::StartOf(data));
+        text = Dump(head);
     }
-    std::string text = Dump(head) + "\n";
+    text += "\n";
     for (const RaceEntry& entry : data.entries) text += Dump(Json{{"entry", StoreJson::ToJson(entry)}}) + "\n";
     AtomicFile::ReplaceWith(m_file, text);
 }

@@ -44,4 +44,8 @@ public:
 private:
     void AppendLine(const std::string& line) const;
     std::string m_file;
+    // The base of the last rewrite as written: a game's loaded point is written again on every
+    // undo and correction.
+    mutable std::string m_baseRecord;
+    mutable std::string m_baseLine;
 };

@@ -562,8 +562,12 @@ Json ToJson(const RaceEntry& record) { return Json::parse(WriteRecord(record)); 
 
 template <>
 Session::Data Read<Session::Data>(std::string_view text) {
-    return FromJson<Session::Data>(Parse(text, IsFieldName), "");
+    return DataFromTree(ParseData(text));
 }
+
+Json ParseData(std::string_view text) { return Parse(text, IsFieldName); }
+
+Session::Data DataFromTree(const Json& tree) { return FromJson<Session::Data>(tree, ""); }
 template <>
 TeamsData Read<TeamsData>(std::string_view text) { return FromJson<TeamsData>(Parse(text, IsFieldName), ""); }
 template <>

@@ -67,6 +67,11 @@ TeamsData Read<TeamsData>(std::string_view text);
 template <>
 StageData Read<StageData>(std::string_view text);
 
+// Read<Session::Data> in its two steps, for a reader that reads the same text again and again
+// (a game's loaded point, replayed on every undo): the tree it builds, and the record of a tree.
+Json ParseData(std::string_view text);
+Session::Data DataFromTree(const Json& tree);
+
 // Whether `key` names a field of any record the store reads and writes. Reading leaves every
 // other member out of the tree before it is built: a file's unknown keys cost no memory.
 bool IsFieldName(std::string_view key);

@@ -171,3 +171,34 @@ TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
     }
     EXPECT_GT(partial, 5) << "too few kills landed mid-race to say anything";
 }
+
+// A game loaded mid-race plays its entries from the loaded point: undos rewrite the file from
+// that point, also after another game with another point was loaded on the same manager.
+TEST_F(RecoveryTest, UndosOfLoadedGamesRewriteTheFileFromTheirOwnPoint) {
+    const std::vector<RaceEntry> race = Race();
+    auto loadMidRace = [this](const std::string& key) {
+        Session::Data saved = manager.session->data;
+        saved.entries = SharedList<RaceEntry>();  // kept no entries: the game starts from here
+        DataHandler::Save(saved, key);
+        manager.LoadSession(key);
+        manager.session->BuildDictionaries();
+        manager.session->OnLoadSession();
+        ASSERT_TRUE(manager.session->data.entriesBase);
+    };
+    size_t next = 0;
+    for (const char* key : {"01-02-26_AA", "01-02-26_BB"}) {
+        Enter(manager, {race.begin() + static_cast<std::ptrdiff_t>(next), race.begin() + static_cast<std::ptrdiff_t>(next + 3)});
+        next += 3;
+        loadMidRace(key);
+        Enter(manager, {race[next], race[next + 1]});
+        next += 2;
+        for (int undo = 0; undo < 2; ++undo) {
+            manager.Undo();
+            EXPECT_EQ(Recovered(), Text()) << key << ", undo " << undo;
+            // The same bytes as a log that never wrote this game before.
+            const std::string fresh = (dir.Path() / "fresh.jsonl").string();
+            RecoveryLog(fresh).Rewrite(manager.session->data);
+            EXPECT_EQ(ReadFile(File()), ReadFile(fresh)) << key << ", undo " << undo;
+        }
+    }
+}
