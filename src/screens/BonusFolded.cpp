@@ -17,6 +17,7 @@
 #include "screens/ScreenSession.h"
 #include "ui/Guard.h"
 #include "ui/FollowShape.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
@@ -70,9 +71,13 @@ void BonusFolded::BuildLayout() {
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
     m_body->setSpacing(16);
     column->addLayout(m_body, 1);
-    auto* entry = new QVBoxLayout();
+    // The entry scrolls, should larger text make it taller than its share of the panel.
+    auto* entryArea = new QWidget();
+    entryArea->setObjectName(QStringLiteral("entryArea"));
+    auto* entry = new QVBoxLayout(entryArea);
+    entry->setContentsMargins(0, 0, 0, 0);
     entry->setSpacing(10);
-    m_body->addLayout(entry, 0);
+    m_body->addWidget(ScrollList::WrapForLargerText(this, entryArea, QStringLiteral("entryScroll")), 0);
 
     // The stage's bonuses of this kind.
     entry->addSpacing(4);

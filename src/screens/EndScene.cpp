@@ -20,6 +20,7 @@
 #include "ui/TapSettle.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
+#include "widgets/WrappedCaption.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         results->show();
         column->addWidget(results, 1);
         button = NewButton(panel, buttonName, buttonText, true);
+        WrapCaption(button);
         results->AddAction(button);
         screen->addWidget(panel, 1);
         return panel;

@@ -26,6 +26,7 @@
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/FollowShape.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/UINumber.h"
@@ -102,7 +103,8 @@ void FinishFolded::BuildLayout() {
     WrapCaption(abandon);
     new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
-    timeColumn->addWidget(contentTimes, 1);
+    // The seconds scroll, should larger text make them taller than the panel.
+    timeColumn->addWidget(ScrollList::WrapForLargerText(selectTimePanel, contentTimes, QStringLiteral("timesScroll")), 1);
     column->addWidget(selectTimePanel, 1);
 
     // Step 2: the riders of the group in crossing order.

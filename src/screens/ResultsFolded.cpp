@@ -25,6 +25,7 @@
 #include "screens/ScreenSession.h"
 #include "ui/BackKey.h"
 #include "ui/Colors.h"
+#include "ui/FitBoxLayout.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 #include "ui/ScrollList.h"
@@ -39,6 +40,7 @@
 #include "widgets/UIRiderRow.h"
 #include "widgets/UITeamRow.h"
 #include "widgets/UITimeRow.h"
+#include "widgets/WrappedCaption.h"
 
 namespace {
 
@@ -323,7 +325,8 @@ void ResultsFolded::BuildLayout() {
     }, "the results panel");
 
     // The two mode buttons: the current stage or the general classification.
-    auto* modes = new QHBoxLayout();
+    // One above the other where larger text does not fit them side by side.
+    auto* modes = new FitBoxLayout();
     modes->setSpacing(8);
     m_modes = modes;
     auto addMode = [this, modes](const char* name, const QString& text, bool forOverall) {
@@ -373,7 +376,10 @@ void ResultsFolded::BuildLayout() {
         auto* pageColumn = new QVBoxLayout(page);
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(6);
-        pageColumn->addWidget(NewTableHeader(page, table.type));
+        // With larger text a rider's times stand under the name, not in a column to caption.
+        QWidget* header = NewTableHeader(page, table.type);
+        header->setVisible(!TimesUnderTheRider());
+        pageColumn->addWidget(header);
         auto* empty = new QLabel(table.empty, page);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setProperty("role", QStringLiteral("caption"));
@@ -393,6 +399,7 @@ void ResultsFolded::BuildLayout() {
     exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
     exportBtn->setObjectName(QStringLiteral("exportBtn"));
     Theme::SetAccent(exportBtn);
+    WrapCaption(exportBtn);
     m_actions = new QBoxLayout(QBoxLayout::TopToBottom);
     m_actions->setSpacing(12);
     m_actions->addWidget(exportBtn);
@@ -440,7 +447,8 @@ void ResultsFolded::PlaceTabs() {
 
 void ResultsFolded::ArrangeForHeight() {
     constexpr int LOW_HEIGHT = 560;
-    const bool low = height() < LOW_HEIGHT;
+    // Larger text makes a phone's panel low too.
+    const bool low = height() < LOW_HEIGHT * Theme::FontScale();
     if (low != m_low) {
         m_low = low;
         const int margin = low ? 10 : 16;

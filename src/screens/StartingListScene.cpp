@@ -9,6 +9,7 @@
 #include "ui/TimedSequence.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UITeamOrderRow.h"
+#include "widgets/WrappedCaption.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -41,6 +42,7 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
     contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
+    WrapCaption(teamOrderBtn);
 
     teamOrderPanel = SetupLayout::Panel(this, "teamOrderPanel", &column);
     SetupLayout::Header(teamOrderPanel, column, "teamOrderTitle", QStringLiteral("TEAM ORDER"), "teamOrderBackBtn",

@@ -12,6 +12,7 @@
 #include "screens/TeamEditFolded.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/ScrollList.h"
 #include "widgets/UISelectEditTeam.h"
 
 #include <QGridLayout>
@@ -43,9 +44,16 @@ void TeamsScene::BuildCountPanel() {
     QVBoxLayout* column = nullptr;
     figurinesCountPanel = SetupLayout::Panel(this, "figurinesCountPanel", &column);
     SetupLayout::Header(figurinesCountPanel, column, "countTitle", QStringLiteral("FIGURINES"), "backBtn", &backBtn);
-    column->addWidget(SetupLayout::Caption(figurinesCountPanel,
+    // Under the heading the choices scroll, should larger text make them taller than the screen.
+    auto* choices = new QWidget();
+    choices->setObjectName(QStringLiteral("countChoices"));
+    auto* inner = new QVBoxLayout(choices);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(column->spacing());
+    column->addWidget(ScrollList::WrapForLargerText(figurinesCountPanel, choices, QStringLiteral("countScroll")), 1);
+    inner->addWidget(SetupLayout::Caption(choices,
         QStringLiteral("How many riders does each team put on the board?")));
-    column->addSpacing(12);
+    inner->addSpacing(12);
 
     auto* grid = new QGridLayout();
     grid->setSpacing(14);
@@ -60,11 +68,11 @@ void TeamsScene::BuildCountPanel() {
         Guard::Connect(button, &QPushButton::clicked, this, [this, count] { SetFigurinesCount(count); },
                        "a figurines count button");
     }
-    column->addLayout(grid);
+    inner->addLayout(grid);
     m_countGrid = grid;
     PlaceCountButtons();
-    column->addStretch(1);
-    column->addWidget(SetupLayout::Caption(figurinesCountPanel,
+    inner->addStretch(1);
+    inner->addWidget(SetupLayout::Caption(choices,
         QStringLiteral("Every team fields the same number of figurines. The next step picks the teams.")));
 
     Guard::Connect(backBtn, &QPushButton::clicked, this, [this] {

@@ -59,6 +59,10 @@ constexpr const char* YES = "YES";
 constexpr const char* NO = "NO";
 constexpr const char* STAY = "CANCEL";
 
+// The sheet's sizes of the panel buttons' titles and the cards' captions.
+constexpr int TITLE_FLOOR = 20;
+constexpr int CAPTION_FLOOR = 14;
+
 QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -69,7 +73,10 @@ QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title
     auto* layout = new QVBoxLayout(button);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(2);
-    auto* heading = new QLabel(title, button);
+    // Larger text on a narrow phone draws a long title smaller rather than cut it.
+    auto* heading = new ElidedLabel(button);
+    heading->setText(title);
+    heading->SetFitFloor(TITLE_FLOOR);
     heading->setObjectName(QStringLiteral("buttonTitle"));
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A narrow phone shortens the second line with "…" rather than cutting it.
@@ -90,7 +97,9 @@ QFrame* Card(QWidget* parent, const char* name, const QString& caption, QLabel* 
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(2);
-    auto* label = new QLabel(caption, card);
+    auto* label = new ElidedLabel(card);
+    label->setText(caption);
+    label->SetFitFloor(CAPTION_FLOOR);
     label->setProperty("role", QStringLiteral("section"));
     label->setAlignment(Qt::AlignCenter);
     value->setParent(card);
@@ -451,6 +460,8 @@ void TimerScene::UpdateOrientation(bool landscape) {
     // Larger text takes the room of a smaller phone (its figures stay as large as they were).
     const bool tiny = height() < 560 || (low && Theme::FontScale() > 1.0);
     stageIdHeader->setMinimumHeight(low ? 0 : 72);
+    // Larger text on a narrow phone: the top bar's captions take the room of their padding.
+    for (QPushButton* button : {menuBtn, saveBtn}) Theme::SetFlag(button, "tight", narrow && Theme::FontScale() > 1.0);
     endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
     for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
         if (!button) continue;

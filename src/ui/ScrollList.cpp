@@ -1,5 +1,7 @@
 #include "ui/ScrollList.h"
 
+#include "ui/Theme.h"
+
 #include <QBoxLayout>
 #include <QScrollArea>
 #include <QScroller>
@@ -32,6 +34,14 @@ QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, 
     FingerScroll(area);
     if (column) column->addWidget(area, 1);
     return area;
+}
+
+QWidget* WrapForLargerText(QWidget* parent, QWidget* content, const QString& scrollName) {
+    if (Theme::FontScale() <= 1.0) {
+        content->setParent(parent);
+        return content;
+    }
+    return Wrap(parent, content, scrollName);
 }
 
 QWidget* Rows(QWidget* parent, QBoxLayout* column, const char* contentName, int spacing, const QString& scrollName) {

@@ -91,7 +91,15 @@ void SetStyled(QWidget* widget, const char* name, const QVariant& value) {
 
 void SetRole(QWidget* widget, const char* role) { SetStyled(widget, "role", QString::fromLatin1(role)); }
 
-void SetAccent(QWidget* button, bool accent) { SetStyled(button, "accent", accent); }
+void SetAccent(QWidget* button, bool accent) {
+    if (button->property("accent") == QVariant(accent)) return;
+    SetStyled(button, "accent", accent);
+    // The sheet colours a caption laid on the button by the button's accent.
+    for (QWidget* child : button->findChildren<QWidget*>()) {
+        child->style()->unpolish(child);
+        child->style()->polish(child);
+    }
+}
 
 void SetFlag(QWidget* widget, const char* flag, bool on) { SetStyled(widget, flag, on); }
 

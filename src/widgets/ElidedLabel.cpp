@@ -1,6 +1,8 @@
 #include "widgets/ElidedLabel.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/RichText.h"
@@ -50,13 +52,39 @@ QString ElidedLabel::FullText() const {
     return markup.isValid() ? RichText::PlainText(markup.toString()) : text();
 }
 
-void ElidedLabel::paintEvent(QPaintEvent*) {
+void ElidedLabel::SetFitFloor(int pixels) {
+    m_fitFloor = pixels;
+    m_elidedWidth = -1;
+    update();
+}
+
+QFont ElidedLabel::FittedFont() const {
+    QFont fitted = font();
+    if (m_fitFloor <= 0) return fitted;
+    const int width = contentsRect().width();
+    const QString full = FullText();
+    int pixels = QFontInfo(fitted).pixelSize();
+    while (pixels > m_fitFloor && QFontMetrics(fitted).horizontalAdvance(full) > width) fitted.setPixelSize(--pixels);
+    return fitted;
+}
+
+bool ElidedLabel::ShowsWhole() const {
+    return QFontMetrics(FittedFont()).horizontalAdvance(FullText()) <= contentsRect().width();
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event) {
+    // A label set to wrap has the height of its lines: it shows them all.
+    if (wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     const QRect area = contentsRect();
     // text() is the whole text unless the label was written with mark-up.
     const QString full = property("markup").isValid() ? FullText() : text();
+    if (m_fitFloor > 0) painter.setFont(FittedFont());
     if (area.width() != m_elidedWidth || full != m_elidedFrom) {
-        m_elided = fontMetrics().elidedText(full, Qt::ElideRight, area.width());
+        m_elided = painter.fontMetrics().elidedText(full, Qt::ElideRight, area.width());
         m_elidedFrom = full;
         m_elidedWidth = area.width();
     }

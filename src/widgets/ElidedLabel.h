@@ -17,6 +17,14 @@ public:
     // What the label stands for in full, mark-up removed.
     QString FullText() const;
 
+    // With a floor set, a text too wide for the label is drawn smaller, down to `pixels`, before
+    // it is shortened: a caption that must stay whole with larger text (the sheet's own size
+    // as the floor).
+    void SetFitFloor(int pixels);
+    int FitFloor() const { return m_fitFloor; }
+    // Whether the whole text is drawn, at the label's size or a fitted one.
+    bool ShowsWhole() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -27,6 +35,10 @@ private:
     // otherwise measure every name three times only to throw the widths away.
     int LineHeight() const;
     bool GivesUpWidth() const;
+    // The label's font, or the largest smaller one down to the floor that fits the text.
+    QFont FittedFont() const;
+
+    int m_fitFloor = 0;
 
     mutable int m_lineHeight = -1;
     // The last shortened text, for the text and width it was made for: a repaint with nothing

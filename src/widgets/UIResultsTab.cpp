@@ -15,7 +15,7 @@ QColor Disabled() { return Colors::SurfaceRaised; }
 void PaintFilled(QPushButton* button, const QColor& color) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
     Theme::Paint(button, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                                   " min-height: 44px; padding: 0 18px; border-radius: 22px; font-size: 16px; }")
+                                   " min-height: 44px; padding: 0 6px; border-radius: 22px; font-size: 16px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(ColorImage::ContrastText(color)),
                              Colors::ToCss(color == Disabled() ? Colors::Border : color)));
 }
@@ -24,7 +24,7 @@ void PaintTab(QPushButton* button, const QColor& color, bool selected) {
     if (button) button->setProperty("paintedColor", Colors::ToCss(color));
     Theme::Paint(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
                                    " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
-                                   " padding: 0 4px; font-size: 14px; }")
+                                   " padding: 0 4px; min-height: 41px; font-size: 14px; }")
                         .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));
     // Never narrower than its caption: on a small phone the longer captions take room from the
     // shorter ones.

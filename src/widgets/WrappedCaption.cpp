@@ -16,6 +16,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_button && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Fit();
+        // A resize that came while the inner layout waited for its own pass would leave the
+        // labels at the old height: lay them out at the new one.
+        if (watched == m_button && event->type() == QEvent::Resize && m_button->layout())
+            m_button->layout()->setGeometry(m_button->contentsRect());
         return QObject::eventFilter(watched, event);
     }
 

@@ -7,6 +7,8 @@
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -178,4 +180,32 @@ TEST(MeasuredLabel, MeasuresEachTextAsAPlainLabelDoesWhateverItShowedBefore) {
     rich.setMinimumWidth(reused.minimumWidth());
     rich.setText(reused.text());
     EXPECT_EQ(reused.sizeHint(), rich.sizeHint()) << "rich text is measured as QLabel does";
+}
+
+TEST(ElidedLabel, AFitFloorDrawsALongTextSmallerButNotBelowTheFloor) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    const QString text = QStringLiteral("Mountain");
+    const int atSize = QFontMetrics(font).horizontalAdvance(text);
+    QFont floorFont = font;
+    floorFont.setPixelSize(20);
+    const int atFloor = QFontMetrics(floorFont).horizontalAdvance(text);
+    struct Case { const char* rule; int floor; int width; bool whole; };
+    const Case cases[] = {
+        {"room for the text at its size", 20, atSize, true},
+        {"narrower: drawn smaller", 20, (atSize + atFloor) / 2, true},
+        {"room for it at the floor only", 20, atFloor, true},
+        {"narrower than the text at the floor: shortened", 20, atFloor - 4, false},
+        {"no floor: shortened as soon as it is too wide", 0, atSize - 4, false},
+    };
+    for (const Case& c : cases) {
+        ElidedLabel label;
+        label.setFont(font);
+        label.setText(text);
+        label.SetFitFloor(c.floor);
+        label.resize(c.width, 40);
+        EXPECT_EQ(label.ShowsWhole(), c.whole) << c.rule;
+        EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 32) << c.rule << ": the label keeps its size for the layout";
+    }
 }

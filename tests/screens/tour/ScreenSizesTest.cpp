@@ -68,7 +68,7 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
         if ((button || label) && !listed) {
             EXPECT_TRUE(area.contains(In(widget, top))) << stop << ": " << name << " is cut off by the window edge";
         }
-        if (button && !listed) controls.push_back(widget);
+        if ((button || (label && !label->text().isEmpty())) && !listed) controls.push_back(widget);
         const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
         auto* elided = qobject_cast<ElidedLabel*>(widget);
         if (!text.isEmpty() && !elided && !text.contains(QLatin1Char('<'))) {
@@ -87,8 +87,13 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
             EXPECT_LE(widest, room) << stop << ": the text of " << name << " (\"" << text.toStdString()
                                     << "\") is cut short";
         }
+        // A caption fitted to its room shows all of it.
+        if (elided && elided->FitFloor() > 0) {
+            EXPECT_TRUE(elided->ShowsWhole()) << stop << ": " << name << " (\"" << elided->FullText().toStdString()
+                                              << "\") is cut short";
+        }
         // A text shortened with "…" still shows its first letters.
-        if (elided && !elided->FullText().isEmpty()) {
+        if (elided && elided->FitFloor() == 0 && !elided->FullText().isEmpty()) {
             const QFontMetrics metrics(widget->font());
             const QString start = elided->FullText().left(3);
             EXPECT_GE(elided->contentsRect().width(), metrics.horizontalAdvance(start + QChar(0x2026)))
@@ -108,7 +113,7 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
                                                                 << label->text().toStdString() << "\") is too small to read";
         }
     }
-    // Controls outside the lists lie side by side, never over each other.
+    // Controls and texts outside the lists lie side by side, never over each other.
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
@@ -180,7 +185,7 @@ TEST_P(LargerText, EveryStopIsLaidOutWholeOnAPhone) {
     EXPECT_DOUBLE_EQ(Theme::FontScale(), scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, LargerText, ::testing::Values(1.5),
+INSTANTIATE_TEST_SUITE_P(Scales, LargerText, ::testing::Values(1.5, 2.0),
                          [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param * 100)); });
 
 }  // namespace
