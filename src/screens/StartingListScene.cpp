@@ -4,7 +4,6 @@
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
-#include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/TimedSequence.h"
 #include "widgets/UIRiderRow.h"
@@ -98,18 +97,26 @@ void StartingListScene::RunScene() {
         m_riderRows[i]->Set(session.data.riders[i], session);
     }
 
-    DestroyChildObjects::Destroy(contentTeamOrder);
-    // The rows of an earlier visit are gone from the order at once, though deleted only at the
-    // end of the frame: the positions count this visit's rows alone.
-    for (UITeamOrderRow* old : contentTeamOrder->findChildren<UITeamOrderRow*>(Qt::FindDirectChildrenOnly))
-        contentTeamOrder->layout()->removeWidget(old);
-    for (const Team& team : session.data.teams) {
-        auto* row = new UITeamOrderRow(m_context.frameLoop, contentTeamOrder);
-        contentTeamOrder->layout()->addWidget(row);
-        row->Set(team);
-        row->UpdatePosition();
+    // The team rows likewise, back in the session's order whatever the last draw made of it.
+    // Those the field no longer needs are gone from the order at once, though deleted only at
+    // the end of the frame: the positions count this visit's rows alone.
+    QLayout* order = contentTeamOrder->layout();
+    for (UITeamOrderRow* row : m_teamRows) order->removeWidget(row);
+    const size_t teamCount = session.data.teams.size();
+    while (m_teamRows.size() > teamCount) {
+        UITeamOrderRow* extra = m_teamRows.back();
+        m_teamRows.pop_back();
+        extra->hide();
+        extra->deleteLater();
+    }
+    for (size_t i = 0; i < teamCount; ++i) {
+        if (i == m_teamRows.size()) m_teamRows.push_back(new UITeamOrderRow(m_context.frameLoop, contentTeamOrder));
+        UITeamOrderRow* row = m_teamRows[i];
+        order->addWidget(row);
+        row->Set(session.data.teams[i]);
         teams.push_back(row);
     }
+    for (UITeamOrderRow* row : teams) row->UpdatePosition();
 
     startingListPanel->show();
     teamOrderPanel->hide();

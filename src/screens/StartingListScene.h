@@ -59,4 +59,6 @@ private:
     TimedSequence* m_draw = nullptr;
     // The starting list's rows in their order, one per rider of the last visit.
     std::vector<UIRiderRow*> m_riderRows;
+    // The team order's rows, one per team of the last visit.
+    std::vector<UITeamOrderRow*> m_teamRows;
 };

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "ui/Colors.h"
@@ -75,21 +77,42 @@ void UIRider::SetUsable(bool usable) {
 }
 
 void UIRider::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath shape;
-    shape.addRoundedRect(area, 10, 10);
+    // A grid shows dozens of these buttons and they have few looks: each look is drawn once
+    // into a pixmap kept in Qt's pixmap cache, and a paint copies it.
     QColor fill = m_image;
     if (isDown()) fill = fill.darker(115);
-    painter.fillPath(shape, fill);
-    if (m_team.isValid()) {
-        // The team colour along the bottom edge, inside the rounded shape.
-        painter.save();
-        painter.setClipPath(shape);
-        painter.fillRect(QRectF(area.left(), area.bottom() - 5, area.width(), 5), m_team);
-        painter.restore();
+    const QColor border = m_image == normal ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("UIRider %1x%2@%3 %4 %5 %6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(fill.rgba())
+                            .arg(m_team.isValid() ? QString::number(m_team.rgba()) : QStringLiteral("-"))
+                            .arg(border.rgba());
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(area, 10, 10);
+        painter.fillPath(shape, fill);
+        if (m_team.isValid()) {
+            // The team colour along the bottom edge, inside the rounded shape.
+            painter.save();
+            painter.setClipPath(shape);
+            painter.fillRect(QRectF(area.left(), area.bottom() - 5, area.width(), 5), m_team);
+            painter.restore();
+        }
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(shape);
+        painter.end();
+        QPixmapCache::insert(key, look);
     }
-    painter.setPen(QPen(m_image == normal ? normal.darker(120) : Colors::Border, 1));
-    painter.drawPath(shape);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, look);
 }
