@@ -33,7 +33,11 @@ bool UIResultsTypeBtn::eventFilter(QObject*, QEvent* event) {
 
 void UIResultsTypeBtn::UpdateColor() {
     if (!results) return;
-    ResultsButtonLook::PaintFilled(image, results->IsOverall() == overall ? normal : disabled);
+    // Checked every frame: a colour already painted is not written out as a sheet again.
+    const QColor color = results->IsOverall() == overall ? normal : disabled;
+    if (image && color == m_painted) return;
+    ResultsButtonLook::PaintFilled(image, color);
+    if (image) m_painted = color;
 }
 
 UIResultsTypeBtn* UIResultsTypeBtn::Of(const QPushButton* button) {

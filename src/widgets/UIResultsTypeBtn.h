@@ -38,4 +38,5 @@ private:
     void Subscribe(bool on);
     FrameLoop* m_frameLoop = nullptr;
     FrameLoop::Id m_frameId = 0;
+    QColor m_painted;  // the colour last painted on `image`
 };

@@ -28,6 +28,7 @@
 #include "widgets/ColorImage.h"
 #include "widgets/UIBonusRow.h"
 #include "widgets/UIResultsTab.h"
+#include "widgets/UIResultsTypeBtn.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
 #include "widgets/UITeamRow.h"
@@ -266,6 +267,15 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
     panel.overall = true;
     FrameLoop::Instance().RunFrame();
+    // A colour of its own, set while shown, is painted on the next frame.
+    UIResultsTypeBtn* overallMode = UIResultsTypeBtn::Of(overallBtn);
+    ASSERT_NE(overallMode, nullptr);
+    overallMode->normal = QColor(0x33, 0x99, 0xFF);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(QColor(0x33, 0x99, 0xFF)));
+    overallMode->normal = ResultsButtonLook::Normal();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
 
     // A new showing starts again on the first tab and the current stage.
     panel.hide();
