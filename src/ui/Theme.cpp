@@ -1,8 +1,10 @@
 #include "ui/Theme.h"
 
 #include "ui/Colors.h"
+#include "ui/DesktopTextScale.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -33,7 +35,11 @@ double FontScaleOf(const QFont& systemFont) {
     return std::clamp(points / REFERENCE_POINTS, 1.0, MAX_FONT_SCALE);
 }
 
-double SystemFontScale() { return FontScaleOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont)); }
+double SystemFontScale() {
+    double scale = FontScaleOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    if (DesktopTextScale::LeftToTheApp()) scale *= DesktopTextScale::Read(QDBusConnection::sessionBus());
+    return std::clamp(scale, 1.0, MAX_FONT_SCALE);
+}
 
 int ScaledText(int pixels, double scale) {
     // Full growth up to the small body size, none from twice that on, a straight line between:

@@ -18,8 +18,10 @@ constexpr int TOUCH_TARGET = 44;
 
 // The player's text size. The desktop tells it through the system font: its size in points
 // (set by the platform theme: a desktop's or phone shell's text size setting) over the
-// REFERENCE_POINTS the sheet is drawn for. A desktop's DPI setting (Xft.dpi, QT_FONT_DPI) is
-// not part of it: Qt turns that into the device pixel ratio, which scales the whole window.
+// REFERENCE_POINTS the sheet is drawn for; on Wayland also through a GNOME-family desktop's text
+// scaling factor (DesktopTextScale). A desktop's DPI setting (Xft.dpi, QT_FONT_DPI, which
+// carries that factor on X11) is not part of it: Qt turns that into the device pixel ratio,
+// which scales the whole window.
 constexpr double REFERENCE_POINTS = 11.0;
 constexpr double MAX_FONT_SCALE = 2.0;
 // Text up to this size (in pixels) grows with the scale in full.
@@ -27,7 +29,7 @@ constexpr int SMALL_BODY_TEXT = 16;
 
 // The text scale a system font asks for, from 1 (never smaller than drawn) to MAX_FONT_SCALE.
 double FontScaleOf(const QFont& systemFont);
-// The text scale of this desktop's system font.
+// The text scale this desktop asks for.
 double SystemFontScale();
 // A text size of the sheet at `scale`. Small text grows with the scale; larger text grows less
 // and headings and figures from twice the small size on not at all (they are large already),
