@@ -20,6 +20,8 @@ void UIBtn::SetActive(bool active) {
     if (!init) Init();
     button->setEnabled(active);
     canvasGroup->setOpacity(active ? 1.0 : BTN_DEACTIVATE_ALPHA);
+    // Off while fully opaque: an effect paints the button through an offscreen pass.
+    canvasGroup->setEnabled(!active);
     // The canvas group's interactable and touch-blocking flags: an inactive button lets touches
     // through to nothing and takes no input.
     button->setAttribute(Qt::WA_TransparentForMouseEvents, !active);
