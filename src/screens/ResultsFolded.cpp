@@ -130,7 +130,9 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     auto* move = new MeasuredLabel(row);
     move->setObjectName(QStringLiteral("move"));
     move->setAlignment(Qt::AlignCenter);
-    move->hide();
+    // Under the place in a column without spacing: it collapses instead of hiding.
+    move->SetCollapsesInPlace(true);
+    move->SetShown(false);
     line->removeWidget(timeRow->rank);
     auto* place = new QVBoxLayout();
     place->setSpacing(0);
@@ -255,24 +257,23 @@ void MarkLeader(QWidget* row, const Standings::Row& standing, const std::string&
 }
 
 // "▲2" up, "▼1" down, "=" level; the style sheet colours each by its trend.
-// Hidden in the stage table. A new trend re-polishes the label; an unchanged one does not.
+// Empty and put away in the stage table. A new trend re-polishes the label; an unchanged one
+// does not.
 void ShowMove(QWidget* row, const Standings::Row* standing) {
-    auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
+    auto* move = row->findChild<MeasuredLabel*>(QStringLiteral("move"));
     if (!move) return;
-    if (!standing) {
-        move->setVisible(false);
-        return;
-    }
-    const std::string text = Standings::MoveText(*standing);
+    const std::string text = standing ? Standings::MoveText(*standing) : std::string();
     move->setText(QString::fromStdString(text));
-    const int up = standing->previousRank - standing->sRank;
-    const QString trend = QLatin1String(up > 0 ? "up" : up < 0 ? "down" : "level");
-    if (move->property("trend").toString() != trend) {
-        move->setProperty("trend", trend);
-        move->style()->unpolish(move);
-        move->style()->polish(move);
+    if (standing) {
+        const int up = standing->previousRank - standing->sRank;
+        const QString trend = QLatin1String(up > 0 ? "up" : up < 0 ? "down" : "level");
+        if (move->property("trend").toString() != trend) {
+            move->setProperty("trend", trend);
+            move->style()->unpolish(move);
+            move->style()->polish(move);
+        }
     }
-    move->setVisible(!text.empty());
+    move->SetShown(!text.empty());
 }
 
 }  // namespace
@@ -555,10 +556,6 @@ void ResultsFolded::OnShown() {
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
     for (const ResultsData& data : resultsData) {
-        // Refilled out of sight: a row label shown or hidden in a visible list lays out the
-        // whole window at once, each time; the list shown again lays it out once.
-        const bool shown = data.contentRows->isVisible();
-        if (shown) data.contentRows->hide();
         size_t used = 0;
         switch (data.type) {
         case Type::INDIVIDUAL: used = BuildIndividual(data); break;
@@ -570,7 +567,6 @@ void ResultsFolded::UpdateUI() {
         std::vector<QWidget*>& pool = m_rows[data.type];
         for (size_t i = used; i < pool.size(); ++i) pool[i]->setVisible(false);
         if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(used == 0);
-        if (shown) data.contentRows->show();
     }
 }
 

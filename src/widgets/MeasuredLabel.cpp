@@ -10,6 +10,16 @@ constexpr int MAX_TEXTS = 8192;
 
 MeasuredLabel::MeasuredLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
+void MeasuredLabel::SetShown(bool shown) {
+    if (!m_collapses) {
+        setVisible(shown);
+        return;
+    }
+    if (isHidden()) show();
+    const int height = shown ? QWIDGETSIZE_MAX : 0;
+    if (maximumHeight() != height) setMaximumHeight(height);
+}
+
 void MeasuredLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LayoutDirectionChange) {

@@ -14,6 +14,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Shows or hides the label. One set to collapse in place (it sits in a column without
+    // spacing, where no height is the same as not there) stays shown at no height instead:
+    // a label shown or hidden in a shown list lays out the whole window at once, each time.
+    void SetShown(bool shown);
+    void SetCollapsesInPlace(bool collapses) { m_collapses = collapses; }
+    // Shown and taking its height (whichever way it was put away).
+    bool IsShown() const { return !isHidden() && maximumHeight() > 0; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -31,4 +39,5 @@ private:
     mutable QSize m_measuredMinimum;
     mutable QString m_fontKey;  // empty: not known for the current font
     mutable bool m_valid = false;
+    bool m_collapses = false;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -207,5 +208,40 @@ TEST(ElidedLabel, AFitFloorDrawsALongTextSmallerButNotBelowTheFloor) {
         label.resize(c.width, 40);
         EXPECT_EQ(label.ShowsWhole(), c.whole) << c.rule;
         EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 32) << c.rule << ": the label keeps its size for the layout";
+    }
+}
+
+TEST(MeasuredLabel, CollapsedInAColumnWithoutSpacingLeavesItAsHiddenWould) {
+    // A place over its move, as in a results row: the move put away by collapsing or by hiding.
+    struct Column {
+        QWidget host;
+        QLabel* place = new QLabel(QStringLiteral("12"), &host);
+        MeasuredLabel* move = new MeasuredLabel(&host);
+        explicit Column(bool collapses) {
+            auto* column = new QVBoxLayout(&host);
+            column->setSpacing(0);
+            column->addStretch(1);
+            column->addWidget(place);
+            column->addWidget(move);
+            column->addStretch(1);
+            move->setText(QStringLiteral("\u25B22"));
+            move->SetCollapsesInPlace(collapses);
+            host.resize(60, 64);
+            host.show();
+        }
+        QRect PlaceAt() {
+            host.layout()->activate();
+            return place->geometry();
+        }
+    };
+    Column collapsing(true), hiding(false);
+    for (bool shown : {false, true, false}) {
+        collapsing.move->SetShown(shown);
+        hiding.move->SetShown(shown);
+        EXPECT_EQ(collapsing.PlaceAt(), hiding.PlaceAt()) << "shown " << shown;
+        EXPECT_EQ(collapsing.move->IsShown(), shown);
+        EXPECT_EQ(hiding.move->IsShown(), shown);
+        EXPECT_FALSE(collapsing.move->isHidden()) << "collapsing keeps it in the layout";
+        EXPECT_EQ(hiding.move->isHidden(), !shown);
     }
 }
