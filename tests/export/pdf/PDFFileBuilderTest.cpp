@@ -279,10 +279,13 @@ TEST_F(Conversion, AJobThatNeverFinishesEndsAtTheBound) {
     EXPECT_THAT(run.error, HasSubstr("converting"));
     EXPECT_GE(run.seconds, 0.9);
     EXPECT_LT(run.seconds, 2.0);
+    // A query sent just before the bound may reach the service a moment after the end: let it
+    // arrive, then no further one may follow (polling on would add one every 50 ms).
+    QTest::qWait(100);
     const std::size_t queries = service.Requests("GET", "/v1/jobs/").size();
     EXPECT_GE(queries, 2u);
-    EXPECT_LE(queries, 21u) << "queries must pause between each other";
-    QTest::qWait(200);
+    EXPECT_LE(queries, 22u) << "queries must pause between each other";
+    QTest::qWait(300);
     EXPECT_EQ(service.Requests("GET", "/v1/jobs/").size(), queries) << "polling went on after the timeout";
 }
 
