@@ -71,13 +71,14 @@ void BonusFolded::BuildLayout() {
     m_body = new QBoxLayout(QBoxLayout::TopToBottom);
     m_body->setSpacing(16);
     column->addLayout(m_body, 1);
-    // The entry scrolls, should larger text make it taller than its share of the panel.
+    // The entry scrolls when a small screen or larger text leaves it too little of the panel.
     auto* entryArea = new QWidget();
     entryArea->setObjectName(QStringLiteral("entryArea"));
     auto* entry = new QVBoxLayout(entryArea);
     entry->setContentsMargins(0, 0, 0, 0);
     entry->setSpacing(10);
-    m_body->addWidget(ScrollList::WrapForLargerText(this, entryArea, QStringLiteral("entryScroll")), 0);
+    m_entryArea = ScrollList::FitOrScroll(this, entryArea, QStringLiteral("entryScroll"));
+    m_body->addWidget(m_entryArea, 0);
 
     // The stage's bonuses of this kind.
     entry->addSpacing(4);
@@ -275,6 +276,8 @@ void BonusFolded::RiderSelected(UIRider* ui) {
         UpdateRidersUI(ui, true);
     }
     UpdateUI();
+    // The crossing order the taps build stays in sight, should the entry scroll.
+    if (!positions.empty()) m_entryArea->ensureWidgetVisible(positions.front()->parentWidget(), 0, 0);
 }
 
 void BonusFolded::UpdateRidersUI(UIRider* ui, bool selected) {

@@ -110,6 +110,7 @@ private:
     void SetRecordedUsable(const Session::BonusResults& bonus, bool usable);
 
     QScrollArea* m_ridersArea = nullptr;
+    QScrollArea* m_entryArea = nullptr;
     RiderPicking::RiderButtons m_riderButtons;
     std::vector<QPointer<UIBonus>> m_bonusButtons;
     QBoxLayout* m_body = nullptr;

@@ -103,8 +103,8 @@ void FinishFolded::BuildLayout() {
     WrapCaption(abandon);
     new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
-    // The seconds scroll, should larger text make them taller than the panel.
-    timeColumn->addWidget(ScrollList::WrapForLargerText(selectTimePanel, contentTimes, QStringLiteral("timesScroll")), 1);
+    // The seconds scroll when a small screen or larger text leaves them too little of the panel.
+    timeColumn->addWidget(ScrollList::FitOrScroll(selectTimePanel, contentTimes, QStringLiteral("timesScroll")), 1);
     column->addWidget(selectTimePanel, 1);
 
     // Step 2: the riders of the group in crossing order.
@@ -137,6 +137,8 @@ void FinishFolded::BuildLayout() {
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setMinimumHeight(60);
     clearBtn->setCursor(Qt::PointingHandCursor);
+    // Its third of a narrow phone's row holds "Clear" with the bars' smaller padding.
+    Theme::SetFlag(clearBtn, "tight", true);
     saveBtn = new QPushButton(QStringLiteral("Save"), selectRidersPanel);
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setMinimumHeight(60);

@@ -16,6 +16,7 @@
 #include "widgets/UISelectEditTeam.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,13 +45,13 @@ void TeamsScene::BuildCountPanel() {
     QVBoxLayout* column = nullptr;
     figurinesCountPanel = SetupLayout::Panel(this, "figurinesCountPanel", &column);
     SetupLayout::Header(figurinesCountPanel, column, "countTitle", QStringLiteral("FIGURINES"), "backBtn", &backBtn);
-    // Under the heading the choices scroll, should larger text make them taller than the screen.
+    // Under the heading the choices scroll when a small screen or larger text leaves them too little room.
     auto* choices = new QWidget();
     choices->setObjectName(QStringLiteral("countChoices"));
     auto* inner = new QVBoxLayout(choices);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(column->spacing());
-    column->addWidget(ScrollList::WrapForLargerText(figurinesCountPanel, choices, QStringLiteral("countScroll")), 1);
+    column->addWidget(ScrollList::FitOrScroll(figurinesCountPanel, choices, QStringLiteral("countScroll")), 1);
     inner->addWidget(SetupLayout::Caption(choices,
         QStringLiteral("How many riders does each team put on the board?")));
     inner->addSpacing(12);

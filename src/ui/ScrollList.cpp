@@ -1,8 +1,7 @@
 #include "ui/ScrollList.h"
 
-#include "ui/Theme.h"
-
 #include <QBoxLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -36,12 +35,49 @@ QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, 
     return area;
 }
 
-QWidget* WrapForLargerText(QWidget* parent, QWidget* content, const QString& scrollName) {
-    if (Theme::FontScale() <= 1.0) {
-        content->setParent(parent);
-        return content;
+namespace {
+
+// Asks its parent layout for the room its content would ask for, yet may be given less: then it
+// scrolls instead of pressing the content's controls over each other.
+class FitOrScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return QScrollArea::sizeHint();
+        QSize hint = content->sizeHint();
+        // Wrapped lines make the content taller the narrower it is.
+        if (content->hasHeightForWidth() && width() > 0) hint.setHeight(content->heightForWidth(width()));
+        return hint;
     }
-    return Wrap(parent, content, scrollName);
+
+    QSize minimumSizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return QScrollArea::minimumSizeHint();
+        return {content->minimumSizeHint().width(), 0};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        const QWidget* content = widget();
+        if (content && content->hasHeightForWidth() && event->oldSize().width() != width()) updateGeometry();
+    }
+};
+
+}  // namespace
+
+QScrollArea* FitOrScroll(QWidget* parent, QWidget* content, const QString& scrollName) {
+    auto* area = new FitOrScrollArea(parent);
+    area->setObjectName(scrollName);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setSizePolicy(content->sizePolicy());
+    area->setWidget(content);
+    FingerScroll(area);
+    return area;
 }
 
 QWidget* Rows(QWidget* parent, QBoxLayout* column, const char* contentName, int spacing, const QString& scrollName) {

@@ -20,9 +20,10 @@ void FingerScroll(QAbstractScrollArea* area);
 // appended to `column` with all the room left when a column is given.
 QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, QBoxLayout* column = nullptr);
 
-// `content` as it is, or with larger text (which may make it taller than the screen) in a
-// finger-scrolled area named `scrollName`: what the caller adds to its layout.
-QWidget* WrapForLargerText(QWidget* parent, QWidget* content, const QString& scrollName);
+// `content` in a finger-scrolled area named `scrollName` that takes the room the content asks
+// for and scrolls only when its layout gives it less than the content's least height (a small
+// phone, larger text): what the caller adds to its layout.
+QScrollArea* FitOrScroll(QWidget* parent, QWidget* content, const QString& scrollName);
 
 // A list of rows at the end of `column`: the container `contentName` lays its rows out top
 // down, `spacing` apart and clear of the scroll bar, and a short list stays at the top. The

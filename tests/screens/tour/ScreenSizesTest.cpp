@@ -25,6 +25,7 @@ struct Size {
 };
 
 const Size SIZES[] = {
+    {"320x480", {320, 480}},
     {"360x640", {360, 640}},  {"390x844", {390, 844}},   {"430x932", {430, 932}},
     {"768x1024", {768, 1024}}, {"1024x768", {1024, 768}}, {"900x420", {900, 420}},
 };
@@ -138,6 +139,13 @@ TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
             ASSERT_EQ(window->size(), s.size) << "the window takes the size";
             ExpectLaidOut(window.get(), window->TopLayer(), stop, RACE_DAY.count(stop) > 0);
             ++stops;
+            // A rider was just tapped: the crossing order shows it, however little room the
+            // entry has.
+            if (stop == "mountain") {
+                const QWidget* cell = Screen<TimerScene>()->mountain->findChild<QWidget*>(QStringLiteral("place1"));
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->visibleRegion().boundingRect(), cell->rect()) << "the first place is wholly in sight";
+            }
             const auto shot = SHOTS.find(stop);
             if (shot == SHOTS.end()) return;
             const std::string file = ratio > 1 ? "phone-dpr" + std::to_string(ratio) + "-" + shot->second
