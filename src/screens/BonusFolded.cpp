@@ -22,6 +22,7 @@
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
 #include "widgets/UIRider.h"
+#include "widgets/WrappedLabel.h"
 #include "widgets/WrappedCaption.h"
 
 namespace {
@@ -29,9 +30,8 @@ namespace {
 const char* const PLACE_CAPTIONS[BonusFolded::PLACES] = {"1st", "2nd", "3rd", "4th"};
 
 QLabel* SectionCaption(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new WrappedLabel(text, parent);
     label->setProperty("role", QStringLiteral("section"));
-    label->setWordWrap(true);
     return label;
 }
 
@@ -105,14 +105,13 @@ void BonusFolded::BuildLayout() {
         cellLayout->setContentsMargins(6, 6, 6, 6);
         cellLayout->setSpacing(0);
         const int points = Session::GetBonusScore(i + 1);
-        auto* caption = new QLabel(QStringLiteral("%1 %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
-                                       .arg(points == 1 ? QString() : QStringLiteral("s")),
-                                   cell);
+        // Two lines in the narrow cells of a small phone.
+        auto* caption = new WrappedLabel(QStringLiteral("%1 %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
+                                             .arg(points == 1 ? QString() : QStringLiteral("s")),
+                                         cell);
         caption->setObjectName(QStringLiteral("placeCaption"));
         caption->setProperty("role", QStringLiteral("caption"));
         caption->setAlignment(Qt::AlignCenter);
-        // Two lines in the narrow cells of a small phone.
-        caption->setWordWrap(true);
         auto* label = new QLabel(QStringLiteral("-"), cell);
         label->setObjectName(QStringLiteral("positions%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
@@ -142,10 +141,9 @@ void BonusFolded::BuildLayout() {
     block->setObjectName(QStringLiteral("block"));
     block->setAttribute(Qt::WA_StyledBackground, true);
     auto* blockLayout = new QVBoxLayout(block);
-    blockText = new QLabel(block);
+    blockText = new WrappedLabel(QString(), block);
     blockText->setObjectName(QStringLiteral("blockText"));
     blockText->setAlignment(Qt::AlignCenter);
-    blockText->setWordWrap(true);
     blockLayout->addWidget(blockText);
     stack->addWidget(block, 0, 0);
     block->raise();

@@ -2,6 +2,7 @@
 
 #include "ui/BackKey.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,8 +51,7 @@ Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QStri
     parts.title->setObjectName(QStringLiteral("titleText"));
     parts.title->setProperty("role", QStringLiteral("heading"));
     parts.title->setWordWrap(true);
-    parts.subtitle = new QLabel(subtitle, parent);
-    parts.subtitle->setWordWrap(true);
+    parts.subtitle = new WrappedLabel(subtitle, parent);
     if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
     parts.subtitle->setProperty("role", QStringLiteral("note"));
     parts.subtitle->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "widgets/TintedLabel.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UIStage.h"
+#include "widgets/WrappedLabel.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -243,5 +244,37 @@ TEST(MeasuredLabel, CollapsedInAColumnWithoutSpacingLeavesItAsHiddenWould) {
         EXPECT_EQ(hiding.move->IsShown(), shown);
         EXPECT_FALSE(collapsing.move->isHidden()) << "collapsing keeps it in the layout";
         EXPECT_EQ(hiding.move->isHidden(), !shown);
+    }
+}
+
+TEST(WrappedLabel, IsAsTallAsAWrappedLabelAtEveryWidthWhateverItWasAskedBefore) {
+    struct Case { const char* rule; int pixelSize; QMargins margins; QString text; Qt::TextFormat format; };
+    const Case cases[] = {
+        {"a caption", 14, {}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"a larger font", 21, {}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"with margins", 21, {6, 4, 6, 4}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"another text", 14, {}, QStringLiteral("1st 5 pts"), Qt::AutoText},
+        {"rich text", 14, {}, QStringLiteral("<b>Stage</b> · 2 summits over the long climb"), Qt::RichText},
+    };
+    // One label given every case in turn, and asked at the same widths each time: each answer
+    // is that of a plain wrapped label in that state.
+    WrappedLabel reused;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(c.pixelSize);
+            reused.setFont(font);
+            reused.setContentsMargins(c.margins);
+            reused.setTextFormat(c.format);
+            reused.setText(c.text);
+            QLabel plain;
+            plain.setWordWrap(true);
+            plain.setFont(font);
+            plain.setContentsMargins(c.margins);
+            plain.setTextFormat(c.format);
+            plain.setText(c.text);
+            for (int width : {60, 120, 300})
+                EXPECT_EQ(reused.heightForWidth(width), plain.heightForWidth(width)) << c.rule << " at " << width;
+        }
     }
 }
