@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/Log.h"
@@ -395,6 +397,10 @@ void ResultsFolded::BuildLayout() {
         page->hide();
 
         resultsData.push_back({table.type, page, table.row, contentRows});
+        // A row scrolled to is filled and laid out before the frame that shows it.
+        const Type tableType = table.type;
+        connect(ScrollOf(tableType)->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                Guard::Guarded([this, tableType](int) { FillInView(tableType); }, "the results panel"));
     }
 
     exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
@@ -427,6 +433,17 @@ void ResultsFolded::AddAction(QPushButton* button) { m_actions->addWidget(button
 void ResultsFolded::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ArrangeForHeight();
+    // A taller window shows more rows.
+    if (initiated) FillInView(type);
+}
+
+void ResultsFolded::FillInView(Type tableType) {
+    for (const ResultsData& data : resultsData) {
+        if (data.type != tableType || !data.panel->isVisible() || !m_fill.count(tableType)) continue;
+        const size_t shown = m_fill[tableType].shown;
+        FillUpTo(data, RowsInView(data));
+        if (m_fill[tableType].shown != shown) data.contentRows->layout()->activate();
+    }
 }
 
 void ResultsFolded::PlaceTabs() {
@@ -499,9 +516,11 @@ void ResultsFolded::Load(int tabType) {
         if (data.panel != page) data.panel->hide();
     for (UIResultsTab* tab : tabs)
         if (tab != selectedTab) tab->UpdateColor(false);
+    type = selected;
+    TrimForShowing(typeToData.at(selected));
     page->show();
     selectedTab->UpdateColor(true);
-    type = selected;
+    ScheduleFill();
 }
 
 void ResultsFolded::Switch(bool toOverall) {
@@ -556,28 +575,34 @@ void ResultsFolded::OnShown() {
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
     for (const ResultsData& data : resultsData) {
-        size_t used = 0;
+        Fill& fill = m_fill[data.type];
         switch (data.type) {
-        case Type::INDIVIDUAL: used = BuildIndividual(data); break;
-        case Type::TEAM: used = BuildTeams(data); break;
+        case Type::INDIVIDUAL: ReadIndividual(fill); break;
+        case Type::TEAM: ReadTeams(fill); break;
         case Type::M:
-        case Type::S: used = BuildBonus(data); break;
+        case Type::S: ReadBonus(data.type, fill); break;
         }
-        // Rows past the table's length wait hidden for a longer one.
+        fill.filled = 0;
+        // Rows past the table's length wait hidden for a longer one; they may be in view now.
         std::vector<QWidget*>& pool = m_rows[data.type];
-        for (size_t i = used; i < pool.size(); ++i) pool[i]->setVisible(false);
-        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(used == 0);
+        const size_t length = fill.rows.size();
+        for (size_t i = length; i < std::min(fill.shown, pool.size()); ++i) pool[i]->setVisible(false);
+        fill.shown = std::min(fill.shown, length);
+        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
+        if (length > 0 && pool.empty()) FillRow(data, 0);
+        // The list is as tall as all its rows from the start: the scroll bar does not grow
+        // while the rest fills, and a row scrolled to is filled before it shows.
+        const int rowHeight = length > 0 ? pool.front()->minimumHeight() : 0;
+        const int spacing = data.contentRows->layout()->spacing();
+        const QMargins margins = data.contentRows->layout()->contentsMargins();
+        const int height = length > 0 ? static_cast<int>(length) * (rowHeight + spacing) - spacing + margins.top() +
+                                            margins.bottom()
+                                      : 0;
+        if (data.contentRows->minimumHeight() != height) data.contentRows->setMinimumHeight(height);
+        // The table in front fills what is in view now.
+        if (data.panel->isVisibleTo(this) && data.type == type) FillUpTo(data, RowsInView(data));
     }
-}
-
-QWidget* ResultsFolded::RowAt(const ResultsData& data, size_t index) {
-    // Rows are made once per place in the table and then only refilled: making a row (its
-    // widgets, their style) costs far more than setting its texts.
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    while (pool.size() <= index) pool.push_back(data.ui_Row(data.contentRows));
-    QWidget* row = pool[index];
-    row->setVisible(true);
-    return row;
+    ScheduleFill();
 }
 
 namespace {
@@ -598,50 +623,121 @@ void ResultsFolded::UpdateModeText() {
     modeText->setText(text);
 }
 
-size_t ResultsFolded::BuildIndividual(const ResultsData& data) {
-    const Session& session = CurrentSession(sessionManager);
-    const auto [rows, leader] = TimeTable(session, Standings::Table::TIME, Scope());
-    size_t used = 0;
-    for (const Standings::Row& standing : rows) {
-        QWidget* row = RowAt(data, used++);
-        SetRider(row, standing);
-        UITimeRow::Of(row)->Show(standing);
-        MarkLeader(row, standing, leader);
-        ShowMove(row, overall ? &standing : nullptr);
-    }
-    return used;
+void ResultsFolded::ReadIndividual(Fill& fill) const {
+    auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TIME, Scope());
+    fill.rows = std::move(rows);
+    fill.leader = std::move(leader);
 }
 
-size_t ResultsFolded::BuildTeams(const ResultsData& data) {
-    const Session& session = CurrentSession(sessionManager);
+void ResultsFolded::ReadTeams(Fill& fill) const {
     const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
-    const auto [rows, leader] = TimeTable(session, Standings::Table::TEAM, scope);
-    size_t used = 0;
-    for (const Standings::Row& standing : rows) {
-        QWidget* row = RowAt(data, used++);
-        UITeamRow* teamRow = UITeamRow::Of(row);
-        teamRow->Show(standing);
-        MarkLeader(row, standing, leader);
-    }
-    return used;
+    auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TEAM, scope);
+    fill.rows = std::move(rows);
+    fill.leader = std::move(leader);
 }
 
-size_t ResultsFolded::BuildBonus(const ResultsData& data) {
+void ResultsFolded::ReadBonus(Type bonusType, Fill& fill) const {
     const Session& session = CurrentSession(sessionManager);
-    const Standings::Table table = data.type == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
+    const Standings::Table table = bonusType == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
     // The stored list takes the shown order and single places (a later save or report carries
     // them).
     SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, Scope());
     Standings::ResortPoints(session, list);
-    const std::string leader = LeaderId(session, table);
-    size_t used = 0;
-    for (const Standings::Row& standing : Standings::PointsRows(session, list, table)) {
-        QWidget* row = RowAt(data, used++);
+    fill.rows = Standings::PointsRows(session, list, table);
+    fill.leader = LeaderId(session, table);
+}
+
+void ResultsFolded::FillRow(const ResultsData& data, size_t index) {
+    // Rows are made once per place in the table and then only refilled: making a row (its
+    // widgets, their style) costs far more than setting its texts.
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    while (pool.size() <= index) pool.push_back(data.ui_Row(data.contentRows));
+    const Fill& fill = m_fill[data.type];
+    if (index >= fill.rows.size()) return;
+    QWidget* row = pool[index];
+    const Standings::Row& standing = fill.rows[index];
+    switch (data.type) {
+    case Type::INDIVIDUAL:
+        SetRider(row, standing);
+        UITimeRow::Of(row)->Show(standing);
+        ShowMove(row, overall ? &standing : nullptr);
+        break;
+    case Type::TEAM: UITeamRow::Of(row)->Show(standing); break;
+    case Type::M:
+    case Type::S:
         SetRider(row, standing);
         UIBonusRow::Of(row)->Show(standing);
-        MarkLeader(row, standing, leader);
+        break;
     }
-    return used;
+    MarkLeader(row, standing, fill.leader);
+}
+
+void ResultsFolded::FillUpTo(const ResultsData& data, size_t upto) {
+    Fill& fill = m_fill[data.type];
+    upto = std::min(upto, fill.rows.size());
+    for (size_t i = fill.filled; i < upto; ++i) FillRow(data, i);
+    fill.filled = std::max(fill.filled, upto);
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    for (size_t i = fill.shown; i < upto; ++i) pool[i]->setVisible(true);
+    fill.shown = std::max(fill.shown, upto);
+}
+
+size_t ResultsFolded::RowsInView(const ResultsData& data) const {
+    // The window's height bounds the view's, also before the page was ever laid out.
+    constexpr size_t MARGIN = 4;
+    const auto rows = m_rows.find(data.type);
+    if (rows == m_rows.end() || rows->second.empty()) return MARGIN;
+    const std::vector<QWidget*>& pool = rows->second;
+    const QScrollArea* scroll = ScrollOf(data.type);
+    const int pitch = std::max(1, pool.front()->minimumHeight() + data.contentRows->layout()->spacing());
+    const int top = scroll ? scroll->verticalScrollBar()->value() : 0;
+    const int bottom = top + std::max(window()->height(), scroll ? scroll->viewport()->height() : 0);
+    return static_cast<size_t>(bottom / pitch) + 1 + MARGIN;
+}
+
+void ResultsFolded::TrimForShowing(const ResultsData& data) {
+    Fill& fill = m_fill[data.type];
+    const size_t inView = RowsInView(data);
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    for (size_t i = inView; i < fill.shown; ++i) pool[i]->setVisible(false);
+    fill.shown = std::min(fill.shown, inView);
+    FillUpTo(data, inView);
+}
+
+bool ResultsFolded::Filled() const {
+    for (const auto& [tableType, fill] : m_fill)
+        if (fill.filled < fill.rows.size() || fill.shown < fill.rows.size()) return false;
+    return true;
+}
+
+void ResultsFolded::ScheduleFill() {
+    if (!m_fillTimer) {
+        m_fillTimer = new QTimer(this);
+        m_fillTimer->setSingleShot(true);
+        m_fillTimer->setInterval(0);
+        connect(m_fillTimer, &QTimer::timeout, this,
+                Guard::Guarded([this] { FillBatch(); }, "the results panel"));
+    }
+    if (Filled())
+        m_fillTimer->stop();
+    else if (!m_fillTimer->isActive())
+        m_fillTimer->start();
+}
+
+void ResultsFolded::FillBatch() {
+    // Small enough to leave the turn of the event loop short on a phone.
+    constexpr size_t BATCH = 12;
+    const ResultsData* next = nullptr;
+    for (const ResultsData& data : resultsData) {
+        const Fill& fill = m_fill[data.type];
+        if (fill.filled >= fill.rows.size() && fill.shown >= fill.rows.size()) continue;
+        if (!next || data.type == type) next = &data;
+    }
+    if (next) {
+        const Fill& fill = m_fill[next->type];
+        FillUpTo(*next, std::min(fill.filled, fill.shown) + BATCH);
+    }
+    ScheduleFill();
 }
 
 Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }

@@ -19,6 +19,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class SessionManager;
 class ShareSheet;
 class UIResultsTypeBtn;
@@ -109,6 +110,12 @@ public:
     // Showing the panel by itself fills its tables before it shows.
     void setVisible(bool visible) override;
 
+    // A tap fills and shows the rows in view (and a few more) at once, the rest of each table
+    // on the next turns of the event loop, or as they scroll into view. True once every row of
+    // every table shows what the tables hold now.
+    bool Filled() const;
+
+
 signals:
     // Raised by the tabs with their type; the panel listens while shown.
     void onTabClicked(int type);
@@ -124,12 +131,36 @@ private:
     const ScreenContext m_context;
     void BuildLayout();
     void OnShown();
-    // Each fills the table's rows from the top and returns how many it used.
-    size_t BuildIndividual(const ResultsData& data);
-    size_t BuildTeams(const ResultsData& data);
-    size_t BuildBonus(const ResultsData& data);
-    // The table's row at `index`, shown; made the first time the table is that long.
-    QWidget* RowAt(const ResultsData& data, size_t index);
+    // What one table holds now and how far its rows show it. Rows [0, filled) show their
+    // standing; rows [0, shown) are shown, the others of the pool hidden. Shown rows past
+    // `filled` are out of view and refilled before they come into it.
+    struct Fill {
+        std::vector<Standings::Row> rows;
+        std::string leader;
+        size_t filled = 0;
+        size_t shown = 0;
+    };
+    // Each reads the table's standings from the session (the mountain and sprint lists
+    // re-sorted in place).
+    void ReadIndividual(Fill& fill) const;
+    void ReadTeams(Fill& fill) const;
+    void ReadBonus(Type bonusType, Fill& fill) const;
+    // Writes the standing at `index` into the table's row there, made the first time the table
+    // is that long.
+    void FillRow(const ResultsData& data, size_t index);
+    // Fills and shows the table's rows up to `upto` (at most its length).
+    void FillUpTo(const ResultsData& data, size_t upto);
+    // How many rows from the top reach below the table's view, with a margin.
+    size_t RowsInView(const ResultsData& data) const;
+    // A page about to show shows only the rows in view; the rest follow in batches.
+    void TrimForShowing(const ResultsData& data);
+    // One batch of the rows still to fill, the shown table first; schedules the next.
+    void FillBatch();
+    void ScheduleFill();
+    // The shown table's rows in view filled and laid out now (a scroll, a taller window).
+    void FillInView(Type tableType);
+    QTimer* m_fillTimer = nullptr;
+    std::map<Type, Fill> m_fill;
     void UpdateModeText();
     // Writes a shared file into the data folder and hands it to the share dialog; a file that
     // cannot be written is told to the player and nothing is shared.

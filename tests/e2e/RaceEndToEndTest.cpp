@@ -132,6 +132,8 @@ protected:
     // What a results table shows, one line per row.
     static Lines Shown(ResultsFolded* panel, Type type) {
         Lines lines;
+        // The rows out of view fill on the next turns of the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->Filled(); }));
         for (QWidget* row : panel->typeToData.at(type).contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (row->isHidden()) continue;
             auto text = [row](const char* name) {

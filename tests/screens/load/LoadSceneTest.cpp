@@ -137,6 +137,8 @@ protected:
         for (UIResultsTypeBtn* mode : {results->stageBtn, results->overallBtn}) {
             Click(mode->image);
             shown.push_back(results->modeText->text().toStdString());
+            // The rows out of view fill on the next turns of the event loop.
+            EXPECT_TRUE(QTest::qWaitFor([results] { return results->Filled(); }));
             for (const ResultsFolded::ResultsData& table : results->resultsData) {
                 QLayout* rows = table.contentRows->layout();
                 for (int i = 0; i < rows->count(); ++i) {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/DataHandler.h"
 #include "core/Session.h"
 #include "core/SessionManager.h"
+#include "screens/ResultsFolded.h"
 #include "ui/FrameLoop.h"
 #include "ui/Theme.h"
 
@@ -93,8 +96,14 @@ inline void PlayFirstStage(Session& session) {
     session.StageFinished();
 }
 
-// The rows a content container holds now (old rows leave the layout at once).
+// The rows a content container holds now (old rows leave the layout at once). A results
+// table fills the rows out of view on the next turns of the event loop: they are waited for.
 inline std::vector<QWidget*> Rows(QWidget* content) {
+    for (QWidget* up = content; up; up = up->parentWidget())
+        if (auto* panel = qobject_cast<ResultsFolded*>(up)) {
+            EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->Filled(); })) << "the results tables fill";
+            break;
+        }
     std::vector<QWidget*> rows;
     for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden()) rows.push_back(child);

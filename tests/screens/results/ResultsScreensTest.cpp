@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QScrollArea>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <cerrno>
@@ -429,6 +430,86 @@ TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
     session().StageFinished();
     panel.Switch(true);
     EXPECT_EQ(panel.modeText->text(), "General classification after stage 2 of 2");
+}
+
+// A field far longer than a screen: a tap fills and shows what is in view at once and the rest
+// on the next turns of the event loop; a row scrolled to shows its standing before any turn.
+TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
+    constexpr int TEAMS = 6, RIDERS = 20;
+    session().data.teams.clear();
+    session().data.riders.clear();
+    for (int t = 0; t < TEAMS; ++t) {
+        std::vector<std::pair<int, std::string>> riders;
+        for (int r = 0; r < RIDERS; ++r) riders.emplace_back(100 + t * RIDERS + r, "Rider " + std::to_string(t * RIDERS + r));
+        session().data.teams.push_back(
+            MakeTeam(std::to_string(t + 1), "Team " + std::to_string(t + 1), {0.2f, 0.1f * t, 0.5f, 1}, riders));
+    }
+    for (const Team& team : session().data.teams)
+        for (const Rider& rider : team.riders) session().data.riders.push_back(rider);
+    session().BuildDictionaries();
+    session().CreateStageResults(session().GetCurrentStageId());
+    for (int n = 0; n < TEAMS * RIDERS; n += 10) {
+        std::vector<int> group;
+        for (int i = n; i < n + 10; ++i) group.push_back(100 + i);
+        Finish(session(), n, group);
+    }
+    session().StageFinished();
+    const size_t riders = TEAMS * RIDERS;
+
+    ResultsFolded panel(context, &window);
+    panel.setGeometry(0, 0, 320, 480);
+    window.show();
+    panel.show();
+    QWidget* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
+    auto shownNow = [content] {
+        size_t shown = 0;
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) shown += !child->isHidden();
+        return shown;
+    };
+    // What the rows in view show, read before the event loop turns.
+    QScrollArea* scroll = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL);
+    auto inView = [content, scroll] {
+        std::vector<std::string> lines;
+        const QRect view(QPoint(0, scroll->verticalScrollBar()->value()), scroll->viewport()->size());
+        for (QWidget* row : content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly))
+            if (!row->isHidden() && row->geometry().intersects(view)) lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO"));
+        return lines;
+    };
+
+    EXPECT_FALSE(panel.Filled()) << "the rows out of view wait";
+    EXPECT_LT(shownNow(), riders / 2);
+    content->layout()->activate();
+    const std::vector<std::string> firstView = inView();
+    ASSERT_FALSE(firstView.empty());
+    EXPECT_EQ(firstView.front(), "1|100");
+    EXPECT_EQ(scroll->widget()->height(), content->minimumHeight()) << "the list is as tall as all its rows at once";
+
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
+    EXPECT_EQ(Rows(content).size(), riders);
+    EXPECT_EQ(inView(), firstView) << "what was in view was already right";
+
+    // The general table, then straight to its end as a finger flick would: the rows there show
+    // their riders at once, the last one included.
+    panel.Switch(true);
+    ASSERT_FALSE(panel.Filled());
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const std::vector<std::string> atTheEnd = inView();
+    ASSERT_FALSE(atTheEnd.empty());
+    EXPECT_EQ(atTheEnd.back(), std::to_string(riders) + "|" + std::to_string(100 + riders - 1));
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
+    EXPECT_EQ(inView(), atTheEnd);
+
+    // A shorter table hides the surplus rows at once; the tabs show only their view when shown.
+    scroll->verticalScrollBar()->setValue(0);
+    emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::TEAM));
+    EXPECT_EQ(Shown(panel, ResultsFolded::Type::TEAM).size(), static_cast<size_t>(TEAMS));
+    emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::INDIVIDUAL));
+    EXPECT_LT(shownNow(), riders) << "back on a long table, only the view and the rows above it show at once";
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
+    EXPECT_EQ(shownNow(), riders);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(Screenshot(&panel, "results-long-table-end.png"));
 }
 
 TEST_F(ResultsScreens, Screenshots) {
