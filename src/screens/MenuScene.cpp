@@ -92,11 +92,14 @@ void MenuScene::resizeEvent(QResizeEvent* event) {
     Scene::resizeEvent(event);
     // A small phone gets narrower margins and a smaller title, a landscape phone less air
     // between the lines: the whole title and every button stay on screen.
+    // The lowest (a small phone on its side) lower buttons besides.
     const bool narrow = width() < 400;
     const bool low = height() < 560;
-    m_column->setContentsMargins(narrow ? 20 : 32, low ? 16 : 48, narrow ? 20 : 32, low ? 16 : 48);
+    const bool lowest = height() < 400;
+    m_column->setContentsMargins(narrow ? 20 : 32, lowest ? 8 : low ? 16 : 48, narrow ? 20 : 32, lowest ? 8 : low ? 16 : 48);
     m_column->setSpacing(low ? 10 : 18);
+    for (QPushButton* button : {newGameBtn, savedGamesBtn, quitBtn}) Theme::SetFlag(button, "low", lowest);
     UpdateTitleSize();
 }
 
-void MenuScene::UpdateTitleSize() { Theme::SetFlag(titleText, "narrow", width() < 400); }
+void MenuScene::UpdateTitleSize() { Theme::SetFlag(titleText, "narrow", width() < 400 || height() < 400); }

@@ -465,24 +465,34 @@ void ResultsFolded::PlaceTabs() {
 
 void ResultsFolded::ArrangeForHeight() {
     constexpr int LOW_HEIGHT = 560;
+    constexpr int LOWEST_HEIGHT = 400;
     // Larger text makes a phone's panel low too.
     const bool low = height() < LOW_HEIGHT * Theme::FontScale();
-    if (low != m_low) {
+    // A small phone on its side has less air still between the lines.
+    const bool lowest = height() < LOWEST_HEIGHT;
+    if (low != m_low || lowest != m_lowest) {
         m_low = low;
-        const int margin = low ? 10 : 16;
+        m_lowest = lowest;
+        const int margin = lowest ? 8 : low ? 10 : 16;
         m_column->setContentsMargins(margin, margin, margin, margin);
-        m_column->setSpacing(low ? 6 : 12);
+        m_column->setSpacing(lowest ? 4 : low ? 6 : 12);
     }
     PlaceTabs();
+    // There the mode buttons lose their padding to leave the caption beside them more room.
+    for (const UIResultsTypeBtn* mode : {stageBtn, overallBtn}) Theme::SetFlag(mode->image, "tight", lowest);
+    m_top->setStretch(0, lowest ? 3 : 1);
     const bool side = low && width() > height();
-    if (side == m_side) return;
+    if (side == m_side) {
+        if (side) m_top->setStretch(1, lowest ? 2 : 1);
+        return;
+    }
     m_side = side;
     // A layout moves to another parent layout only once its old one has let it go.
     QBoxLayout* from = side ? m_column : m_top;
     from->removeItem(m_modes);
     m_modes->setParent(nullptr);
     if (side)
-        m_top->insertLayout(1, m_modes, 1);
+        m_top->insertLayout(1, m_modes, lowest ? 2 : 1);
     else
         m_column->insertLayout(1, m_modes);
     m_actions->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

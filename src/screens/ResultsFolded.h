@@ -187,6 +187,7 @@ private:
     QBoxLayout* m_modes = nullptr;
     QBoxLayout* m_actions = nullptr;
     bool m_low = false;
+    bool m_lowest = false;
     bool m_side = false;
     // The tabs in one row, or two by two where their captions would not fit one.
     void PlaceTabs();

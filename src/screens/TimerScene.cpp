@@ -61,6 +61,7 @@ constexpr const char* STAY = "CANCEL";
 
 // The sheet's sizes of the panel buttons' titles and the cards' captions.
 constexpr int TITLE_FLOOR = 20;
+constexpr int SIDEWAYS_TITLE_FLOOR = 17;
 constexpr int CAPTION_FLOOR = 14;
 
 QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
@@ -449,7 +450,9 @@ void TimerScene::UpdateOrientation(bool landscape) {
 
     // A small phone (320 or 360 wide, 480 to 640 high): smaller figures and lower buttons, the
     // captions under the panel buttons and the game's key left out, so every control stays whole.
-    const bool narrow = width() < 400;
+    // On its side a small phone gives each of its two columns less than that.
+    const bool sideways = landscape && width() < 600;
+    const bool narrow = width() < 400 || sideways;
     const bool low = height() < 700;
     // The sheet's smaller sizes for these flags.
     for (QLabel* figure : {turnText, timeClock, stageIdHeader}) {
@@ -460,21 +463,30 @@ void TimerScene::UpdateOrientation(bool landscape) {
     // Larger text takes the room of a smaller phone (its figures stay as large as they were).
     const bool tiny = height() < 560 || (low && Theme::FontScale() > 1.0);
     stageIdHeader->setMinimumHeight(low ? 0 : 72);
+    // The cards' captions take the room of their padding beside the controls.
+    for (const char* name : {"turnCard", "clockCard"})
+        if (auto* card = timerPanel->findChild<QFrame*>(QLatin1String(name)))
+            card->layout()->setContentsMargins(sideways ? 8 : 16, 12, sideways ? 8 : 16, 14);
     // Larger text on a narrow phone: the top bar's captions take the room of their padding.
     for (QPushButton* button : {menuBtn, saveBtn}) Theme::SetFlag(button, "tight", narrow && Theme::FontScale() > 1.0);
     endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
     for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
         if (!button) continue;
         button->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 56 : 84);
-        if (QLayout* inside = button->layout()) inside->setContentsMargins(narrow ? 6 : 14, tiny ? 4 : 10, narrow ? 6 : 14, tiny ? 4 : 10);
+        const int side = sideways ? 4 : narrow ? 6 : 14;
+        if (QLayout* inside = button->layout()) inside->setContentsMargins(side, tiny ? 4 : 10, side, tiny ? 4 : 10);
         if (auto* caption = button->findChild<QLabel*>(QStringLiteral("buttonCaption"))) caption->setVisible(!narrow && !low);
+        // Beside the race state a long title may be drawn a little smaller still.
+        if (auto* title = button->findChild<ElidedLabel*>(QStringLiteral("buttonTitle")))
+            title->SetFitFloor(sideways ? SIDEWAYS_TITLE_FLOOR : TITLE_FLOOR);
     }
     m_column->setSpacing(tiny ? 8 : 14);
-    m_column->setContentsMargins(tiny ? 14 : 20, tiny ? 8 : 16, tiny ? 14 : 20, tiny ? 8 : 20);
+    const int edge = sideways ? 10 : tiny ? 14 : 20;
+    m_column->setContentsMargins(edge, tiny ? 8 : 16, edge, tiny ? 8 : 20);
     m_body->setSpacing(tiny ? 8 : 16);
     m_state->setSpacing(tiny ? 6 : 14);
     m_controls->setSpacing(tiny ? 8 : 12);
-    m_grid->setSpacing(tiny ? 8 : 12);
+    m_grid->setSpacing(sideways ? 6 : tiny ? 8 : 12);
     // The undo offer keeps its room where there is room to keep; on a small phone it shows over
     // nothing but takes its place only while it is up.
     undoBar->SetKeepsRoom(!tiny);

@@ -25,10 +25,13 @@ struct Size {
 };
 
 const Size SIZES[] = {
-    {"320x480", {320, 480}},
+    {"320x480", {320, 480}},  {"480x320", {480, 320}},
     {"360x640", {360, 640}},  {"390x844", {390, 844}},   {"430x932", {430, 932}},
     {"768x1024", {768, 1024}}, {"1024x768", {1024, 768}}, {"900x420", {900, 420}},
 };
+
+// A phone whose shorter side is this or less.
+constexpr int SMALLEST = 320;
 
 void PrintTo(const Size& s, std::ostream* out) { *out << s.name; }
 
@@ -146,9 +149,14 @@ TEST_P(ScreenSizes, EveryStopIsLaidOutWhole) {
                 ASSERT_NE(cell, nullptr);
                 EXPECT_EQ(cell->visibleRegion().boundingRect(), cell->rect()) << "the first place is wholly in sight";
             }
+            // The smallest phones keep every stop, under names of the walk's own.
+            const bool smallest = ratio == 1 && std::min(s.size.width(), s.size.height()) <= SMALLEST;
+            std::string stopFile = stop;
+            std::replace(stopFile.begin(), stopFile.end(), ' ', '-');
             const auto shot = SHOTS.find(stop);
-            if (shot == SHOTS.end()) return;
-            const std::string file = ratio > 1 ? "phone-dpr" + std::to_string(ratio) + "-" + shot->second
+            if (!smallest && shot == SHOTS.end()) return;
+            const std::string file = smallest ? "phone-" + std::string(s.name) + "-walk-" + stopFile
+                                     : ratio > 1 ? "phone-dpr" + std::to_string(ratio) + "-" + shot->second
                                      : s.size.width() < 600 ? "phone-" + std::string(s.name) + "-" + shot->second
                                                             : "tablet-" + std::string(s.name) + "-" + shot->second;
             const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromStdString(file) + ".png";
