@@ -47,6 +47,8 @@
 namespace {
 
 constexpr int ROW_HEIGHT = 64;
+// A frame at 60 Hz.
+constexpr int FRAME_MS = 16;
 
 // The rider part of a results row: tighter than in a starting list, names elided.
 UIRiderRow* NewRiderPart(QFrame* row) {
@@ -724,7 +726,9 @@ void ResultsFolded::ScheduleFill() {
     if (!m_fillTimer) {
         m_fillTimer = new QTimer(this);
         m_fillTimer->setSingleShot(true);
-        m_fillTimer->setInterval(0);
+        // One batch a frame: the tap's own frame carries only what is in view, and scrolling
+        // stays smooth while the rest fills.
+        m_fillTimer->setInterval(FRAME_MS);
         connect(m_fillTimer, &QTimer::timeout, this,
                 Guard::Guarded([this] { FillBatch(); }, "the results panel"));
     }
@@ -735,7 +739,7 @@ void ResultsFolded::ScheduleFill() {
 }
 
 void ResultsFolded::FillBatch() {
-    // Small enough to leave the turn of the event loop short on a phone.
+    // Small enough to leave a frame short on a phone.
     constexpr size_t BATCH = 12;
     const ResultsData* next = nullptr;
     for (const ResultsData& data : resultsData) {
