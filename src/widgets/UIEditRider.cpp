@@ -5,20 +5,29 @@
 #include "ui/Theme.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace {
+
+constexpr int ROW_HEIGHT = 68;
+
+}  // namespace
+
 UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("UIEditRider"));
-    setMinimumHeight(68);
+    setMinimumHeight(ROW_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground, true);
 
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QGridLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(12);
+    row->setHorizontalSpacing(12);
+    row->setVerticalSpacing(8);
+    row->setColumnStretch(1, 1);
+    m_row = row;
 
     backgroundImage = new ColorImage(this, 10);
     backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
@@ -29,21 +38,21 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
     riderNumber->setObjectName(QStringLiteral("riderNumber"));
     riderNumber->setAlignment(Qt::AlignCenter);
     badge->addWidget(riderNumber);
-    row->addWidget(backgroundImage, 0, Qt::AlignVCenter);
+    row->addWidget(backgroundImage, 0, 0, Qt::AlignVCenter);
 
     riderName = new QLineEdit(this);
     riderName->setObjectName(QStringLiteral("riderName"));
     riderName->setAccessibleName(QStringLiteral("Rider name"));
     riderName->setMinimumHeight(48);
     riderName->setMaxLength(40);
-    row->addWidget(riderName, 1);
+    row->addWidget(riderName, 0, 1);
 
     toggle = new QCheckBox(this);
     toggle->setObjectName(QStringLiteral("toggle"));
     toggle->setAccessibleName(QStringLiteral("Rides"));
     toggle->setMinimumSize(48, 48);
     toggle->setCursor(Qt::PointingHandCursor);
-    row->addWidget(toggle, 0, Qt::AlignVCenter);
+    row->addWidget(toggle, 0, 2, Qt::AlignVCenter);
 
     // Shown while ticked: a yellow outline over the whole row, taking no room.
     selected = new QWidget(this);
@@ -56,8 +65,27 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
 
 void UIEditRider::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    // The room the name would have beside the number and the tick: fewer than this many
+    // letters and it takes its own line.
+    constexpr int NAME_LETTERS = 14;
+    const QMargins margins = m_row->contentsMargins();
+    const int beside = width() - margins.left() - margins.right() - backgroundImage->width() -
+                       toggle->minimumWidth() - 2 * m_row->horizontalSpacing();
+    PlaceName(beside < NAME_LETTERS * QFontMetrics(riderName->font()).averageCharWidth());
     selected->setGeometry(rect());
     selected->raise();
+}
+
+void UIEditRider::PlaceName(bool ownLine) {
+    if (ownLine == m_nameOwnLine) return;
+    m_nameOwnLine = ownLine;
+    m_row->removeWidget(riderName);
+    if (ownLine)
+        m_row->addWidget(riderName, 1, 0, 1, 3);
+    else
+        m_row->addWidget(riderName, 0, 1);
+    // The row's least height follows: the list lays its rows out again.
+    setMinimumHeight(ownLine ? m_row->totalSizeHint().height() : ROW_HEIGHT);
 }
 
 void UIEditRider::Set(const Rider& shown, OnToggle onToggle, bool toggleValue, const QColor& color) {

@@ -9,11 +9,14 @@
 
 class ColorImage;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
 // One rider row of the team editor: the race number on the team's colour, the editable name
-// and the tick that says the rider rides. Callbacks hand out the rider given to Set.
+// and the tick that says the rider rides; the name takes a line of its own under the other two
+// when the row is too narrow to show a name of some length beside them (a small phone, larger
+// text). Callbacks hand out the rider given to Set.
 class UIEditRider : public QFrame {
     Q_OBJECT
 public:
@@ -40,4 +43,11 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The name's line: beside the number and the tick, or under them.
+    void PlaceName(bool ownLine);
+
+    QGridLayout* m_row = nullptr;
+    bool m_nameOwnLine = false;
 };

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -396,5 +397,42 @@ TEST(TeamsBack, AsksBeforeThrowingAwayPickedOrEditedTeams) {
         EXPECT_EQ(scene->figurinesCountPanel->isVisible(), !c.kept) << c.rule;
         EXPECT_EQ(scene->HasChoices(), c.kept) << c.rule;
         if (c.edit) EXPECT_EQ(scene->editedTeams.size(), 1u) << c.rule;
+    }
+}
+
+// A rider row too narrow for a name of some length beside the number and the tick puts the
+// name on a line of its own under them, and the row grows to hold both lines.
+TEST(TeamEditorRow, ANarrowRowGivesTheNameALineOfItsOwn) {
+    struct Case {
+        const char* rule;
+        int lettersBeside;  // the room beside the number and the tick, in average letters
+        bool ownLine;
+    };
+    const Case cases[] = {
+        {"a small phone's row", 10, true},
+        {"a larger phone's row", 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        QWidget list;
+        auto* rows = new QVBoxLayout(&list);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setAlignment(Qt::AlignTop);
+        auto* row = new UIEditRider(&list);
+        rows->addWidget(row);
+        row->riderName->setText(QStringLiteral("Alvaro Zabuela"));
+        // The row's margins, number, tick and the gaps between them, then the name's room.
+        const int around = 12 + 56 + 12 + 12 + 48 + 12;
+        list.resize(around + c.lettersBeside * QFontMetrics(row->riderName->font()).averageCharWidth(), 400);
+        list.show();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect badge = row->backgroundImage->geometry();
+        const QRect name = row->riderName->geometry();
+        EXPECT_EQ(name.top() >= badge.bottom(), c.ownLine) << "the name stands under the number";
+        EXPECT_TRUE(row->rect().contains(name)) << "the row holds the name's line";
+        if (c.ownLine) {
+            const QFontMetrics metrics(row->riderName->font());
+            EXPECT_GE(name.width(), metrics.horizontalAdvance(row->riderName->text())) << "the whole name shows";
+        }
     }
 }
