@@ -441,7 +441,8 @@ void ResultsFolded::resizeEvent(QResizeEvent* event) {
 
 void ResultsFolded::FillInView(Type tableType) {
     for (const ResultsData& data : resultsData) {
-        if (data.type != tableType || !data.panel->isVisible() || !m_fill.count(tableType)) continue;
+        if (data.type != tableType || !data.panel->isVisible() || !m_fill.count(tableType) || !m_fill[tableType].read)
+            continue;
         const size_t shown = m_fill[tableType].shown;
         FillUpTo(data, RowsInView(data));
         if (m_fill[tableType].shown != shown) data.contentRows->layout()->activate();
@@ -577,6 +578,8 @@ void ResultsFolded::OnShown() {
     disconnect(m_tabListener);
     m_tabListener = connect(this, &ResultsFolded::onTabClicked, this,
                             Guard::Guarded([this](int tabType) { Load(tabType); }, "a results tab"));
+    // The first tab is the one read at once.
+    if (!tabs.empty()) type = static_cast<Type>(tabs.front()->type);
     UpdateUI();
     // Every tab unselected but the first, whose page shows.
     if (!tabs.empty()) Load(tabs.front()->type);
@@ -586,35 +589,47 @@ void ResultsFolded::OnShown() {
 
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
+    // The table in front is read and its view filled now; the others on the next frames
+    // (or when their tab is tapped).
     for (const ResultsData& data : resultsData) {
         Fill& fill = m_fill[data.type];
-        switch (data.type) {
-        case Type::INDIVIDUAL: ReadIndividual(fill); break;
-        case Type::TEAM: ReadTeams(fill); break;
-        case Type::M:
-        case Type::S: ReadBonus(data.type, fill); break;
-        }
+        fill.read = false;
         fill.filled = 0;
-        // Rows past the table's length wait hidden for a longer one; they may be in view now.
-        std::vector<QWidget*>& pool = m_rows[data.type];
-        const size_t length = fill.rows.size();
-        for (size_t i = length; i < std::min(fill.shown, pool.size()); ++i) pool[i]->setVisible(false);
-        fill.shown = std::min(fill.shown, length);
-        if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
-        if (length > 0 && pool.empty()) FillRow(data, 0);
-        // The list is as tall as all its rows from the start: the scroll bar does not grow
-        // while the rest fills, and a row scrolled to is filled before it shows.
-        const int rowHeight = length > 0 ? pool.front()->minimumHeight() : 0;
-        const int spacing = data.contentRows->layout()->spacing();
-        const QMargins margins = data.contentRows->layout()->contentsMargins();
-        const int height = length > 0 ? static_cast<int>(length) * (rowHeight + spacing) - spacing + margins.top() +
-                                            margins.bottom()
-                                      : 0;
-        if (data.contentRows->minimumHeight() != height) data.contentRows->setMinimumHeight(height);
-        // The table in front fills what is in view now.
-        if (data.panel->isVisibleTo(this) && data.type == type) FillUpTo(data, RowsInView(data));
+    }
+    for (const ResultsData& data : resultsData) {
+        if (data.type != type) continue;
+        ReadTable(data);
+        if (data.panel->isVisibleTo(this)) FillUpTo(data, RowsInView(data));
     }
     ScheduleFill();
+}
+
+void ResultsFolded::ReadTable(const ResultsData& data) {
+    Fill& fill = m_fill[data.type];
+    switch (data.type) {
+    case Type::INDIVIDUAL: ReadIndividual(fill); break;
+    case Type::TEAM: ReadTeams(fill); break;
+    case Type::M:
+    case Type::S: ReadBonus(data.type, fill); break;
+    }
+    fill.read = true;
+    fill.filled = 0;
+    // Rows past the table's length wait hidden for a longer one; they may be in view now.
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    const size_t length = fill.rows.size();
+    for (size_t i = length; i < std::min(fill.shown, pool.size()); ++i) pool[i]->setVisible(false);
+    fill.shown = std::min(fill.shown, length);
+    if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
+    if (length > 0 && pool.empty()) FillRow(data, 0);
+    // The list is as tall as all its rows from the start: the scroll bar does not grow while
+    // the rest fills, and a row scrolled to is filled before it shows.
+    const int rowHeight = length > 0 ? pool.front()->minimumHeight() : 0;
+    const int spacing = data.contentRows->layout()->spacing();
+    const QMargins margins = data.contentRows->layout()->contentsMargins();
+    const int height = length > 0 ? static_cast<int>(length) * (rowHeight + spacing) - spacing + margins.top() +
+                                        margins.bottom()
+                                  : 0;
+    if (data.contentRows->minimumHeight() != height) data.contentRows->setMinimumHeight(height);
 }
 
 namespace {
@@ -709,6 +724,7 @@ size_t ResultsFolded::RowsInView(const ResultsData& data) const {
 
 void ResultsFolded::TrimForShowing(const ResultsData& data) {
     Fill& fill = m_fill[data.type];
+    if (!fill.read) ReadTable(data);
     const size_t inView = RowsInView(data);
     std::vector<QWidget*>& pool = m_rows[data.type];
     for (size_t i = inView; i < fill.shown; ++i) pool[i]->setVisible(false);
@@ -718,7 +734,7 @@ void ResultsFolded::TrimForShowing(const ResultsData& data) {
 
 bool ResultsFolded::Filled() const {
     for (const auto& [tableType, fill] : m_fill)
-        if (fill.filled < fill.rows.size() || fill.shown < fill.rows.size()) return false;
+        if (!fill.read || fill.filled < fill.rows.size() || fill.shown < fill.rows.size()) return false;
     return true;
 }
 
@@ -744,19 +760,30 @@ void ResultsFolded::FillBatch() {
     const ResultsData* next = nullptr;
     for (const ResultsData& data : resultsData) {
         const Fill& fill = m_fill[data.type];
-        if (fill.filled >= fill.rows.size() && fill.shown >= fill.rows.size()) continue;
+        if (fill.read && fill.filled >= fill.rows.size() && fill.shown >= fill.rows.size()) continue;
         if (!next || data.type == type) next = &data;
     }
     if (next) {
+        // Reading a table is its batch.
         const Fill& fill = m_fill[next->type];
-        FillUpTo(*next, std::min(fill.filled, fill.shown) + BATCH);
+        if (!fill.read)
+            ReadTable(*next);
+        else
+            FillUpTo(*next, std::min(fill.filled, fill.shown) + BATCH);
     }
     ScheduleFill();
 }
 
 Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }
 
+void ResultsFolded::ReadAll() {
+    for (const ResultsData& data : resultsData)
+        if (!m_fill[data.type].read) ReadTable(data);
+}
+
 void ResultsFolded::Export() {
+    // The report carries the points lists in the order the tables show them.
+    ReadAll();
     if (!exported) {
         // A failure leaves nothing to share: the guard tells the player, the next press tries
         // again.
@@ -772,6 +799,7 @@ void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
                                  void (*write)(const Session&, const std::string&)) {
     const std::string path = DataHandler::DataFolder() + "/" + fileName;
     const std::string tell = std::string("The ") + what + " could not be written.\n";
+    ReadAll();
     if (Guard::Run(what, [&] { write(CurrentSession(sessionManager), path); }, Guard::Tell{"", tell.c_str()}))
         ShareFile(path);
 }

@@ -139,7 +139,14 @@ private:
         std::string leader;
         size_t filled = 0;
         size_t shown = 0;
+        // False until the standings are read for the panel's mode.
+        bool read = false;
     };
+    // Reads the table's standings and sizes its list for them.
+    void ReadTable(const ResultsData& data);
+    // Every table not read yet for the panel's mode (the points lists re-sorted before a
+    // report is written).
+    void ReadAll();
     // Each reads the table's standings from the session (the mountain and sprint lists
     // re-sorted in place).
     void ReadIndividual(Fill& fill) const;

@@ -209,13 +209,25 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
     general.sRiderResultsList.Vec() = {Points(1, 1, "2", 5), Points(2, 2, "13", 3), Points(3, 3, "8", 2)};
     general.disabledRiders.push_back(13);
 
+    // The report written before the mountain table was read for the screen already carries
+    // its shown order.
+    const std::vector<Session::RiderBonusResults> resorted{Points(1, 1, "7", 5), Points(2, 2, "12", 5),
+                                                           Points(3, 3, "1", 2)};
+    {
+        CSVResultsExporter exporter("pelorama-results.csv");
+        ResultsFolded early(context, &window, &exporter);
+        early.show();
+        ASSERT_FALSE(early.Filled());
+        ExportCsv(early);
+        EXPECT_EQ(stage.mRiderResultsList.Vec(), resorted);
+        stage.mRiderResultsList.Vec() = {Points(1, 2, "12", 5), Points(1, 2, "7", 5), Points(3, 3, "1", 2)};
+    }
+
     ResultsFolded panel(context, &window);
     panel.show();
     // More finished stages first: rider 7 leads; single places replace the shared group.
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|7|5", "2|12|5", "3|1|2"}));
-    EXPECT_EQ(stage.mRiderResultsList.Vec(),
-              (std::vector<Session::RiderBonusResults>{Points(1, 1, "7", 5), Points(2, 2, "12", 5), Points(3, 3, "1", 2)}))
-        << "the session's own list holds the shown order and ranks";
+    EXPECT_EQ(stage.mRiderResultsList.Vec(), resorted) << "the session's own list holds the shown order and ranks";
 
     panel.Switch(true);
     // Rider 13 keeps place 2 in the list but has no row: the ranks skip it.
