@@ -381,10 +381,9 @@ void ResultsFolded::BuildLayout() {
         auto* pageColumn = new QVBoxLayout(page);
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(6);
-        // With larger text a rider's times stand under the name, not in a column to caption.
-        QWidget* header = NewTableHeader(page, table.type);
-        header->setVisible(!TimesUnderTheRider());
-        pageColumn->addWidget(header);
+        // With larger text a rider's times stand under the name at the row's right, still
+        // under their caption (ArrangeForHeight says whether there is room for it).
+        pageColumn->addWidget(NewTableHeader(page, table.type));
         auto* empty = new QLabel(table.empty, page);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setProperty("role", QStringLiteral("caption"));
@@ -481,6 +480,13 @@ void ResultsFolded::ArrangeForHeight() {
         m_column->setSpacing(lowest ? 4 : low ? 6 : 12);
     }
     PlaceTabs();
+    // The column captions with larger text, where the panel's height leaves the list its rows:
+    // short of that the rows, whose times stand under the rider, go without them.
+    constexpr int CAPTIONS_HEIGHT = 300;
+    const bool captions = !TimesUnderTheRider() || height() >= CAPTIONS_HEIGHT * Theme::FontScale();
+    for (const ResultsData& data : resultsData)
+        if (auto* header = data.panel->findChild<QWidget*>(QStringLiteral("tableHeader")))
+            if (header->isVisibleTo(data.panel) != captions) header->setVisible(captions);
     // There the mode buttons lose their padding to leave the caption beside them more room.
     for (const UIResultsTypeBtn* mode : {stageBtn, overallBtn}) Theme::SetFlag(mode->image, "tight", lowest);
     m_top->setStretch(0, lowest ? 3 : 1);

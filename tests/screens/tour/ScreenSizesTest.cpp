@@ -186,6 +186,12 @@ TEST_P(LargerText, EveryStopIsLaidOutWholeOnAPhone) {
             ASSERT_EQ(window->size(), phone) << "the window takes the size";
             ExpectLaidOut(window.get(), window->TopLayer(), stop, RACE_DAY.count(stop) > 0);
             ++stops;
+            // The timer's results have the height for their column captions.
+            if (stop == "results") {
+                const QWidget* header = Screen<TimerScene>()->results->findChild<QWidget*>(QStringLiteral("tableHeader"));
+                ASSERT_NE(header, nullptr);
+                EXPECT_TRUE(header->isVisible()) << "the columns are captioned";
+            }
             if (stop == "menu") {
                 const QPushButton* newGame = Screen<MenuScene>()->newGameBtn;
                 EXPECT_EQ(QFontInfo(newGame->font()).pixelSize(), Theme::ScaledText(21, scale)) << "the menu's text grew";
