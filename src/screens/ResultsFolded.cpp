@@ -235,6 +235,10 @@ std::string LeaderIdOf(const std::vector<Standings::Row>& general, Standings::Ta
 }
 
 std::string LeaderId(const Session& session, Standings::Table table) {
+    // The general time table's moves since the previous stage (worked out from every earlier
+    // stage) do not change who leads it.
+    if (table == Standings::Table::TIME)
+        return LeaderIdOf(Standings::TimeRows(session, Standings::TimeList(session, Standings::Scope::GENERAL)), table);
     return LeaderIdOf(Standings::Rows(session, table, Standings::Scope::GENERAL), table);
 }
 
@@ -716,16 +720,24 @@ void ResultsFolded::FillUpTo(const ResultsData& data, size_t upto) {
 }
 
 size_t ResultsFolded::RowsInView(const ResultsData& data) const {
-    // The window's height bounds the view's, also before the page was ever laid out.
-    constexpr size_t MARGIN = 4;
+    constexpr size_t MARGIN = 2;
     const auto rows = m_rows.find(data.type);
     if (rows == m_rows.end() || rows->second.empty()) return MARGIN;
     const std::vector<QWidget*>& pool = rows->second;
     const QScrollArea* scroll = ScrollOf(data.type);
+    // The view's height as a shown page has it; the pages share their place, so it holds for a
+    // page about to show while the panel keeps its size. Before that, the window's bounds it.
+    int view = window()->height();
+    if (scroll && data.panel->isVisible()) {
+        m_viewHeight = scroll->viewport()->height();
+        m_viewFor = size();
+        view = m_viewHeight;
+    } else if (m_viewHeight > 0 && m_viewFor == size()) {
+        view = m_viewHeight;
+    }
     const int pitch = std::max(1, pool.front()->minimumHeight() + data.contentRows->layout()->spacing());
     const int top = scroll ? scroll->verticalScrollBar()->value() : 0;
-    const int bottom = top + std::max(window()->height(), scroll ? scroll->viewport()->height() : 0);
-    return static_cast<size_t>(bottom / pitch) + 1 + MARGIN;
+    return static_cast<size_t>((top + view) / pitch) + 1 + MARGIN;
 }
 
 void ResultsFolded::TrimForShowing(const ResultsData& data) {

@@ -159,6 +159,9 @@ private:
     void FillUpTo(const ResultsData& data, size_t upto);
     // How many rows from the top reach below the table's view, with a margin.
     size_t RowsInView(const ResultsData& data) const;
+    // The view's height when a page last showed, and the panel's size then.
+    mutable int m_viewHeight = 0;
+    mutable QSize m_viewFor;
     // A page about to show shows only the rows in view; the rest follow in batches.
     void TrimForShowing(const ResultsData& data);
     // One batch of the rows still to fill, the shown table first; schedules the next.
