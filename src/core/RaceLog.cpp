@@ -107,6 +107,18 @@ void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
     entries.push_back(entry);
 }
 
+RaceEntry TakeBack(std::vector<RaceEntry>& entries) {
+    if (entries.empty()) throw std::logic_error("there is no entry to take back");
+    RaceEntry taken = entries.back();
+    if (taken.kind == RaceEntry::Kind::Turns && taken.count > 1) {
+        --entries.back().count;
+        taken.count = 1;
+    } else {
+        entries.pop_back();
+    }
+    return taken;
+}
+
 Session::Data StartOf(const Session::Data& data) {
     Session::Data start;
     start.key = data.key;

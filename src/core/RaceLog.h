@@ -48,6 +48,10 @@ bool Apply(Session& session, const RaceEntry& entry);
 // Adds `entry` to the list, joining ended turns that follow ended turns.
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry);
 
+// Takes the last entry off the list (one turn of a run of ended turns) and returns what it took:
+// what an undo takes back. The list must not be empty.
+RaceEntry TakeBack(std::vector<RaceEntry>& entries);
+
 // The record a race entered from its start is played on: the set-up of `data` (key, teams,
 // riders, every stage still to run), no results yet.
 Session::Data StartOf(const Session::Data& data);

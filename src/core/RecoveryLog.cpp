@@ -79,6 +79,8 @@ void RecoveryLog::Append(const RaceEntry& entry) const {
     AppendLine(Dump(Json{{"entry", StoreJson::ToJson(entry)}}));
 }
 
+void RecoveryLog::MarkTakenBack() const { AppendLine(Dump(Json{{"takenBack", true}})); }
+
 void RecoveryLog::MarkSaved(const std::string& fileKey) const { AppendLine(Dump(Json{{"saved", fileKey}})); }
 
 std::optional<RecoveryLog::Found> RecoveryLog::Read() const {
@@ -119,6 +121,12 @@ std::optional<RecoveryLog::Found> RecoveryLog::Read() const {
                 head = false;
             } else if (j.is_object() && j.contains("entry")) {
                 RaceLog::Append(found.data.entries, StoreJson::FromJson<RaceEntry>(j.at("entry"), "entry"));
+                found.saved = false;
+            } else if (j.is_object() && j.contains("takenBack")) {
+                // Only ever written after an entry of this game; without one the file is not
+                // what was written, and nothing from here on is trusted.
+                if (found.data.entries.empty()) break;
+                RaceLog::TakeBack(found.data.entries.Vec());
                 found.saved = false;
             } else if (j.is_object() && j.contains("saved")) {
                 found.saved = true;

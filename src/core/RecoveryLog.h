@@ -9,8 +9,9 @@
 // The game being played, kept in a file of the data folder so that a kill, a crash or a flat
 // battery loses no finished entry. The first line holds the record the entries are played on
 // (the race's set-up, or the loaded record); each entry then adds one line, flushed to the
-// disk before the tap returns. A save adds a line saying that everything before it is in a
-// save file. A torn last line (the kill came mid-write) is left out when the file is read.
+// disk before the tap returns, and an undo adds one that takes the last entry back. A save
+// adds a line saying that everything before it is in a save file. A torn last line (the kill
+// came mid-write) is left out when the file is read.
 // Knows nothing of screens; SessionManager writes it, the app reads it at start-up.
 class RecoveryLog {
 public:
@@ -22,6 +23,8 @@ public:
     void Rewrite(const Session::Data& data) const;
     // Adds one entry line and flushes it to the disk.
     void Append(const RaceEntry& entry) const;
+    // Adds the line saying that the last entry was taken back (RaceLog::TakeBack), flushed.
+    void MarkTakenBack() const;
     // Adds the line that marks the game as kept under `fileKey`.
     void MarkSaved(const std::string& fileKey) const;
 

@@ -101,13 +101,17 @@ Session& SessionManager::Current() const {
 
 void SessionManager::SetRecoveryFile(const std::string& file) { m_recovery.emplace(file); }
 
-void SessionManager::KeepForRecovery(const RaceEntry* added) {
+void SessionManager::KeepForRecovery(const RaceEntry* added, bool tookBack) {
     if (!m_recovery) return;
     // A failed recovery write loses no entry of the game in memory: it is logged, and the next
     // entry tries the whole file again.
     try {
         if (added && m_recoveryGame == m_game) {
             m_recovery->Append(*added);
+        } else if (tookBack && m_recoveryGame == m_game) {
+            // The file holds this game's entries up to the one taken back: one short line
+            // instead of the whole file again.
+            m_recovery->MarkTakenBack();
         } else {
             m_recoveryGame = 0;
             m_recovery->Rewrite(Current().data);
@@ -152,13 +156,7 @@ SessionManager::UndoDone SessionManager::Undo() {
     Session& s = Current();
     if (s.data.entries.empty()) throw std::logic_error("there is no entry to take back");
     std::vector<RaceEntry> entries = s.data.entries.Vec();
-    RaceEntry taken = entries.back();
-    if (taken.kind == RaceEntry::Kind::Turns && taken.count > 1) {
-        --entries.back().count;
-        taken.count = 1;
-    } else {
-        entries.pop_back();
-    }
+    const RaceEntry taken = RaceLog::TakeBack(entries);
     RaceLog::Played played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
     Session& before = *played.session;
     // The state the entry was made on: a completed stage is followed by the next one.
@@ -181,7 +179,7 @@ SessionManager::UndoDone SessionManager::Undo() {
             Log::Error(e.what());
         }
     }
-    KeepForRecovery(nullptr);
+    KeepForRecovery(nullptr, true);
     return done;
 }
 

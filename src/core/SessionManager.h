@@ -121,7 +121,9 @@ private:
     void TakeEntriesOrLoadedPoint(Session::Data& data);
     Session& Current() const;
     void Replace(RaceLog::Played&& played);
-    void KeepForRecovery(const RaceEntry* added);
+    // Brings the recovery file up to the game: `added` was just entered, or `tookBack` the last
+    // entry was just taken back; otherwise (or when the file is not this game's) it is rewritten.
+    void KeepForRecovery(const RaceEntry* added, bool tookBack = false);
 
     Notifier m_notifier;
     EntryDone m_lastEntry;

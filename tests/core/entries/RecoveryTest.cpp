@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,36 @@ TEST_F(RecoveryTest, TheFileBringsBackTheGameAfterEveryChange) {
     manager.Correct(manager.session->data.entries.size() - 1, Group(9, {"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Recovered(), Text()) << "after a correction";
     EXPECT_TRUE(RecoveryLog(File()).Pending());
+}
+
+// An undo adds a line that takes the last entry back, one turn of a run of turns, across a
+// completed stage and a save, down to no entry at all; the file gives the game after each.
+TEST_F(RecoveryTest, UndosTakeBackTheLastEntryOfTheFile) {
+    const std::vector<RaceEntry> race = Race();
+    Enter(manager, race);
+    ASSERT_TRUE(manager.SaveSession(""));
+    const std::string saved = ReadFile(File());
+    const size_t lines = static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n'));
+    size_t undos = 0;
+    while (manager.CanUndo()) {
+        manager.Undo();
+        ++undos;
+        ASSERT_EQ(Recovered(), Text()) << "after undo " << undos;
+        EXPECT_EQ(RecoveryLog(File()).Pending(), manager.CanUndo()) << "after undo " << undos;
+    }
+    EXPECT_EQ(undos, race.size()) << "a run of turns is taken back one turn at a time";
+    const std::string text = ReadFile(File());
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), lines + undos)
+        << "each undo adds one line, the file is not written again";
+    // A taken-back line with no entry before it was not written by the app: nothing from it on
+    // is played.
+    const size_t head = text.find('\n') + 1;
+    const size_t firstEntry = text.find('\n', head) + 1;
+    std::ofstream(File(), std::ios::binary | std::ios::trunc)
+        << text.substr(0, head) << "{\"takenBack\":true}\n" << text.substr(head, firstEntry - head);
+    const auto found = RecoveryLog(File()).Read();
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->data.entries.empty());
 }
 
 // A save marks everything entered before it as kept; the next entry makes the file worth
@@ -195,10 +226,16 @@ TEST_F(RecoveryTest, UndosOfLoadedGamesRewriteTheFileFromTheirOwnPoint) {
         for (int undo = 0; undo < 2; ++undo) {
             manager.Undo();
             EXPECT_EQ(Recovered(), Text()) << key << ", undo " << undo;
-            // The same bytes as a log that never wrote this game before.
+            // The same point and entries as a log that never wrote this game before.
             const std::string fresh = (dir.Path() / "fresh.jsonl").string();
             RecoveryLog(fresh).Rewrite(manager.session->data);
-            EXPECT_EQ(ReadFile(File()), ReadFile(fresh)) << key << ", undo " << undo;
+            const auto kept = RecoveryLog(File()).Read();
+            const auto written = RecoveryLog(fresh).Read();
+            ASSERT_TRUE(kept && written) << key << ", undo " << undo;
+            ASSERT_TRUE(kept->data.entriesBase && written->data.entriesBase);
+            EXPECT_EQ(kept->data.entriesBase->record, written->data.entriesBase->record) << key << ", undo " << undo;
+            EXPECT_EQ(kept->data.entriesBase->closed, written->data.entriesBase->closed);
+            EXPECT_EQ(kept->data.entries.Vec(), written->data.entries.Vec()) << key << ", undo " << undo;
         }
     }
 }
