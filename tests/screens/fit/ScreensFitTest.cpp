@@ -42,7 +42,8 @@ struct Size {
     int width, height;
     const char* prefix;  // of the screenshot's name
 };
-const Size SIZES[] = {{320, 480, "phone-320x480-"}, {360, 640, "phone-360x640-"},
+// At 360x640 the strict screen walk keeps the plain names (timer, finish, results): these differ.
+const Size SIZES[] = {{320, 480, "phone-320x480-"}, {360, 640, "phone-360x640-fit-"},
                       {900, 420, "phone-landscape-900x420-"}};
 
 QScrollArea* ScrollAreaOf(const QWidget* w) {

@@ -37,7 +37,8 @@ void PrintTo(const Size& s, std::ostream* out) { *out << s.name; }
 
 // The stops whose screenshots are kept, by the file name they get.
 const std::map<std::string, std::string> SHOTS = {
-    {"timer", "timer"}, {"finish riders", "finish"}, {"final results", "results"}, {"mountain", "mountain"},
+    {"timer", "timer"},       {"finish riders", "finish"}, {"results", "results"},
+    {"mountain", "mountain"}, {"final results", "final-results"},
 };
 
 // The race-day stops: what is read there mid-game is read at arm's length.
