@@ -334,13 +334,18 @@ void BonusFolded::Close() {
 void BonusFolded::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!loaded || event->spontaneous()) return;
-    block->show();
-    block->raise();
     blockText->setText(bonusResultsList.empty() ? QStringLiteral("This stage has no bonus of this kind.")
                                                 : QStringLiteral("Every bonus of this stage is full."));
     const auto open = std::find_if(bonusResultsList.begin(), bonusResultsList.end(),
                                    [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < PLACES; });
-    if (open != bonusResultsList.end()) BonusSelected(*open, bonusBtnsDic.at(open->bonusId));
+    // The block covers the panel only when no bonus has a place left; selecting one hides it
+    // (and fills the places), so it is not shown just to be hidden again.
+    if (open != bonusResultsList.end()) {
+        BonusSelected(*open, bonusBtnsDic.at(open->bonusId));
+        return;
+    }
+    block->show();
+    block->raise();
     UpdateUI();
 }
 
