@@ -61,7 +61,9 @@ void RiderButtons::End() {
 QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {
     auto* grid = new QWidget();
     grid->setObjectName(QStringLiteral("contentRiders"));
-    FlexibleGridLayout::Columns(grid, 4, 56);
+    // A narrow column (beside the bonus entry on a phone on its side) takes fewer columns
+    // rather than squeeze the numbers.
+    FlexibleGridLayout::Columns(grid, 4, 56)->minimumCellWidth = UIRider::MINIMUM_WIDTH;
     *content = grid;
     return ScrollList::Wrap(parent, grid, QStringLiteral("contentRidersScroll"));
 }

@@ -80,13 +80,16 @@ void FlexibleGridLayout::CalculateLayoutInputHorizontal() {
         if (SquareFit(fitType)) rows = columns = 0;
         return;
     }
-    rows = counts.rows;
+    const QRect area = geometry();
     columns = counts.columns;
+    // Too narrow for the asked columns: fewer, and the rows they make; `columns` keeps the count
+    // asked for, so a wider grid gets it back.
+    const int laidOut = ColumnsIn(area.width());
+    rows = laidOut == columns ? counts.rows : CountsFor(fitType, n, rows, laidOut).rows;
     m_placements.clear();
 
-    const QRect area = geometry();
     if (fitX)
-        cellSize.setX(FittedCell(static_cast<float>(area.width()), columns, spacing.x(), padding.left(),
+        cellSize.setX(FittedCell(static_cast<float>(area.width()), laidOut, spacing.x(), padding.left(),
                                  padding.right()));
     if (fitY)
         cellSize.setY(FittedCell(static_cast<float>(area.height()), rows, spacing.y(), padding.top(),
@@ -95,8 +98,8 @@ void FlexibleGridLayout::CalculateLayoutInputHorizontal() {
     const float cellWidth = std::max(0.0f, cellSize.x());
     const float cellHeight = std::max(0.0f, cellSize.y());
     for (int i = 0; i < layoutChildren.size(); ++i) {
-        const int row = i / columns;
-        const int column = i - row * columns;
+        const int row = i / laidOut;
+        const int column = i - row * laidOut;
         const float x = cellSize.x() * static_cast<float>(column) + spacing.x() * static_cast<float>(column) +
                         static_cast<float>(padding.left());
         const float y = cellSize.y() * static_cast<float>(row) + spacing.y() * static_cast<float>(row) +
@@ -159,6 +162,27 @@ QSize FlexibleGridLayout::GridSize(bool minimum) const {
                      padding.right(),
                  r * cell.height() + qRound(spacing.y() * static_cast<float>(std::max(r - 1, 0))) + padding.top() +
                      padding.bottom());
+}
+
+int FlexibleGridLayout::ColumnsIn(int width) const {
+    if (fitType != FitType::FIXED_COLUMNS || !fitX || minimumCellWidth <= 0 || columns <= 1) return columns;
+    int fitting = columns;
+    while (fitting > 1 && FittedCell(static_cast<float>(width), fitting, spacing.x(), padding.left(), padding.right()) <
+                              static_cast<float>(minimumCellWidth))
+        --fitting;
+    return fitting;
+}
+
+// Only a grid that may trade columns for rows has a height that follows its width.
+bool FlexibleGridLayout::hasHeightForWidth() const {
+    return fitType == FitType::FIXED_COLUMNS && fitX && !fitY && minimumCellWidth > 0;
+}
+
+int FlexibleGridLayout::heightForWidth(int width) const {
+    if (!hasHeightForWidth()) return -1;
+    const int r = std::max(CountsFor(fitType, static_cast<int>(m_items.size()), rows, ColumnsIn(width)).rows, 0);
+    return r * qRound(cellSize.y()) + qRound(spacing.y() * static_cast<float>(std::max(r - 1, 0))) + padding.top() +
+           padding.bottom();
 }
 
 Qt::Orientations FlexibleGridLayout::expandingDirections() const {

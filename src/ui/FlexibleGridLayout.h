@@ -34,6 +34,10 @@ public:
     bool fitX = false;
     bool fitY = false;
     QMargins padding;
+    // With FIXED_COLUMNS and fitted widths: while `columns` cells would be narrower than this,
+    // the grid lays out as many columns as have this width (one at least) and grows in height
+    // for its width instead. 0: always `columns`.
+    int minimumCellWidth = 0;
 
     // The grid's work: counts, cell size and placement, on the current geometry. The toolkit
     // runs it on every geometry change; call it after changing a field to refit at once.
@@ -56,9 +60,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 private:
     QSize GridSize(bool minimum) const;
+    // The columns laid out in `width`: `columns` unless a minimum cell width asks for fewer.
+    int ColumnsIn(int width) const;
 
     QList<QLayoutItem*> m_items;
     QList<QRectF> m_placements;

@@ -17,7 +17,7 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     setCursor(Qt::PointingHandCursor);
     // The sheet takes the text buttons' padding and minimum width off: this one paints itself and
     // fits the grid's cell.
-    setMinimumSize(52, 52);
+    setMinimumSize(MINIMUM_WIDTH, MINIMUM_WIDTH);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     normal = Colors::Accent;
     disabled = Colors::SurfaceRaised;

@@ -18,6 +18,8 @@ class UIRider : public QPushButton {
 public:
     // Opacity of a rider the bonus panel locks (already recorded for the selected bonus).
     static constexpr float LOCKED_ALPHA = 0.2f;
+    // The least width that holds a two-digit number with room for a finger.
+    static constexpr int MINIMUM_WIDTH = 52;
 
     explicit UIRider(QWidget* parent = nullptr);
 

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "widgets/ElidedLabel.h"
+#include "widgets/UIRider.h"
 #include "ScreenTour.h"
 
 namespace {
@@ -29,6 +30,9 @@ const Size SIZES[] = {
     {"360x640", {360, 640}},  {"390x844", {390, 844}},   {"430x932", {430, 932}},
     {"768x1024", {768, 1024}}, {"1024x768", {1024, 768}}, {"900x420", {900, 420}},
 };
+
+// The least width of a button a finger taps.
+constexpr int FINGER = 48;
 
 // A phone whose shorter side is this or less.
 constexpr int SMALLEST = 320;
@@ -53,6 +57,13 @@ bool InList(const QWidget* widget, const QWidget* top) {
 
 QRect In(const QWidget* widget, const QWidget* top) { return QRect(widget->mapTo(top, QPoint()), widget->size()); }
 
+// The viewport of the innermost list the widget lies in; none outside lists.
+const QWidget* ListViewport(const QWidget* widget) {
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* list = qobject_cast<const QAbstractScrollArea*>(parent)) return list->viewport();
+    return nullptr;
+}
+
 // The widget and everything it stands in are shown on screen (not covered by a closed panel).
 std::vector<QWidget*> Shown(QWidget* top) {
     std::vector<QWidget*> shown;
@@ -74,6 +85,19 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
             EXPECT_TRUE(area.contains(In(widget, top))) << stop << ": " << name << " is cut off by the window edge";
         }
         if ((button || (label && !label->text().isEmpty())) && !listed) controls.push_back(widget);
+        // A list scrolls up and down only: a button in it lies wholly between the list's sides,
+        // and a rider button keeps a finger's width for its number.
+        if (button && listed) {
+            if (qobject_cast<UIRider*>(widget)) {
+                EXPECT_GE(button->width(), FINGER) << stop << ": " << name << " is squeezed narrower than a finger";
+            }
+            if (const QWidget* viewport = ListViewport(widget)) {
+                const QRect at = In(widget, top);
+                const QRect view = In(viewport, top);
+                EXPECT_TRUE(at.left() >= view.left() && at.right() <= view.right())
+                    << stop << ": " << name << " is cut by the side of its list";
+            }
+        }
         const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
         auto* elided = qobject_cast<ElidedLabel*>(widget);
         if (!text.isEmpty() && !elided && !text.contains(QLatin1Char('<'))) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "ui/FlexibleGridLayout.h"
@@ -137,6 +138,32 @@ TEST(FlexibleGridLayout, ListOfColumnsKeepsItsRowHeightAndAsksForAllItsRows) {
     EXPECT_FLOAT_EQ(grid->cellSize.x(), (400.0f - 24.0f) / 4.0f);
     EXPECT_FLOAT_EQ(grid->cellSize.y(), 56.0f);
     EXPECT_EQ(grid->expandingDirections(), Qt::Horizontal);
+}
+
+// Six columns of cells at least 52 wide, 8 apart: six need 352 pixels, four 232, two 112.
+TEST(FlexibleGridLayout, ListTooNarrowForItsColumnsTakesFewerAndMoreRows) {
+    QWidget list;
+    auto* grid = FlexibleGridLayout::Columns(&list, 6, 56, 8);
+    grid->minimumCellWidth = 52;
+    for (int i = 0; i < 7; ++i) grid->addWidget(new QPushButton(QString::number(i)));
+    struct Case {
+        int width, columns, rows;
+    };
+    // Wider again, the grid has its six columns back.
+    for (const Case& c : {Case{400, 6, 2}, Case{352, 6, 2}, Case{351, 5, 2}, Case{247, 4, 2}, Case{231, 3, 3},
+                          Case{112, 2, 4}, Case{30, 1, 7}, Case{600, 6, 2}}) {
+        list.resize(c.width, 900);
+        grid->setGeometry(list.rect());
+        const int laidOut = static_cast<int>(std::lround((c.width + 8.0f) / (grid->cellSize.x() + 8.0f)));
+        EXPECT_EQ(laidOut, c.columns) << c.width;
+        EXPECT_EQ(grid->rows, c.rows) << c.width;
+        EXPECT_EQ(grid->columns, 6) << "the count asked for stays";
+        EXPECT_TRUE(c.width < 52 || grid->cellSize.x() >= 52.0f) << c.width;
+        EXPECT_EQ(grid->Placements().back().top(), (c.rows - 1) * 64.0) << "the last button starts the last row";
+        EXPECT_EQ(grid->heightForWidth(c.width), c.rows * 56 + (c.rows - 1) * 8) << "a scroll area sees every row";
+    }
+    grid->minimumCellWidth = 0;
+    EXPECT_FALSE(grid->hasHeightForWidth()) << "without a least width the grid keeps its columns";
 }
 
 TEST(FlexibleGridLayout, FollowsItsWidgetWhenShownAndResized) {
