@@ -71,9 +71,16 @@ void Tap(benchmark::State& state, bool recorded, bool finish) {
     manager.session = F().Fresh();
     // The first entry of a game writes the whole recovery file; the taps after it append.
     manager.Enter(RaceEntry::Turn());
+    int turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (finish) manager.session = F().Fresh();
+        // A stage's clock is bounded: a long run of turns starts again from the loaded game
+        // (and its first, whole-file write) well before the bound, outside the timing.
+        if (!finish && ++turns % 2000 == 0) {
+            manager.session = F().Fresh();
+            manager.Enter(RaceEntry::Turn());
+        }
         const RaceEntry entry = finish ? F().Group(*manager.session) : RaceEntry::Turn();
         state.ResumeTiming();
         if (recorded) manager.Enter(entry);
