@@ -1,55 +1,27 @@
 // Any bytes as a race script for pelorama-replay. The script is refused with its error, or
 // played; a game it played to a point the save check accepts then plays on to the end of the
 // race. Anything else (another exception, a crash, a leak, undefined behaviour) is a finding.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "PlayOut.h"
 #include "ReplayScript.h"
-#include "core/DataHandler.h"
 #include "core/GameCheck.h"
-#include "core/Log.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-fs::path folder;
-
-void RemoveFolder() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
-
-[[noreturn]] void Finding(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "finding: %s: %s\n", what, detail.c_str());
-    std::abort();
-}
-
-}  // namespace
+using fuzz::Finding;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder = base / ("pelorama-fuzz-replay-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "saves");
-    std::atexit(RemoveFolder);
-    DataHandler::SetDataFolder(folder.string());
-    Log::SetSink([](Log::Level, const std::string&) {});
+    fuzz::UseDataFolder("pelorama-fuzz-replay-");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    std::error_code ec;
-    fs::remove_all(folder / "saves", ec);
-    fs::create_directories(folder / "saves");
+    fuzz::EmptySaves();
     ReplayScript script;
     try {
         script = ReplayScript::Parse(std::string_view(reinterpret_cast<const char*>(bytes), size));

@@ -6,6 +6,7 @@
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
+#include "TwoTeams.h"
 
 // A small game the app could have saved: teams "1" (riders 1-3) and "2" (riders 11-13), three
 // stages (ids 7, 8, 9; stage 8 has two mountain and one sprint bonus), stage 1 complete and
@@ -14,13 +15,7 @@
 inline void StartSmallGame(SessionManager& manager, const std::string& key) {
     manager.CreateSession(key);
     Session& s = *manager.session;
-    SharedList<Rider> a, b;
-    for (int n : {1, 2, 3}) a.push_back(Rider{"1", "A" + std::to_string(n), n});
-    for (int n : {11, 12, 13}) b.push_back(Rider{"2", "B" + std::to_string(n), n});
-    s.data.teams = SharedList<Team>{Team("A", SharedList<float>{1, 0, 0, 1}, a, "1"),
-                                    Team("B", SharedList<float>{0, 0, 1, 1}, b, "2")};
-    for (const Rider& r : a) s.data.riders.push_back(r);
-    for (const Rider& r : b) s.data.riders.push_back(r);
+    AddTwoTeams(s, 3);
     auto chain = std::make_shared<StageChain>();
     chain->AddStage(Stage{"One", 7, 1, 120, 100, 0, 1});
     chain->AddStage(Stage{"Two", 8, 2, 60, 100, 2, 1});

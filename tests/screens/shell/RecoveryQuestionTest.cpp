@@ -9,6 +9,7 @@
 
 #include "FileText.h"
 #include "TempDir.h"
+#include "TwoTeams.h"
 #include "app/AppWindow.h"
 #include "app/Recovery.h"
 #include "core/DataHandler.h"
@@ -33,13 +34,7 @@ void KilledGame(const TempDir& data) {
     manager.SetRecoveryFile(Recovery::File(data.Str()));
     manager.CreateSession(KEY);
     Session& s = *manager.session;
-    SharedList<Rider> a, b;
-    for (int n = 1; n <= 3; ++n) a.push_back(Rider{"1", "A" + std::to_string(n), n});
-    for (int n = 11; n <= 13; ++n) b.push_back(Rider{"2", "B" + std::to_string(n), n});
-    s.data.teams = SharedList<Team>{Team("Ember Ridge", SharedList<float>{0.86f, 0.18f, 0.18f, 1}, a, "1"),
-                                    Team("Blue Heron", SharedList<float>{0.18f, 0.45f, 0.92f, 1}, b, "2")};
-    for (const Rider& r : a) s.data.riders.push_back(r);
-    for (const Rider& r : b) s.data.riders.push_back(r);
+    AddTwoTeams(s, 3, {"Ember Ridge", "Blue Heron", {0.86f, 0.18f, 0.18f, 1}, {0.18f, 0.45f, 0.92f, 1}});
     auto chain = std::make_shared<StageChain>();
     chain->AddStage(Stage{"Lisandra", 4, 1, 215, 164, 1, 1});
     chain->AddStage(Stage{"Belvento", 5, 2, 205, 158, 0, 2});
