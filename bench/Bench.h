@@ -28,6 +28,8 @@ struct BenchGroup {
     std::string filter;
     std::vector<BenchRow> rows;
     std::function<std::string()> before;
+    // Rounds of the whole group; each figure and floor is the median of its rounds.
+    int rounds = 1;
 };
 
 void AddGroup(BenchGroup group);

@@ -1,12 +1,18 @@
 // `make bench`: runs every benchmark group and prints one table, each figure beside its floor
-// measured in the same run, so that the ratios hold on a noisy machine.
+// measured in the same run, so that the ratios hold on a noisy machine. A group of several rounds
+// runs all its benchmarks once per round (a figure and its floor a moment apart each time) and
+// keeps each one's median over the rounds, so a burst of other work on the machine moves neither.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "Bench.h"
 
@@ -17,9 +23,16 @@ std::vector<BenchGroup>& Groups() {
     return groups;
 }
 
-std::map<std::string, double>& Times() {
-    static std::map<std::string, double> times;
+// Seconds per iteration of each benchmark, one value per round it ran in.
+std::map<std::string, std::vector<double>>& Times() {
+    static std::map<std::string, std::vector<double>> times;
     return times;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The registered name, without the options Google Benchmark appends ("/real_time",
@@ -49,7 +62,7 @@ public:
             }
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string name = BaseName(run.benchmark_name());
-            Times()[name] = seconds;
+            Times()[name].push_back(seconds);
             std::fprintf(stderr, "  %-30s %12.3f ms  (%lld iterations)\n", name.c_str(),
                          seconds * 1e3, static_cast<long long>(run.iterations));
         }
@@ -75,13 +88,35 @@ std::string Pad(const std::string& text, size_t width) {
 
 double NLogN(double n) { return n * std::log2(n); }
 
+std::string RegexQuoted(const std::string& text) {
+    std::string quoted;
+    for (char c : text) {
+        if (std::strchr("\\^$.|?*+()[]{}", c)) quoted += '\\';
+        quoted += c;
+    }
+    return quoted;
+}
+
+// The group's benchmarks (those its rows name) that the user's filter also matches, as one
+// filter; empty when there are none.
+std::string GroupFilter(const BenchGroup& group, const std::string& userFilter) {
+    const std::regex user(userFilter);
+    std::set<std::string> names;
+    for (const BenchRow& row : group.rows)
+        for (const std::string* name : {&row.bench, &row.floor})
+            if (!name->empty() && std::regex_search(*name, user)) names.insert(*name);
+    std::string alternatives;
+    for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + RegexQuoted(name);
+    return alternatives.empty() ? "" : "^(" + alternatives + ")(/|$)";
+}
+
 }  // namespace
 
 void AddGroup(BenchGroup group) { Groups().push_back(std::move(group)); }
 
 double Seconds(const std::string& bench) {
     const auto it = Times().find(bench);
-    return it == Times().end() ? -1 : it->second;
+    return it == Times().end() || it->second.empty() ? -1 : Median(it->second);
 }
 
 int main(int argc, char** argv) {
@@ -98,18 +133,26 @@ int main(int argc, char** argv) {
 
     Collector collector;
     std::map<std::string, std::string> skipped;
-    // PELORAMA_BENCH_ONLY=text runs only the groups whose title holds the text.
+    // PELORAMA_BENCH_ONLY=text runs only the groups whose title holds the text;
+    // --benchmark_filter=REGEX runs, in each group run, only the benchmarks it matches.
     const char* only = std::getenv("PELORAMA_BENCH_ONLY");
+    const std::string userFilter = benchmark::GetBenchmarkFilter();
+    const bool filtered = !userFilter.empty() && userFilter != "all" && userFilter != ".";
     for (const BenchGroup& group : Groups()) {
         std::string reason = group.before ? group.before() : "";
         if (only && group.title.find(only) == std::string::npos) reason = "PELORAMA_BENCH_ONLY";
+        const std::string filter = filtered ? GroupFilter(group, userFilter) : group.filter;
+        if (reason.empty() && filter.empty()) reason = "--benchmark_filter";
         if (!reason.empty()) {
             std::fprintf(stderr, "%s: not run (%s)\n", group.title.c_str(), reason.c_str());
             skipped[group.title] = reason;
             continue;
         }
-        std::fprintf(stderr, "%s\n", group.title.c_str());
-        benchmark::RunSpecifiedBenchmarks(&collector, group.filter);
+        for (int round = 1; round <= group.rounds; ++round) {
+            if (group.rounds > 1) std::fprintf(stderr, "%s, round %d of %d\n", group.title.c_str(), round, group.rounds);
+            else std::fprintf(stderr, "%s\n", group.title.c_str());
+            benchmark::RunSpecifiedBenchmarks(&collector, filter);
+        }
     }
 
     TearDownScreens();

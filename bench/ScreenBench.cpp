@@ -154,9 +154,11 @@ void Front(Scene* front) {
     front->BringToFront();
 }
 
+// The timer on its main view: no panel left open by an earlier tap.
 void TimerOn(std::shared_ptr<Session> Screens::*session) {
     S().Manager().session = S().*session;
     Front(S().timer);
+    S().timer->ClosePanels();
     S().timer->Init();
 }
 
@@ -177,8 +179,8 @@ RaceEntry FinishGroup() {
     return RaceEntry::Finish(0, ids);
 }
 
-// The game of stage 21 as the saved-games screen resumes it, on the timer, with one finish
-// group entered: what the undo takes back.
+// The game of stage 21 as the saved-games screen resumes it, on the timer's main view, with one
+// finish group entered: what the undo takes back.
 void UndoReady() {
     const std::string key = "23-12-26_UN";
     DataHandler::Save(S().stage21->data, key);
@@ -188,6 +190,7 @@ void UndoReady() {
     manager.session->OnLoadSession();
     manager.Enter(FinishGroup());
     Front(S().timer);
+    S().timer->ClosePanels();
     S().timer->Init();
 }
 
@@ -226,7 +229,7 @@ std::vector<Tap> Taps() {
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> fn) {
-    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
 }
 
 }  // namespace
@@ -237,6 +240,7 @@ void RegisterScreenBenchmarks() {
     BenchGroup group;
     group.title = "Taps with their frame (offscreen, the race of 60 riders loaded)";
     group.filter = "^(tap|growth)/";
+    group.rounds = 5;
     for (const Tap& tap : Taps()) {
         Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });

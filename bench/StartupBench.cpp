@@ -87,6 +87,7 @@ void RegisterStartupBenchmarks() {
     BenchGroup group;
     group.title = "Start-up to the first painted frame (offscreen)";
     group.filter = "^startup/";
+    group.rounds = 3;
     BenchRow row{"Start-up to the first frame / bare Qt window, same style", "startup/app", "startup/app/floor"};
     row.id = "startup";
     row.maxRatio = 1.3;

@@ -99,6 +99,7 @@ void RegisterStoreBenchmarks() {
     BenchGroup group;
     group.title = "Save files of the finished race";
     group.filter = "^store/";
+    group.rounds = 5;
     BenchRow save{"DataHandler.Save (memory folder) / dump", "store/save/figure", "store/save/floor"};
     save.id = "store/save";
     save.maxRatio = 1.5;
