@@ -63,19 +63,53 @@ void CheckStageResults(const Session::Data& data) {
 
 }  // namespace
 
+namespace {
+
+// Every key the records below read and write, in byte order.
+constexpr std::string_view FIELD_NAMES[] = {
+    "allStages", "bonusId", "color", "count", "disabled", "disabledRiders", "disabledTeams", "do",
+    "eRank", "entries", "finishedStages", "initialized", "key", "length", "mRiderResultsList",
+    "minutes", "mountainBonuses", "mountainResultsList", "name", "number", "officialNum",
+    "overallResults", "raceStages", "rank", "results", "riderId", "riderIds", "riderResultsList",
+    "riders", "sRank", "sRiderResultsList", "saveOnStageFinished", "score", "seconds", "sprintBonuses",
+    "sprintResultsList", "stageChain", "stageId", "stageIds", "stageResults", "stageRun", "stages",
+    "teamId", "teamResultsList", "teams", "time", "type",
+};
+static_assert(std::is_sorted(std::begin(FIELD_NAMES), std::end(FIELD_NAMES)));
+
+constexpr size_t LONGEST_FIELD_NAME = std::max_element(std::begin(FIELD_NAMES), std::end(FIELD_NAMES), [](auto a, auto b) {
+                                          return a.size() < b.size();
+                                      })->size();
+
+// The names grouped by length: every key of a file is looked up, and most lengths hold a
+// handful of names or none.
+struct NamesByLength {
+    std::string_view names[std::size(FIELD_NAMES)] = {};
+    size_t first[LONGEST_FIELD_NAME + 2] = {};  // names of length n: [first[n], first[n + 1])
+};
+
+constexpr NamesByLength GroupByLength() {
+    NamesByLength group;
+    size_t next = 0;
+    for (size_t length = 0; length <= LONGEST_FIELD_NAME; ++length) {
+        group.first[length] = next;
+        for (std::string_view name : FIELD_NAMES)
+            if (name.size() == length) group.names[next++] = name;
+    }
+    group.first[LONGEST_FIELD_NAME + 1] = next;
+    return group;
+}
+
+constexpr NamesByLength FIELD_NAMES_BY_LENGTH = GroupByLength();
+
+}  // namespace
+
 bool IsFieldName(std::string_view key) {
-    // Every key the records below read and write, in byte order for the search.
-    static constexpr std::string_view NAMES[] = {
-        "allStages", "bonusId", "color", "count", "disabled", "disabledRiders", "disabledTeams", "do",
-        "eRank", "entries", "finishedStages", "initialized", "key", "length", "mRiderResultsList",
-        "minutes", "mountainBonuses", "mountainResultsList", "name", "number", "officialNum",
-        "overallResults", "raceStages", "rank", "results", "riderId", "riderIds", "riderResultsList",
-        "riders", "sRank", "sRiderResultsList", "saveOnStageFinished", "score", "seconds", "sprintBonuses",
-        "sprintResultsList", "stageChain", "stageId", "stageIds", "stageResults", "stageRun", "stages",
-        "teamId", "teamResultsList", "teams", "time", "type",
-    };
-    static_assert(std::is_sorted(std::begin(NAMES), std::end(NAMES)));
-    return std::binary_search(std::begin(NAMES), std::end(NAMES), key);
+    if (key.size() > LONGEST_FIELD_NAME) return false;
+    const NamesByLength& group = FIELD_NAMES_BY_LENGTH;
+    for (size_t i = group.first[key.size()]; i < group.first[key.size() + 1]; ++i)
+        if (group.names[i][0] == key[0] && group.names[i] == key) return true;
+    return false;
 }
 
 // --- Writing: straight from the records into the text, keys in declaration order ---
