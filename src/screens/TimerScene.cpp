@@ -312,8 +312,8 @@ void TimerScene::Init() {
     mountain->Load();
     sprint->Load();
     finish->Load();
-    results->hide();
-    timerPanel->show();
+    // The timer panel alone, whichever panel was open when the screen was left.
+    ClosePanels();
     BringToFront();
 }
 

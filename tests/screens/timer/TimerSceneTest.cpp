@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimeConverter.h"
+#include "screens/RaceLogFolded.h"
 #include "screens/ResultsFolded.h"
 #include "ui/TapSettle.h"
 #include "ui/RichText.h"
@@ -189,6 +190,28 @@ TEST_F(TimerSceneTest, ThePanelButtonsOpenTheirPanelsOverTheTimerPanel) {
         EXPECT_FALSE(timer->timerPanel->isVisible());
         Click(c.panel, "closeBtn");
         EXPECT_FALSE(c.panel->isVisible());
+        EXPECT_TRUE(timer->timerPanel->isVisible());
+    }
+}
+
+TEST_F(TimerSceneTest, EnteringTheTimerAgainShowsTheTimerPanelAloneWhicheverPanelWasOpen) {
+    struct Case {
+        const char* button;
+        QWidget* panel;
+    };
+    const Case cases[] = {{"mountainBtn", timer->mountain},
+                          {"sprintBtn", timer->sprint},
+                          {"finishBtn", timer->finish},
+                          {"resultsBtn", timer->results},
+                          {"raceLogBtn", timer->raceLog}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(timer, c.button);
+        ASSERT_TRUE(c.panel->isVisible());
+        timer->Init();
+        Settle();
+        for (QWidget* panel : timer->FoldOutPanels())
+            EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
         EXPECT_TRUE(timer->timerPanel->isVisible());
     }
 }
