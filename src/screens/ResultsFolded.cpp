@@ -579,6 +579,9 @@ void ResultsFolded::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;
     disconnect(m_tabListener);
+    // Rows nobody sees are not filled: a closed panel would otherwise keep filling a long field's
+    // tables, a batch every frame, under the screen in front. Showing it again reads them anew.
+    if (m_fillTimer) m_fillTimer->stop();
 }
 
 void ResultsFolded::OnShown() {
@@ -773,6 +776,8 @@ void ResultsFolded::ScheduleFill() {
 }
 
 void ResultsFolded::FillBatch() {
+    // Hidden since the batch was asked for: the next showing schedules it again.
+    if (!isVisible()) return;
     // Small enough to leave a frame short on a phone.
     constexpr size_t BATCH = 12;
     const ResultsData* next = nullptr;

@@ -496,6 +496,15 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
     EXPECT_EQ(firstView.front(), "1|100");
     EXPECT_EQ(scroll->widget()->height(), content->minimumHeight()) << "the list is as tall as all its rows at once";
 
+    // Closed before the rest is filled, the panel fills no more rows under the screen in front;
+    // shown again, it goes on.
+    panel.hide();
+    const size_t whenClosed = shownNow();
+    QTest::qWait(200);
+    EXPECT_EQ(shownNow(), whenClosed) << "a closed panel fills nothing";
+    EXPECT_FALSE(panel.Filled());
+    panel.show();
+
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
     EXPECT_EQ(Rows(content).size(), riders);
     EXPECT_EQ(inView(), firstView) << "what was in view was already right";
