@@ -47,8 +47,9 @@ inline std::string Child(const std::string& where, const char* key) {
 
 // Parses the whole text; the error names line and column the way the parser found them.
 // Nesting deeper than GameLimits::MAX_JSON_DEPTH and arrays longer than MAX_JSON_ARRAY are
-// refused before any value is built: no record goes that deep or that long, and such a tree
-// would take the stack of whoever walks it, or the memory and a long time to build.
+// refused, for that reason even when the text is also broken, and nothing beyond them is ever
+// built: no record goes that deep or that long, and such a tree would take the stack of
+// whoever walks it, or the memory and a long time to build.
 Json Parse(std::string_view text);
 
 // Parse for a reader that matches keys by name and ignores the rest: a member whose key `keep`
