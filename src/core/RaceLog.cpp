@@ -26,16 +26,17 @@ std::string Joined(const std::vector<std::string>& ids) {
 Session::Data Detached(const Session::Data& data) { return StoreJson::Read<Session::Data>(StoreJson::Write(data)); }
 
 // The record a game's entries start from. The same loaded point is played again on every
-// undo and correction: its tree is parsed once and kept for the last record read on this thread.
+// undo and correction: it is read once and kept for the last record read on this thread, and
+// each play gets a copy of its own.
 Session::Data BaseOf(const EntryBase& base) {
     thread_local std::string keptText;
-    thread_local std::shared_ptr<const StoreJson::Json> keptTree;
-    if (!keptTree || keptText != base.record) {
-        keptTree.reset();
-        keptTree = std::make_shared<const StoreJson::Json>(StoreJson::ParseData(base.record));
+    thread_local std::unique_ptr<const Session::Data> kept;
+    if (!kept || keptText != base.record) {
+        kept.reset();
+        kept = std::make_unique<const Session::Data>(StoreJson::Read<Session::Data>(base.record));
         keptText = base.record;
     }
-    return StoreJson::DataFromTree(*keptTree);
+    return kept->Unshared();
 }
 
 }  // namespace

@@ -184,6 +184,65 @@ const StageChain& Session::Chain() const {
     return *data.stageChain;
 }
 
+namespace {
+
+SharedList<Session::BonusResults> Unshared(const SharedList<Session::BonusResults>& list) {
+    SharedList<Session::BonusResults> own;
+    own.reserve(list.size());
+    for (const Session::BonusResults& bonus : list) {
+        Session::BonusResults copy = bonus;
+        copy.riderIds = bonus.riderIds.Copy();
+        own.push_back(std::move(copy));
+    }
+    return own;
+}
+
+}  // namespace
+
+Session::Data Session::Data::Unshared() const {
+    Data own;
+    own.key = key;
+    if (stageChain) {
+        auto chain = std::make_shared<StageChain>();
+        chain->stages = stageChain->stages.Copy();
+        chain->stageRun = stageChain->stageRun.Copy();
+        own.stageChain = std::move(chain);
+    }
+    own.saveOnStageFinished = saveOnStageFinished;
+    own.teams.reserve(teams.size());
+    for (const Team& team : teams) {
+        Team copy = team;
+        copy.riders = team.riders.Copy();
+        copy.color = team.color.Copy();
+        own.teams.push_back(std::move(copy));
+    }
+    own.riders = riders.Copy();
+    own.results.stageResults.reserve(results.stageResults.size());
+    for (const StageResults& stage : results.stageResults) {
+        StageResults copy;
+        copy.stageId = stage.stageId;
+        copy.time = stage.time;
+        copy.mountainResultsList = ::Unshared(stage.mountainResultsList);
+        copy.mRiderResultsList = stage.mRiderResultsList.Copy();
+        copy.sprintResultsList = ::Unshared(stage.sprintResultsList);
+        copy.sRiderResultsList = stage.sRiderResultsList.Copy();
+        copy.riderResultsList = stage.riderResultsList.Copy();
+        copy.teamResultsList = stage.teamResultsList.Copy();
+        own.results.stageResults.push_back(std::move(copy));
+    }
+    const OverallResults& overall = results.overallResults;
+    own.results.overallResults.initialized = overall.initialized;
+    own.results.overallResults.mRiderResultsList = overall.mRiderResultsList.Copy();
+    own.results.overallResults.sRiderResultsList = overall.sRiderResultsList.Copy();
+    own.results.overallResults.riderResultsList = overall.riderResultsList.Copy();
+    own.results.overallResults.teamResultsList = overall.teamResultsList.Copy();
+    own.results.overallResults.disabledRiders = overall.disabledRiders.Copy();
+    own.results.overallResults.disabledTeams = overall.disabledTeams.Copy();
+    own.entries = entries.Copy();
+    own.entriesBase = entriesBase;
+    return own;
+}
+
 int32_t Session::GetCurrentStageId() const { return Chain().Current().stageId; }
 
 Stage Session::GetCurrentStage() const { return stageIdToStage.at(GetCurrentStageId()); }

@@ -124,6 +124,10 @@ public:
         // Not stored: the loaded record the entries are played on when they do not reach back
         // to the start (a save without entries); unset for a race entered from its start.
         std::shared_ptr<const EntryBase> entriesBase;
+
+        // A copy that shares no list with this record, down to each team's riders and each
+        // bonus's rider ids (a plain copy shares them all). The base is shared: it never changes.
+        Data Unshared() const;
     };
 
     Data data;

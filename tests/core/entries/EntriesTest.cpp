@@ -203,6 +203,90 @@ TEST_F(EntriesTest, EndOfStageSavesKeepTheirEntries) {
     EXPECT_FALSE(fs::exists(Saves() / "K_1.json"));
 }
 
+// A game loaded from a save without entries plays each undo from the same loaded record: every
+// undo gives what the loaded game with the entries left gives, however many came before it.
+TEST_F(EntriesTest, EachUndoOnALoadedGameGivesTheLoadedGameWithTheEntriesLeft) {
+    Enter(manager, {Turn(), Sprint(0, {"1", "2"}), Group(-1, {"12"})});
+    ASSERT_TRUE(manager.SaveSession(""));
+    auto json = StoreJson::Json::parse(ReadFile(Saves() / "K.json"));
+    json.erase("entries");
+    const std::string old = json.dump();
+    std::ofstream(Saves() / "L.json", std::ios::binary) << old;
+
+    auto load = [&old](SessionManager& m) {
+        std::ofstream(fs::path(DataHandler::DataFolder()) / "saves" / "L.json", std::ios::binary) << old;
+        m.LoadSession("L");
+        m.session->BuildDictionaries();
+        m.session->OnLoadSession();
+    };
+    // Into the next stage and on: a bonus, groups, the group that completes stage 1, stage 2.
+    const std::vector<RaceEntry> after{Sprint(1, {"3", "11"}), Turn(),    Group(10, {"1", "2"}),
+                                       Group(20, {"3", "4", "5", "11", "13", "14", "15"}),
+                                       Turn(),                 Group(5, {"1"})};
+    auto loadedWith = [&](size_t n) {
+        TempDir other;
+        std::filesystem::create_directories(other.Path() / "saves");
+        DataHandler::SetDataFolder(other.Str());
+        SessionManager m;
+        load(m);
+        Enter(m, Prefix(after, n));
+        const std::string text = Game(m.session->data);
+        DataHandler::SetDataFolder(dir.Str());
+        return text;
+    };
+    load(manager);
+    Enter(manager, after);
+    for (size_t left = after.size(); left-- > 0;) {
+        SCOPED_TRACE("entries left: " + std::to_string(left));
+        manager.Undo();
+        EXPECT_EQ(Text(), loadedWith(left));
+    }
+    EXPECT_FALSE(manager.CanUndo()) << "the loaded point is as far back as an undo goes";
+}
+
+// A replay starts from a copy of a record that must not write into the record it came from.
+TEST_F(EntriesTest, AnUnsharedCopySharesNoListWithItsRecord) {
+    Enter(manager, {Turn(), Sprint(0, {"1", "2"}), RaceEntry::Bonus(BonusType::M, 0, {"3"}), Group(-1, {"12"}),
+                    Group(10, {"1", "2"}), Group(20, STAGE_ONE_REST), Turn()});
+    const Session::Data& data = manager.session->data;
+    const std::string before = StoreJson::Write(data);
+    Session::Data copy = data.Unshared();
+    EXPECT_EQ(StoreJson::Write(copy), before);
+
+    // Every list the copy holds, down to a team's riders and a bonus's rider ids, changed.
+    copy.stageChain->stages.push_back(Stage{"Three", 6, 3, 0, 10, 0, 0});
+    copy.stageChain->stageRun.push_back(Stage{"Three", 6, 3, 0, 10, 0, 0});
+    for (Team& team : copy.teams) {
+        team.riders.push_back(Rider{team.teamId, "New", 99});
+        team.color[0] = 0.25f;
+    }
+    copy.teams.push_back(copy.teams.front());
+    copy.riders.push_back(Rider{"1", "New", 99});
+    ASSERT_GE(copy.results.stageResults.size(), 2u);
+    for (Session::StageResults& stage : copy.results.stageResults) {
+        for (auto* bonuses : {&stage.mountainResultsList, &stage.sprintResultsList}) {
+            for (Session::BonusResults& bonus : *bonuses) bonus.riderIds.push_back("99");
+            bonuses->push_back(Session::BonusResults{});
+        }
+        stage.mRiderResultsList.push_back({});
+        stage.sRiderResultsList.push_back({});
+        stage.riderResultsList.push_back({});
+        stage.teamResultsList.push_back({});
+    }
+    copy.results.stageResults.push_back(Session::StageResults{});
+    Session::OverallResults& overall = copy.results.overallResults;
+    overall.mRiderResultsList.push_back({});
+    overall.sRiderResultsList.push_back({});
+    overall.riderResultsList.push_back({});
+    overall.teamResultsList.push_back({});
+    overall.disabledRiders.push_back(99);
+    overall.disabledTeams.push_back("99");
+    copy.entries.push_back(Turn());
+
+    EXPECT_NE(StoreJson::Write(copy), before);
+    EXPECT_EQ(StoreJson::Write(data), before);
+}
+
 TEST_F(EntriesTest, EntriesReadInWords) {
     struct Case {
         RaceEntry entry;
