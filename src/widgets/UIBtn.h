@@ -6,11 +6,11 @@
 #include <vector>
 
 class QAbstractButton;
-class QGraphicsOpacityEffect;
+class DimVeil;
 
 // Switches a button between its active and inactive look in one call and lets others react.
 // A component on the button (its parent): `Init` fetches the button and its canvas group (the
-// opacity effect on the button; touches and interaction follow the button's enabled state).
+// veil that dims the button; touches and interaction follow the button's enabled state).
 class UIBtn : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
     std::vector<std::function<void()>> activateEvent;
     std::vector<std::function<void()>> deactivateEvent;
     QPointer<QAbstractButton> button;
-    QPointer<QGraphicsOpacityEffect> canvasGroup;
+    QPointer<DimVeil> canvasGroup;
     bool init = false;
 
     void Init();

@@ -1,6 +1,5 @@
 #include "widgets/UIRider.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Colors.h"
+#include "ui/DimVeil.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
 
@@ -38,12 +38,8 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     layout->addWidget(riderNO, 0, 0);
     layout->addWidget(posText, 0, 0, Qt::AlignRight | Qt::AlignTop);
 
-    canvasGroup = new QGraphicsOpacityEffect(this);
-    canvasGroup->setOpacity(1.0);
-    // Off while fully opaque: an effect paints the button through an offscreen pass, and a grid
-    // has dozens of them.
-    canvasGroup->setEnabled(false);
-    setGraphicsEffect(canvasGroup);
+    // The rider grids stand on the screen's background.
+    canvasGroup = new DimVeil(this, Colors::Background);
 }
 
 void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicked) {
@@ -73,7 +69,6 @@ void UIRider::SetTeamColor(const QColor& color) {
 void UIRider::SetUsable(bool usable) {
     setEnabled(usable);
     canvasGroup->setOpacity(usable ? 1.0 : LOCKED_ALPHA);
-    canvasGroup->setEnabled(!usable);
 }
 
 void UIRider::paintEvent(QPaintEvent*) {

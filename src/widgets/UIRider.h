@@ -6,7 +6,7 @@
 
 #include "core/Rider.h"
 
-class QGraphicsOpacityEffect;
+class DimVeil;
 class QLabel;
 
 // One rider button of the race-day entry panels (sprint, mountain and finish). It shows the
@@ -31,7 +31,7 @@ public:
     // A copy of the rider record it stands for.
     Rider rider;
     // The canvas group of the button: its opacity (1, or LOCKED_ALPHA when locked).
-    QGraphicsOpacityEffect* canvasGroup = nullptr;
+    DimVeil* canvasGroup = nullptr;
 
     // Stores the rider and adds `onBtnClicked(this)` to the button's click.
     void Set(const Rider& rider, std::function<void(UIRider*)> onBtnClicked);

@@ -1,7 +1,7 @@
-#include <QGraphicsOpacityEffect>
 
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
+#include "ui/DimVeil.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
 

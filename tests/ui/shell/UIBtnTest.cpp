@@ -1,9 +1,10 @@
 #include "widgets/UIBtn.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <string>
+
+#include "ui/DimVeil.h"
 
 TEST(UIBtn, InactiveBeforeAnyInitFetchesItsPartsDimsAndIgnoresTouches) {
     QPushButton button;
@@ -15,7 +16,8 @@ TEST(UIBtn, InactiveBeforeAnyInitFetchesItsPartsDimsAndIgnoresTouches) {
     EXPECT_TRUE(btn->init);
     EXPECT_EQ(btn->button, &button);
     ASSERT_TRUE(btn->canvasGroup);
-    EXPECT_EQ(button.graphicsEffect(), btn->canvasGroup.data());
+    EXPECT_EQ(btn->canvasGroup->parentWidget(), &button);
+    EXPECT_FALSE(btn->canvasGroup->isHidden()) << "the veil dims the button";
     EXPECT_NEAR(btn->canvasGroup->opacity(), 0.3, 1e-6);
     EXPECT_FLOAT_EQ(UIBtn::BTN_DEACTIVATE_ALPHA, 0.3f);
     EXPECT_FALSE(button.isEnabled());
@@ -39,6 +41,7 @@ TEST(UIBtn, FiresItsEventOnEveryCallAndEndsInTheLastState) {
     EXPECT_EQ(events, "AaDDAaAa") << "also when the state does not change";
     EXPECT_TRUE(button.isEnabled());
     EXPECT_NEAR(btn->canvasGroup->opacity(), 1.0, 1e-6);
+    EXPECT_TRUE(btn->canvasGroup->isHidden()) << "an active button is not veiled";
     EXPECT_FALSE(button.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
