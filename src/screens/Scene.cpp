@@ -20,11 +20,30 @@ void Scene::RunScene() { BringToFront(); }
 
 void Scene::BringToFront() {
     show();
+    NotificationHandler* overlay = m_context.overlay;
+    const bool overlayHere = overlay && overlay->parentWidget() == parentWidget();
+    // Already above every other screen, with only the overlay over it: raising it and the
+    // overlay again would change nothing but repaint the whole window.
+    if (InFront(overlayHere ? overlay : nullptr)) return;
     raise();
     // The overlay stays above every screen: a message shown just before a screen change
     // ("Game saved!" at the end of a stage) must stay readable.
-    NotificationHandler* overlay = m_context.overlay;
-    if (overlay && overlay->parentWidget() == parentWidget()) overlay->raise();
+    if (overlayHere) overlay->raise();
+}
+
+bool Scene::InFront(const QWidget* overlay) const {
+    const QWidget* parent = parentWidget();
+    if (!parent) return false;
+    // The sibling widgets from the top down; other children (components, timers) are not drawn.
+    const QObjectList& siblings = parent->children();
+    bool overlaySeen = overlay == nullptr;
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+        if (!(*it)->isWidgetType()) continue;
+        if (*it == this) return overlaySeen;
+        if (*it != overlay || overlaySeen) return false;
+        overlaySeen = true;
+    }
+    return false;
 }
 
 TimedSequence* Scene::NewSequence() { return new TimedSequence(this, m_context.frameLoop); }

@@ -47,4 +47,9 @@ public:
 
 protected:
     const ScreenContext m_context;
+
+private:
+    // Whether this screen is the top widget among its siblings, but for `overlay` (when given)
+    // directly above it.
+    bool InFront(const QWidget* overlay) const;
 };

@@ -301,6 +301,74 @@ TEST_F(SceneManagerTest, AMessageShownBeforeAScreenChangeStaysOnTop) {
     EXPECT_TRUE(overlay->isAncestorOf(host.childAt(middle))) << "the new screen must not cover the message";
 }
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A screen brought to front lies above the other screens and under the overlay; one already
+// there is left as it stands, nothing of it drawn again.
+TEST_F(SceneManagerTest, BringingAScreenToFrontRaisesItUnderTheOverlayAndRedrawsNothingWhenAlreadyThere) {
+    for (Scene* scene : scenes) scene->hide();
+    ScreenContext context;
+    context.overlay = overlay;
+    struct Screen {
+        Scene* scene;
+        QLabel* label;
+        PaintCounter* painted;
+    };
+    std::vector<Screen> screens;
+    for (const char* name : {"First", "Second"}) {
+        auto* scene = new Scene(QString::fromLatin1(name), context, &host);
+        scene->setGeometry(host.rect());
+        auto* label = new QLabel(QString::fromLatin1(name), scene);
+        label->setGeometry(scene->rect());
+        screens.push_back({scene, label, new PaintCounter(label)});
+    }
+    overlay->raise();
+    const QPoint middle = host.rect().center();
+    auto settle = [] {
+        for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+    };
+    struct Step {
+        const char* what;
+        size_t front;
+        bool redrawn;
+    };
+    const Step steps[] = {
+        {"the first screen comes to front", 0, true},
+        {"the second one over it", 1, true},
+        {"the second one again: already in front", 1, false},
+        {"the first one back over the second", 0, true},
+        {"the first one again", 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        settle();
+        for (Screen& screen : screens) screen.painted->paints = 0;
+        screens[step.front].scene->BringToFront();
+        settle();
+        EXPECT_EQ(host.childAt(middle), screens[step.front].label);
+        EXPECT_EQ(screens[step.front].painted->paints > 0, step.redrawn);
+        QWidget* top = nullptr;
+        for (QObject* child : host.children())
+            if (child->isWidgetType()) top = static_cast<QWidget*>(child);
+        EXPECT_EQ(top, overlay) << "the overlay stays above every screen";
+    }
+    overlay->DisplayNotification("Game saved!");
+    screens[1].scene->BringToFront();
+    settle();
+    EXPECT_TRUE(overlay->isAncestorOf(host.childAt(middle))) << "the screen must not cover the message";
+}
+
 TEST_F(SceneManagerTest, ANewGameRunsForwardToTheTimerCompletingEachScreenBeforeTheNextRuns) {
     ASSERT_TRUE(sequencer->Launch());
     for (int i = 0; i < 4; ++i) sequencer->NextScene();
