@@ -44,6 +44,12 @@ std::unordered_map<std::string_view, int32_t> PlaceOf(const std::vector<std::str
     return place;
 }
 
+// The stage whose results PreviousGeneralOrder leaves out: the current one, while one is left.
+std::optional<int32_t> CurrentStageOf(const Session& session) {
+    if (session.data.stageChain && !session.data.stageChain->stageRun.empty()) return session.GetCurrentStageId();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string RankText(int32_t sRank, int32_t eRank) {
@@ -157,13 +163,14 @@ void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>
     }
 }
 
-std::vector<Row> Rows(const Session& session, Table table, Scope scope) {
+std::vector<Row> Rows(const Session& session, Table table, Scope scope, PreviousOrderCache* previous) {
     switch (table) {
     case Table::TIME: {
         std::vector<Row> rows = TimeRows(session, TimeList(session, scope));
         if (scope == Scope::GENERAL) {
-            const std::vector<std::string> before = PreviousGeneralOrder(session);
-            const auto place = PlaceOf(before);
+            std::vector<std::string> worked;
+            if (!previous) worked = PreviousGeneralOrder(session);
+            const auto place = PlaceOf(previous ? previous->Of(session) : worked);
             for (Row& row : rows) {
                 const auto it = place.find(row.riderId);
                 if (it != place.end()) row.previousRank = it->second;
@@ -202,9 +209,7 @@ std::optional<Row> Leader(const std::vector<Row>& rows) {
 }
 
 std::vector<std::string> PreviousGeneralOrder(const Session& session) {
-    std::optional<int32_t> current;
-    if (session.data.stageChain && !session.data.stageChain->stageRun.empty())
-        current = session.GetCurrentStageId();
+    const std::optional<int32_t> current = CurrentStageOf(session);
     // Each earlier stage merged as one batch, the way the finish entries built the general list.
     std::vector<Session::RiderResults> general;
     std::unordered_map<std::string, size_t> at;
@@ -230,6 +235,30 @@ std::vector<std::string> PreviousGeneralOrder(const Session& session) {
     order.reserve(general.size());
     for (const Session::RiderResults& r : general) order.push_back(r.riderId);
     return order;
+}
+
+const std::vector<std::string>& PreviousOrderCache::Of(const Session& session) {
+    const std::optional<int32_t> current = CurrentStageOf(session);
+    const SharedList<Session::StageResults>& stages = session.data.results.stageResults;
+    const auto counted = [&current](const Session::StageResults& stage) { return !current || stage.stageId != *current; };
+    bool same = m_valid && current == m_current;
+    size_t kept = 0;
+    for (auto stage = stages.begin(); same && stage != stages.end(); ++stage) {
+        if (!counted(*stage)) continue;
+        same = kept < m_from.size() && m_from[kept].first == stage->stageId &&
+               m_from[kept].second == stage->riderResultsList.Vec();
+        ++kept;
+    }
+    if (same && kept == m_from.size()) return m_order;
+    // Worked out before anything is kept: an order that throws leaves the cache as it was.
+    std::vector<std::string> order = PreviousGeneralOrder(session);
+    m_from.clear();
+    for (const Session::StageResults& stage : stages)
+        if (counted(stage)) m_from.emplace_back(stage.stageId, stage.riderResultsList.Vec());
+    m_order = std::move(order);
+    m_current = current;
+    m_valid = true;
+    return m_order;
 }
 
 std::string MoveText(const Row& row) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ColorTranslator.h"
@@ -80,9 +81,12 @@ SharedList<Session::RiderBonusResults> PointsList(const Session& session, Table 
 // stored lists it shows, so a later save or report carries it.
 void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>& list);
 
+class PreviousOrderCache;
+
 // A table's rows as the results panel shows them. Points rows come in the display order (of a
-// copy: the session is not changed); general time rows carry previousRank.
-std::vector<Row> Rows(const Session& session, Table table, Scope scope);
+// copy: the session is not changed); general time rows carry previousRank, from `previous`
+// when given (a view asking again and again).
+std::vector<Row> Rows(const Session& session, Table table, Scope scope, PreviousOrderCache* previous = nullptr);
 
 // The next stage's starting order: the general time order without the riders out of the race
 // (no time), numbered 1, 2, 3 … without holes (sRank, eRank and rankText); no gaps.
@@ -96,6 +100,26 @@ std::optional<Row> Leader(const std::vector<Row>& rows);
 // first, worked out from the results of the other stages started (their stage times include
 // the time bonuses). Riders level on time stand in stage order. Empty before any such stage.
 std::vector<std::string> PreviousGeneralOrder(const Session& session);
+
+// PreviousGeneralOrder of whichever session it is asked about, worked out again only when what
+// it is worked out from has changed: the current stage and the time list of every other stage,
+// compared by value with the copies kept from the last time (far cheaper than merging and
+// sorting all earlier stages, which a view switching its tables would do on every switch).
+//
+//   Standings::PreviousOrderCache previous;
+//   rows = Standings::Rows(session, Table::TIME, Scope::GENERAL, &previous);  // worked out
+//   rows = Standings::Rows(session, Table::TIME, Scope::GENERAL, &previous);  // kept order
+class PreviousOrderCache {
+public:
+    const std::vector<std::string>& Of(const Session& session);
+
+private:
+    bool m_valid = false;
+    std::optional<int32_t> m_current;
+    // The stages the order came from, in their order: id and time list.
+    std::vector<std::pair<int32_t, std::vector<Session::RiderResults>>> m_from;
+    std::vector<std::string> m_order;
+};
 
 // A general time row's move since the previous stage: "▲2" (two places up), "▼1", "=" (same
 // place); empty for a rider without a time or without an earlier stage.

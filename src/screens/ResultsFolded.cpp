@@ -235,18 +235,22 @@ std::string LeaderIdOf(const std::vector<Standings::Row>& general, Standings::Ta
 }
 
 std::string LeaderId(const Session& session, Standings::Table table) {
-    // The general time table's moves since the previous stage (worked out from every earlier
-    // stage) do not change who leads it.
-    if (table == Standings::Table::TIME)
-        return LeaderIdOf(Standings::TimeRows(session, Standings::TimeList(session, Standings::Scope::GENERAL)), table);
+    // The general time table's leader is its first rider with a time (Standings::Leader of its
+    // rows), read off the list without making the rows.
+    if (table == Standings::Table::TIME) {
+        for (const Session::RiderResults& r : Standings::TimeList(session, Standings::Scope::GENERAL))
+            if (r.time >= 0) return r.riderId;
+        return "";
+    }
     return LeaderIdOf(Standings::Rows(session, table, Standings::Scope::GENERAL), table);
 }
 
 // A time table's rows in `scope` and who leads its general table (read from the same rows
-// when they are the general ones).
+// when they are the general ones); the general time rows' moves from `previous`.
 std::pair<std::vector<Standings::Row>, std::string> TimeTable(const Session& session, Standings::Table table,
-                                                              Standings::Scope scope) {
-    std::vector<Standings::Row> rows = Standings::Rows(session, table, scope);
+                                                              Standings::Scope scope,
+                                                              Standings::PreviousOrderCache* previous = nullptr) {
+    std::vector<Standings::Row> rows = Standings::Rows(session, table, scope, previous);
     std::string leader = scope == Standings::Scope::GENERAL ? LeaderIdOf(rows, table) : LeaderId(session, table);
     return {std::move(rows), std::move(leader)};
 }
@@ -664,7 +668,7 @@ void ResultsFolded::UpdateModeText() {
 }
 
 void ResultsFolded::ReadIndividual(Fill& fill) const {
-    auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TIME, Scope());
+    auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TIME, Scope(), &m_previousOrder);
     fill.rows = std::move(rows);
     fill.leader = std::move(leader);
 }

@@ -171,6 +171,9 @@ private:
     void FillInView(Type tableType);
     QTimer* m_fillTimer = nullptr;
     std::map<Type, Fill> m_fill;
+    // The general time table's order before the current stage, for its moves: kept while the
+    // results it comes from stay the same.
+    mutable Standings::PreviousOrderCache m_previousOrder;
     void UpdateModeText();
     // Writes a shared file into the data folder and hands it to the share dialog; a file that
     // cannot be written is told to the player and nothing is shared.

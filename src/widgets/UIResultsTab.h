@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 
@@ -49,4 +50,8 @@ public:
 
 private:
     bool m_selected = false;
+    // What PaintTab last gave the button.
+    bool m_painted = false;
+    QColor m_paintedColor;
+    QFont m_paintedFont;
 };

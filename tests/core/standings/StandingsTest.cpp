@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -303,6 +304,65 @@ TEST(StandingsMoves, PreviousGeneralOrderIsTheOrderAfterTheStageBefore) {
     for (const Row& r : rows) texts.push_back(Standings::MoveText(r));
     EXPECT_EQ(texts, (std::vector<std::string>{"\u25B25", "=", "=", "\u25BC3", "\u25BC1", ""}))
         << "up, level, down; a rider out of the race shows no move";
+}
+
+TEST(StandingsMoves, KeptPreviousOrderIsWorkedOutAgainWhenItsResultsChange) {
+    Session s = TwoStages();
+    Standings::PreviousOrderCache previous;
+    std::vector<std::string> before = previous.Of(s);
+    EXPECT_TRUE(before.empty()) << "no earlier stage";
+    struct Step {
+        const char* what;
+        void (*change)(Session&);
+        bool changesTheOrder;
+    };
+    const Step steps[] = {
+        {"stage 1 raced, still the current stage", RaceStageOne, false},
+        {"stage 2 started", StartStageTwo, true},
+        {"a finish in stage 2, the current one", [](Session& g) { Finish(g, 0, {"13"}); }, false},
+        {"a time of stage 1 changed in its own list (13 now ahead of 1)",
+         [](Session& g) {
+             for (Session::RiderResults& r : g.data.results.stageResults.front().riderResultsList)
+                 if (r.riderId == "13") r.time -= 100;
+         },
+         true},
+        {"stage 1's list replaced by an equal copy",
+         [](Session& g) {
+             Session::StageResults& first = g.data.results.stageResults.front();
+             first.riderResultsList = first.riderResultsList.Copy();
+         },
+         false},
+        {"stage 1's list replaced by another one (2 and 3 swapped)",
+         [](Session& g) {
+             Session::StageResults& first = g.data.results.stageResults.front();
+             SharedList<Session::RiderResults> swapped = first.riderResultsList.Copy();
+             for (Session::RiderResults& r : swapped) r.riderId = r.riderId == "2" ? "3" : r.riderId == "3" ? "2" : r.riderId;
+             first.riderResultsList = swapped;
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.change(s);
+        const std::vector<std::string> fresh = Standings::PreviousGeneralOrder(s);
+        EXPECT_EQ(previous.Of(s), fresh) << step.what;
+        EXPECT_EQ(fresh != before, step.changesTheOrder) << step.what << ": the case shows what it should";
+        before = fresh;
+    }
+
+    // Another game asked through the same cache: its own order, and the moves of its rows.
+    Session other = TwoStages();
+    RaceStageOne(other);
+    StartStageTwo(other);
+    const std::vector<std::string> otherOrder = Standings::PreviousGeneralOrder(other);
+    ASSERT_NE(otherOrder, before);
+    EXPECT_EQ(previous.Of(other), otherOrder);
+    EXPECT_EQ(previous.Of(s), before) << "and back";
+    std::vector<int32_t> kept, worked;
+    for (const Row& r : Standings::Rows(other, Table::TIME, Scope::GENERAL, &previous)) kept.push_back(r.previousRank);
+    for (const Row& r : Standings::Rows(other, Table::TIME, Scope::GENERAL)) worked.push_back(r.previousRank);
+    EXPECT_EQ(kept, worked);
+    EXPECT_NE(std::count(worked.begin(), worked.end(), 0), static_cast<std::ptrdiff_t>(worked.size()))
+        << "the rows carry places before";
 }
 
 TEST(StandingsMoves, NoMoveWithoutAnEarlierStage) {

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -239,6 +240,67 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
     general.riderResultsList.Vec() = {Timed(1, "9", 500, 1), Timed(2, "14", 500, 1), Timed(3, "8", -1, 1)};
     panel.Switch(true);
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|8|3", "2|9|3", "3|14|3"}));
+}
+
+// What a results button shows: a mode button's fill left of its caption, a tab's underline.
+QColor ModeFill(QPushButton* button) { return button->grab().toImage().pixelColor(14, button->height() / 2); }
+QColor TabLine(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(4, image.height() - 2);
+}
+
+TEST_F(ResultsScreens, ModeButtonsAndTabsShowTheirLookWhateverIsTapped) {
+    PlayFirstStage(session());
+    ResultsFolded panel(context, &window);
+    window.show();
+    panel.show();
+    QPushButton* stage = panel.stageBtn->image;
+    QPushButton* overall = panel.overallBtn->image;
+    auto* time = panel.findChild<QPushButton*>("tabIndividual");
+    auto* team = panel.findChild<QPushButton*>("tabTeam");
+    ASSERT_TRUE(stage && overall && time && team);
+    const QColor chosen = ResultsButtonLook::Normal();
+    const QColor plain = ResultsButtonLook::Disabled();
+    struct Tap {
+        const char* what;
+        QPushButton* button;  // none: as shown
+        QColor stage, overall, time, team;
+    };
+    const Tap taps[] = {
+        {"as shown", nullptr, chosen, plain, chosen, plain},
+        {"Overall", overall, plain, chosen, chosen, plain},
+        {"Overall again", overall, plain, chosen, chosen, plain},
+        {"the team tab", team, plain, chosen, plain, chosen},
+        {"the team tab again", team, plain, chosen, plain, chosen},
+        {"Stage", stage, chosen, plain, plain, chosen},
+        {"Stage again", stage, chosen, plain, plain, chosen},
+        {"the time tab", time, chosen, plain, chosen, plain},
+    };
+    for (const Tap& tap : taps) {
+        if (tap.button) QTest::mouseClick(tap.button, Qt::LeftButton);
+        FrameLoop::Instance().RunFrame();
+        EXPECT_EQ(ModeFill(stage), tap.stage) << tap.what;
+        EXPECT_EQ(ModeFill(overall), tap.overall) << tap.what;
+        EXPECT_EQ(TabLine(time), tap.time) << tap.what;
+        EXPECT_EQ(TabLine(team), tap.team) << tap.what;
+    }
+
+    // A colour of the button's own, and the theme's again.
+    UIResultsTypeBtn* stageMode = UIResultsTypeBtn::Of(stage);
+    ASSERT_NE(stageMode, nullptr);
+    const QColor blue(0x33, 0x99, 0xFF);
+    stageMode->normal = blue;
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(ModeFill(stage), blue);
+    QTest::mouseClick(overall, Qt::LeftButton);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(ModeFill(stage), plain);
+    EXPECT_EQ(ModeFill(overall), chosen);
+    stageMode->normal = chosen;
+    QTest::mouseClick(stage, Qt::LeftButton);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(ModeFill(stage), chosen);
+    EXPECT_EQ(ModeFill(overall), plain);
 }
 
 TEST_F(ResultsScreens, TabsModesAndShowing) {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <map>
@@ -12,6 +13,7 @@
 #include "TellThrough.h"
 #include "TempDir.h"
 #include "core/Log.h"
+#include "core/Standings.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/EndScene.h"
 #include "screens/NotificationHandler.h"
@@ -246,6 +248,72 @@ TEST_F(ShareAndLeaders, EndOfStageGeneralTableShowsEachRidersMove) {
     };
     EXPECT_EQ(moves(), expected);
     EXPECT_TRUE(Screenshot(&window, "end-gc-moves.png"));
+}
+
+// The moves of the general table are worked out once and kept; every change of what they are
+// measured from shows at the next switch, as the standings give them afresh.
+TEST_F(ShareAndLeaders, GeneralTableMovesFollowEachChangeOfTheGame) {
+    PlayFirstStage(session());
+    PlaySecondStage(session());
+    ResultsFolded panel(context, &window);
+    panel.setGeometry(window.rect());
+    panel.show();
+    using Moves = std::vector<std::pair<std::string, std::string>>;  // race number, move
+    const auto shown = [&panel] {
+        Moves moves;
+        for (QWidget* row : Rows(panel.typeToData.at(Type::INDIVIDUAL).contentRows)) {
+            const auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
+            moves.emplace_back(Text(row, "riderNO"), move ? move->text().toStdString() : "<no move>");
+        }
+        return moves;
+    };
+    const auto fresh = [this] {
+        Moves moves;
+        for (const Standings::Row& row : Standings::Rows(session(), Standings::Table::TIME, Standings::Scope::GENERAL))
+            moves.emplace_back(std::to_string(row.number), Standings::MoveText(row));
+        return moves;
+    };
+    panel.Switch(true);
+    Moves before = shown();
+    EXPECT_EQ(before, fresh());
+    EXPECT_EQ(before.front(), (std::pair<std::string, std::string>{"14", "\u25B27"}));
+    panel.Switch(false);
+    panel.Switch(true);
+    EXPECT_EQ(shown(), before) << "asked again";
+
+    SessionManager otherGame;
+    NewRace(otherGame, 3);
+    PlayFirstStage(*otherGame.session);
+    otherGame.session->NextStage();
+    otherGame.session->CreateStageResults(otherGame.session->GetCurrentStageId());
+    Finish(*otherGame.session, 0, {3});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"stage 3 started, one finish in",
+         [this] {
+             session().NextStage();
+             session().CreateStageResults(session().GetCurrentStageId());
+             Finish(session(), 0, {9});
+         }},
+        {"a time of stage 1 changed in its own list (9 a minute and a half faster)",
+         [this] {
+             for (Session::RiderResults& r : session().data.results.stageResults.front().riderResultsList)
+                 if (r.riderId == "9") r.time -= 90;
+         }},
+        {"another game", [this, &otherGame] { manager.session = otherGame.session; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        panel.Switch(false);
+        panel.Switch(true);
+        const Moves now = shown();
+        EXPECT_EQ(now, fresh()) << step.what;
+        EXPECT_NE(now, before) << step.what << ": the moves changed";
+        before = now;
+    }
 }
 
 }  // namespace
