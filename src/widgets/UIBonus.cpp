@@ -21,13 +21,18 @@ UIBonus::UIBonus(QWidget* parent) : QPushButton(parent), btn(this) {
     disabled = Colors::SurfaceRaised;
     m_image = disabled;
 
-    id = new QLabel(this);
-    id->setObjectName(QStringLiteral("id"));
-    id->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    id->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The number in each look, styled once: switching the look shows the other label instead of
+    // styling one label again (a re-polish matches the whole sheet, on every opening of the panel).
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 16);
-    layout->addWidget(id);
+    for (QLabel** label : {&id, &m_selectedId}) {
+        *label = new QLabel(this);
+        (*label)->setObjectName(QStringLiteral("id"));
+        (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        (*label)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(*label);
+    }
+    Theme::SetFlag(m_selectedId, "selected", true);
     UpdateColor(false);
 }
 
@@ -42,13 +47,15 @@ void UIBonus::Set(const Session::BonusResults& bonusResults_,
 
 void UIBonus::UpdateUI() {
     id->setText(QString::number(bonusResults.bonusId + 1));
+    m_selectedId->setText(id->text());
     setAccessibleName(QStringLiteral("Bonus %1").arg(bonusResults.bonusId + 1));
 }
 
 void UIBonus::UpdateColor(bool selected) {
     m_image = selected ? normal : disabled;
     // The number stays legible on either colour.
-    Theme::SetFlag(id, "selected", selected);
+    id->setVisible(!selected);
+    m_selectedId->setVisible(selected);
     update();
 }
 

@@ -18,6 +18,7 @@ public:
     explicit UIBonus(QWidget* parent = nullptr);
 
     QPushButton* btn = nullptr;  // this
+    // The bonus's number as the unselected look shows it (the selected look has a label of its own).
     QLabel* id = nullptr;
     QColor normal;    // the selected look
     QColor disabled;  // the unselected look
@@ -43,4 +44,5 @@ protected:
 
 private:
     QColor m_image;
+    QLabel* m_selectedId = nullptr;
 };

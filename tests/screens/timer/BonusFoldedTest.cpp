@@ -153,6 +153,46 @@ TEST_F(BonusFoldedTest, SwitchingBonusesUnlocksTheOldBonusRidersAndLocksTheNewOn
     EXPECT_TRUE(Usable(RiderButton(panel->contentRiders, 2)));
 }
 
+// Each bonus button shows its number once, dark on the selected look and light on the other,
+// as the selection moves between bonuses and the panel closes.
+TEST_F(BonusFoldedTest, ABonusNumberShowsOnceInTheColourOfItsButtonsLook) {
+    BonusFolded* panel = Mountain();
+    struct Seen {
+        int shown = 0;
+        QString text;
+        QColor colour;
+    };
+    auto seen = [](UIBonus* ui) {
+        Seen s;
+        for (QLabel* label : ui->findChildren<QLabel*>())
+            if (label->isVisible()) {
+                ++s.shown;
+                s.text = label->text();
+                s.colour = label->palette().color(label->foregroundRole());
+            }
+        return s;
+    };
+    auto expectLook = [&](int bonusId, bool selected) {
+        SCOPED_TRACE("bonus " + std::to_string(bonusId + 1));
+        UIBonus* ui = BonusButton(panel, bonusId);
+        EXPECT_EQ(ui->IsSelectedLook(), selected);
+        const Seen s = seen(ui);
+        EXPECT_EQ(s.shown, 1);
+        EXPECT_EQ(s.text, QString::number(bonusId + 1));
+        EXPECT_EQ(s.colour.lightness() < 128, selected) << s.colour.name().toStdString();
+    };
+    Click(timer, "mountainBtn");
+    expectLook(0, true);
+    expectLook(1, false);
+    Click(BonusButton(panel, 1));
+    expectLook(0, false);
+    expectLook(1, true);
+    Click(panel, "closeBtn");
+    Click(timer, "mountainBtn");
+    expectLook(0, true);
+    expectLook(1, false);
+}
+
 TEST_F(BonusFoldedTest, AStageWithoutBonusesOfAKindHasItsTimerButtonInactive) {
     // Stage 2 has no summit and two sprints.
     session().NextStage();
