@@ -46,6 +46,7 @@ void EndOfFrame() {
 struct Screens {
     fs::path folder = fs::temp_directory_path() / ("pelorama-bench-screens-" + std::to_string(::getpid()));
     std::unique_ptr<AppWindow> window;
+    Scene* stageSetup = nullptr;  // the screen before the starting list
     StartingListScene* startingList = nullptr;
     TimerScene* timer = nullptr;
     EndScene* end = nullptr;
@@ -64,6 +65,7 @@ struct Screens {
         // The sequencer is not launched: as in the app, only the screen in front is shown.
         for (Scene* scene : window->sceneList().scenes) scene->hide();
         const auto& scenes = window->sceneList().scenes;
+        stageSetup = scenes.at(2);
         startingList = static_cast<StartingListScene*>(scenes.at(3));
         timer = static_cast<TimerScene*>(scenes.at(4));
         end = static_cast<EndScene*>(scenes.at(5));
@@ -155,6 +157,14 @@ void Front(Scene* front) {
 }
 
 // The timer on its main view: no panel left open by an earlier tap.
+// A screen entered from the one the player was on, as the sequencer enters it: the screen
+// before is hidden and the entered one runs. (Run again while already in front, a screen has
+// nothing to raise or show and paints nothing new: not what a player waits for.)
+void Entered(Scene* from, const std::function<void()>& run) {
+    from->hide();
+    run();
+}
+
 void TimerOn(std::shared_ptr<Session> Screens::*session) {
     S().Manager().session = S().*session;
     Front(S().timer);
@@ -203,19 +213,12 @@ std::vector<Tap> Taps() {
         {"tap/results-open", "Results panel opened", [] { TimerOn(&Screens::finished); },
          [] { S().timer->resultsBtn->click(); }, closePanels},
         {"tap/timer-init", "TimerScene.Init", [] { TimerOn(&Screens::stage21); },
-         [] { S().timer->Init(); }, {}},
-        {"tap/end-of-stage", "End-of-stage screen",
-         [] {
-             S().Manager().session = S().stage20Closed;
-             Front(S().end);
-         },
-         [] { S().end->RunScene(); }, {}},
-        {"tap/starting-list", "Starting list RunScene",
-         [] {
-             S().Manager().session = S().fresh;
-             Front(S().startingList);
-         },
-         [] { S().startingList->RunScene(); }, {}},
+         [] { Entered(S().startingList, [] { S().timer->Init(); }); }, [] { Front(S().startingList); }},
+        {"tap/end-of-stage", "End-of-stage screen", [] { S().Manager().session = S().stage20Closed; },
+         [] { Entered(S().timer, [] { S().end->RunScene(); }); }, [] { Front(S().timer); }},
+        {"tap/starting-list", "Starting list RunScene", [] { S().Manager().session = S().fresh; },
+         [] { Entered(S().stageSetup, [] { S().startingList->RunScene(); }); },
+         [] { Front(S().stageSetup); }},
         {"tap/bonus-open", "Sprint panel opened", [] { TimerOn(&Screens::stage21); },
          [] { S().timer->sprintBtn->click(); }, closePanels},
         {"tap/finish-open", "Finish panel opened", [] { TimerOn(&Screens::stage21); },
