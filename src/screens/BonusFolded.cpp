@@ -180,7 +180,6 @@ void BonusFolded::Load() {
     for (const Rider& rider : RaceActions::RidersOfStage(session)) {
         UIRider* ui = m_riderButtons.Next(contentRiders, ui_Rider, rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
-        ui->posText->setVisible(displayRidersPos);
         riderBtnsDic[rider.GetNumber()] = ui;
     }
     m_riderButtons.End();

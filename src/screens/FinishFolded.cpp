@@ -175,7 +175,6 @@ void FinishFolded::Load() {
     for (const Rider& rider : RaceActions::RidersToPlace(session)) {
         UIRider* ui = m_riderButtons.Next(contentRiders, ui_Rider, rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
-        ui->posText->setVisible(displayRidersPos);
         // A later rider with the same number replaces the entry; its earlier button goes.
         if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
         riderIdToUiDic[rider.GetNumber()] = ui;

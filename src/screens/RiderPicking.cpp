@@ -9,7 +9,6 @@
 #include "ui/Colors.h"
 #include "ui/FlexibleGridLayout.h"
 #include "ui/ScrollList.h"
-#include "ui/RichText.h"
 #include "widgets/UIRider.h"
 
 namespace RiderPicking {
@@ -23,12 +22,7 @@ QColor TeamColor(const Session& session, const Rider& rider) {
 void ShowPicked(UIRider* ui, bool selected, bool showPlace, const std::vector<UIRider*>& picked) {
     ui->UpdateColor(selected);
     if (!showPlace) return;
-    if (selected) {
-        const auto at = std::find(picked.begin(), picked.end(), ui);
-        RichText::SetText(ui->posText, "<color=black>" + std::to_string(at - picked.begin() + 1));
-    } else {
-        ui->posText->clear();
-    }
+    ui->ShowPlace(selected ? static_cast<int>(std::find(picked.begin(), picked.end(), ui) - picked.begin()) + 1 : 0);
 }
 
 UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidget*)>& make, const Rider& rider,
@@ -41,7 +35,7 @@ UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidg
         ui = m_buttons[m_used];
         // The rider it stood for before takes its click action along.
         QObject::disconnect(ui, &QPushButton::clicked, nullptr, nullptr);
-        if (!ui->posText->text().isEmpty()) ui->posText->clear();
+        ui->ShowPlace(0);
         if (!ui->isEnabled()) ui->SetUsable(true);
         if (ui->isHidden()) ui->setVisible(true);
     } else {

@@ -32,6 +32,7 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     posText->setObjectName(QStringLiteral("posText"));
     posText->setAlignment(Qt::AlignRight | Qt::AlignTop);
     posText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    posText->hide();
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 2, 6, 6);
@@ -59,6 +60,16 @@ void UIRider::UpdateColor(bool sel) {
     m_image = sel ? normal : disabled;
     UpdateUI();
     update();
+}
+
+void UIRider::ShowPlace(int place) {
+    if (place > 0) {
+        RichText::SetText(posText, "<color=black>" + std::to_string(place));
+        posText->show();
+        return;
+    }
+    if (!posText->text().isEmpty()) posText->clear();
+    posText->hide();
 }
 
 void UIRider::SetTeamColor(const QColor& color) {

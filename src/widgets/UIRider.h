@@ -37,6 +37,10 @@ public:
     void Set(const Rider& rider, std::function<void(UIRider*)> onBtnClicked);
     void UpdateUI();
     void UpdateColor(bool sel);
+    // The rider's place in the selection (1 is first) in the button's corner, or none for 0.
+    // Without a place the label is hidden: a grid of empty labels costs its opening and every
+    // repaint.
+    void ShowPlace(int place);
 
     // The colour of the rider's team; none (invalid) draws no strip.
     void SetTeamColor(const QColor& color);

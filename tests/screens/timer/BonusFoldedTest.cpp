@@ -1,4 +1,6 @@
 
+#include <map>
+
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
 #include "ui/DimVeil.h"
@@ -191,6 +193,28 @@ TEST_F(BonusFoldedTest, ABonusNumberShowsOnceInTheColourOfItsButtonsLook) {
     Click(timer, "mountainBtn");
     expectLook(0, true);
     expectLook(1, false);
+}
+
+// A rider button shows its place in the corner while it is picked, and no place label otherwise:
+// on opening, after a second pick, after taking a pick back, and after closing.
+TEST_F(BonusFoldedTest, ARiderButtonShowsItsPlaceOnlyWhilePicked) {
+    BonusFolded* panel = Mountain();
+    auto places = [&] {
+        std::map<int, std::string> shown;
+        for (UIRider* ui : Riders(panel->contentRiders))
+            if (ui->posText->isVisible()) shown[ui->rider.number] = Plain(ui->posText);
+        return shown;
+    };
+    using Places = std::map<int, std::string>;
+    Click(timer, "mountainBtn");
+    EXPECT_EQ(places(), Places{});
+    TapRiders(panel->contentRiders, {12, 1});
+    EXPECT_EQ(places(), (Places{{12, "1"}, {1, "2"}}));
+    TapRiders(panel->contentRiders, {12});
+    EXPECT_EQ(places(), (Places{{1, "1"}}));
+    Click(panel, "closeBtn");
+    Click(timer, "mountainBtn");
+    EXPECT_EQ(places(), Places{});
 }
 
 TEST_F(BonusFoldedTest, AStageWithoutBonusesOfAKindHasItsTimerButtonInactive) {
