@@ -147,6 +147,8 @@ QWidget* NewIndividualRow(QWidget* contentRows) {
     line->insertLayout(0, place);
     PinMark(row);
     if (!TimesUnderTheRider()) {
+        // Under the time in a column without spacing: it collapses instead of hiding.
+        if (auto* gap = qobject_cast<MeasuredLabel*>(timeRow->gap)) gap->SetCollapsesInPlace(true);
         line->addLayout(NewValueColumn(timeRow->times, timeRow->gap));
         return row;
     }

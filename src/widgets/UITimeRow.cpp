@@ -23,8 +23,12 @@ void UITimeRow::Show(const Standings::Row& row) {
     UITeamRow::SetText(rank, row.rankText);
     UITeamRow::SetText(times, row.HasTime() ? row.timeText : UITeamRow::DNF_MARK);
     UITeamRow::SetText(gap, row.gapText);
-    // An empty gap takes no room: the time stays centred in its row.
-    gap->setVisible(!row.gapText.empty());
+    // An empty gap takes no room: the time stays centred in its row. Put away in place where
+    // the row's template allows it: showing or hiding it lays out the whole window at once.
+    if (auto* measured = qobject_cast<MeasuredLabel*>(gap))
+        measured->SetShown(!row.gapText.empty());
+    else
+        gap->setVisible(!row.gapText.empty());
 }
 
 UITimeRow* UITimeRow::Of(const QWidget* row) {

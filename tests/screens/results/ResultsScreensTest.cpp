@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +201,30 @@ TEST_F(ResultsScreens, GapRuleAndTieRanks) {
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL),
               (std::vector<std::string>{"1|7|00H01'40''|", "2|1|00H01'50''|+00'10''", "3|12|00H02'10''|+00'30''",
                                         "-|3|<color=red>DNF|", "-|2|<color=red>DNF|"}));
+
+    // A row without a gap keeps its time in the middle of the row; a gap stands under its time.
+    // Rows refilled from one to the other put it away and back.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int round = 0; round < 2; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* row : Rows(panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows)) {
+            const auto* times = row->findChild<QLabel*>(QStringLiteral("times"));
+            const auto* gap = row->findChild<QLabel*>(QStringLiteral("gap"));
+            ASSERT_TRUE(times && gap);
+            const std::string what = "pass " + std::to_string(pass) + ", rider " + Text(row, "riderNO");
+            if (gap->text().isEmpty()) {
+                EXPECT_TRUE(gap->isHidden() || gap->height() == 0) << what;
+                EXPECT_LE(std::abs(times->geometry().center().y() - row->height() / 2), 1) << what;
+            } else {
+                EXPECT_FALSE(gap->isHidden()) << what;
+                EXPECT_GT(gap->height(), 0) << what;
+                EXPECT_GE(gap->geometry().top(), times->geometry().bottom()) << what;
+            }
+        }
+        // Every gap moves to another row.
+        stage.riderResultsList.Vec() = {Timed(1, "7", 100), Timed(2, "1", 100), Timed(3, "12", 100),
+                                        Timed(4, "3", 120), Timed(5, "2", 130)};
+        panel.Switch(false);
+    }
 }
 
 TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) {
