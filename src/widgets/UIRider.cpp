@@ -44,17 +44,25 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
 }
 
 void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicked) {
+    // A refilled button standing for the same rider keeps its name.
+    const bool renamed = rider_.number != rider.number || accessibleName().isEmpty();
     rider = rider_;
     Guard::Connect(this, &QPushButton::clicked, this, [this, onBtnClicked] {
         if (onBtnClicked) onBtnClicked(this);
     }, "a rider button");
-    setAccessibleName(QStringLiteral("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
-    UpdateUI();
+    if (renamed) setAccessibleName(QStringLiteral("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
+    // The unselected look, with the number written in its colour.
     UpdateColor(false);
 }
 
-// In the colour of the look it has: a refilled button's label is then written once, not twice.
-void UIRider::UpdateUI() { RichText::SetText(riderNO, (IsSelectedLook() ? "<color=black>" : "<color=white>") + rider.GetNumber()); }
+// In the colour of the look it has; written only when it changes (a refill mostly sets the same
+// number in the same look).
+void UIRider::UpdateUI() {
+    std::string markup = (IsSelectedLook() ? "<color=black>" : "<color=white>") + rider.GetNumber();
+    if (markup == m_numberMarkup) return;
+    RichText::SetText(riderNO, markup);
+    m_numberMarkup = std::move(markup);
+}
 
 void UIRider::UpdateColor(bool sel) {
     m_image = sel ? normal : disabled;

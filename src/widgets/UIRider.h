@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <functional>
+#include <string>
 
 #include "core/Rider.h"
 
@@ -54,5 +55,6 @@ protected:
 
 private:
     QColor m_image;
+    std::string m_numberMarkup;  // what riderNO was last given
     QColor m_team;
 };

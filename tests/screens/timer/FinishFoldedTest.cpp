@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
+#include "ui/RichText.h"
 #include "widgets/UINumber.h"
 
 class FinishFoldedTest : public TimerFixture {
@@ -218,6 +219,34 @@ TEST_F(FinishFoldedTest, AnAbandoningLastGroupEndsTheStageToo) {
     Click(Finish()->saveBtn);
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
     EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+}
+
+// The buttons are reused when the panel is filled again: after a group is placed each button
+// stands for another rider, and its number, its name and its look's colour are that rider's.
+TEST_F(FinishFoldedTest, RefilledRiderButtonsShowTheirNewRidersNumberNameAndLook) {
+    auto expectButtons = [&](const char* when, int picked) {
+        SCOPED_TRACE(when);
+        for (UIRider* ui : Riders(Finish()->contentRiders)) {
+            const std::string number = std::to_string(ui->rider.number);
+            const bool selected = ui->rider.number == picked;
+            EXPECT_EQ(ui->IsSelectedLook(), selected) << number;
+            EXPECT_EQ(ui->riderNO->text(), RichText::ToHtml((selected ? "<color=black>" : "<color=white>") + number));
+            EXPECT_EQ(ui->accessibleName().toStdString(), "Rider " + number);
+        }
+    };
+    EXPECT_EQ(Offered().front(), 1);
+    EnterGroup(10, {1, 2});
+    EXPECT_EQ(Offered().front(), 3);
+    Click(timer, "finishBtn");
+    Click(TimeButton(Finish(), 20));
+    expectButtons("refilled without riders 1 and 2", 0);
+    TapRiders(Finish()->contentRiders, {11});
+    expectButtons("rider 11 picked", 11);
+    Click(Finish(), "closeBtn");
+    timer->Init();
+    Click(timer, "finishBtn");
+    Click(TimeButton(Finish(), 20));
+    expectButtons("filled again, the pick dropped", 0);
 }
 
 TEST_F(FinishFoldedTest, AGroupTheSessionRefusesKeepsItsRidersOnOffer) {
