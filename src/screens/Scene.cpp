@@ -49,7 +49,7 @@ bool Scene::InFront(const QWidget* overlay) const {
 TimedSequence* Scene::NewSequence() { return new TimedSequence(this, m_context.frameLoop); }
 
 void Scene::StopTimedSequences() {
-    for (TimedSequence* sequence : findChildren<TimedSequence*>()) sequence->Stop();
+    TimedSequence::StopAllUnder(this);
 }
 
 void Scene::setVisible(bool visible) {

@@ -5,15 +5,39 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The sequences alive now, in the order they were made.
+std::vector<TimedSequence*>& LiveSequences() {
+    static std::vector<TimedSequence*> live;
+    return live;
+}
+
+}  // namespace
 
 TimedSequence::TimedSequence(QWidget* owner, FrameLoop* frameLoop)
     : QObject(owner), m_owner(owner), m_frameLoop(frameLoop) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TimedSequence::Advance);
     if (owner) owner->installEventFilter(this);
+    LiveSequences().push_back(this);
 }
 
-TimedSequence::~TimedSequence() = default;
+TimedSequence::~TimedSequence() {
+    auto& live = LiveSequences();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void TimedSequence::StopAllUnder(const QObject* root) {
+    for (TimedSequence* sequence : LiveSequences())
+        for (const QObject* up = sequence->parent(); up; up = up->parent())
+            if (up == root) {
+                sequence->Stop();
+                break;
+            }
+}
 
 TimedSequence& TimedSequence::Then(std::function<void()> step) {
     m_steps.push_back({Step::Kind::Call, std::move(step), 0});

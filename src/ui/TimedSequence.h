@@ -35,6 +35,11 @@ public:
     void Stop();
     bool IsRunning() const { return m_running; }
 
+    // Stops every live sequence that `root` holds as a QObject descendant. Looked up among the
+    // few live sequences, not by walking `root`'s tree: a screen holds thousands of widgets and
+    // hides on every screen change.
+    static void StopAllUnder(const QObject* root);
+
 signals:
     void finished();
 

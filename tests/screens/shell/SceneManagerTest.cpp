@@ -293,6 +293,36 @@ TEST_F(SceneManagerTest, LeavingAScreenStopsTheTimedSequencesOfItAndItsPanels) {
     EXPECT_EQ(ran, 0);
 }
 
+// The sequences a screen stops are its own and its panels', also a panel's that was never shown
+// (no hide of its own to stop it); another screen's sequence runs on, and one already destroyed
+// is not touched.
+TEST_F(SceneManagerTest, LeavingAScreenStopsItsSequencesAloneAlsoOnHiddenPanels) {
+    ASSERT_TRUE(sequencer->Launch());
+    sequencer->StartScene(3);
+    auto* hiddenPanel = new QWidget(scenes[3]);
+    hiddenPanel->hide();
+    auto* nested = new QWidget(hiddenPanel);
+    int hiddenRan = 0;
+    int otherRan = 0;
+    auto* onHidden = new TimedSequence(nested, nullptr);
+    onHidden->Wait(0.03).Then([&hiddenRan] { ++hiddenRan; });
+    auto* gone = new TimedSequence(scenes[3], nullptr);
+    gone->Wait(0.03);
+    auto* other = new TimedSequence(scenes[5], nullptr);
+    other->Wait(0.03).Then([&otherRan] { ++otherRan; });
+    onHidden->Start();
+    gone->Start();
+    other->Start();
+    delete gone;
+
+    sequencer->StartScene(4);
+
+    EXPECT_FALSE(onHidden->IsRunning());
+    QTest::qWait(100);
+    EXPECT_EQ(hiddenRan, 0);
+    EXPECT_EQ(otherRan, 1) << "a screen that is not left keeps its sequences";
+}
+
 TEST_F(SceneManagerTest, AMessageShownBeforeAScreenChangeStaysOnTop) {
     ASSERT_TRUE(sequencer->Launch());
     overlay->DisplayNotification("Game saved!");
