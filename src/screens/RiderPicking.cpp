@@ -33,8 +33,6 @@ UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidg
     UIRider* ui = nullptr;
     if (m_used < m_buttons.size()) {
         ui = m_buttons[m_used];
-        // The rider it stood for before takes its click action along.
-        QObject::disconnect(ui, &QPushButton::clicked, nullptr, nullptr);
         ui->ShowPlace(0);
         if (!ui->isEnabled()) ui->SetUsable(true);
         if (ui->isHidden()) ui->setVisible(true);

@@ -41,15 +41,18 @@ UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
 
     // The rider grids stand on the screen's background.
     canvasGroup = new DimVeil(this, Colors::Background);
+
+    // Connected once: a refill only gives the button its new action.
+    Guard::Connect(this, &QPushButton::clicked, this, [this] {
+        if (m_onClicked) m_onClicked(this);
+    }, "a rider button");
 }
 
 void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicked) {
     // A refilled button standing for the same rider keeps its name.
     const bool renamed = rider_.number != rider.number || accessibleName().isEmpty();
     rider = rider_;
-    Guard::Connect(this, &QPushButton::clicked, this, [this, onBtnClicked] {
-        if (onBtnClicked) onBtnClicked(this);
-    }, "a rider button");
+    m_onClicked = std::move(onBtnClicked);
     if (renamed) setAccessibleName(QStringLiteral("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
     // The unselected look, with the number written in its colour.
     UpdateColor(false);

@@ -34,7 +34,8 @@ public:
     // The canvas group of the button: its opacity (1, or LOCKED_ALPHA when locked).
     DimVeil* canvasGroup = nullptr;
 
-    // Stores the rider and adds `onBtnClicked(this)` to the button's click.
+    // Stores the rider and makes `onBtnClicked(this)` the button's click action (replacing the
+    // last one).
     void Set(const Rider& rider, std::function<void(UIRider*)> onBtnClicked);
     void UpdateUI();
     void UpdateColor(bool sel);
@@ -56,5 +57,6 @@ protected:
 private:
     QColor m_image;
     std::string m_numberMarkup;  // what riderNO was last given
+    std::function<void(UIRider*)> m_onClicked;
     QColor m_team;
 };
