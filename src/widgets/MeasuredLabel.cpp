@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <array>
 
 namespace {
 // Bounded: a long race brings new times every stage.
@@ -29,21 +30,35 @@ void MeasuredLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
+namespace {
+// Everything QLabel's measure of a one-line text depends on: the font, the label's numbers
+// (margin, indent, frame, alignment, contents margins, minimum size, direction) and the text.
+struct MeasureKey {
+    QString font;
+    std::array<int, 11> numbers{};
+    QString text;
+    friend bool operator==(const MeasureKey&, const MeasureKey&) = default;
+};
+
+size_t qHash(const MeasureKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, qHashRange(key.numbers.begin(), key.numbers.end()), key.text);
+}
+}  // namespace
+
 const MeasuredLabel::Sizes& MeasuredLabel::Measured() const {
     ensurePolished();
     const QMargins margins = contentsMargins();
     if (m_valid && m_measuredText == text() && m_measuredMargins == margins && m_measuredMinimum == minimumSize())
         return m_sizes;
     if (m_fontKey.isEmpty()) m_fontKey = font().key();
-    // Everything else QLabel's measure of a one-line text depends on.
-    QString key = m_fontKey;
-    for (int value : {margin(), indent(), frameWidth(), static_cast<int>(alignment()), margins.left(), margins.top(),
-                      margins.right(), margins.bottom(), minimumWidth(), minimumHeight(),
-                      static_cast<int>(layoutDirection())})
-        key += QLatin1Char('|') + QString::number(value);
-    key += QLatin1Char('|') + text();
+    // A key of plain values: a refilled list looks up each of its new texts.
+    const MeasureKey key{m_fontKey,
+                         {margin(), indent(), frameWidth(), static_cast<int>(alignment()), margins.left(), margins.top(),
+                          margins.right(), margins.bottom(), minimumWidth(), minimumHeight(),
+                          static_cast<int>(layoutDirection())},
+                         text()};
 
-    static QHash<QString, Sizes> measured;
+    static QHash<MeasureKey, Sizes> measured;
     auto found = measured.constFind(key);
     if (found == measured.constEnd()) {
         if (measured.size() >= MAX_TEXTS) measured.clear();
