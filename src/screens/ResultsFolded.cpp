@@ -638,6 +638,15 @@ void ResultsFolded::ReadTable(const ResultsData& data) {
     const size_t length = fill.rows.size();
     for (size_t i = length; i < std::min(fill.shown, pool.size()); ++i) pool[i]->setVisible(false);
     fill.shown = std::min(fill.shown, length);
+    // Rows past the field's size serve no table of this game (an earlier, larger one made
+    // them): they go, since every hiding of the screen walks each row, hidden or not.
+    const size_t field = std::max(length, ScreenSession::Current(sessionManager, "ResultsFolded").data.riders.size());
+    while (pool.size() > field) {
+        QWidget* extra = pool.back();
+        pool.pop_back();
+        data.contentRows->layout()->removeWidget(extra);
+        extra->deleteLater();
+    }
     if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
     if (length > 0 && pool.empty()) FillRow(data, 0);
     // The list is as tall as all its rows from the start: the scroll bar does not grow while

@@ -620,6 +620,24 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
     EXPECT_EQ(shownNow(), riders);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(Screenshot(&panel, "results-long-table-end.png"));
+
+    // A smaller game shown afterwards keeps no rows past its field (each would still cost every
+    // hiding of the screen), and its tables read as they should.
+    panel.hide();
+    NewRace(manager);
+    PlayFirstStage(session());
+    const size_t smallField = session().data.riders.size();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const ResultsFolded::ResultsData& data : panel.resultsData)
+        EXPECT_LE(data.contentRows->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
+                  static_cast<qsizetype>(smallField))
+            << "table " << static_cast<int>(data.type);
+    const std::vector<QWidget*> small = Rows(content);
+    ASSERT_FALSE(small.empty());
+    EXPECT_EQ(Text(small.front(), "rank") + "|" + Text(small.front(), "riderNO"), "1|7");
+    EXPECT_LE(small.size(), smallField);
 }
 
 TEST_F(ResultsScreens, Screenshots) {
