@@ -182,7 +182,7 @@ void BonusFolded::Load() {
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
         riderBtnsDic[rider.GetNumber()] = ui;
     }
-    m_riderButtons.End();
+    m_riderButtons.End(session.data.riders.size());
 
     // 3. The stage's bonuses of this kind: the stored list itself.
     const Session::StageResults stage = session.stageIdToStageResultsDic.at(session.GetCurrentStageId());

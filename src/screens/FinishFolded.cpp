@@ -179,7 +179,7 @@ void FinishFolded::Load() {
         if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
         riderIdToUiDic[rider.GetNumber()] = ui;
     }
-    m_riderButtons.End();
+    m_riderButtons.End(session.data.riders.size());
 
     // The time buttons, wired once.
     if (!loaded) {

@@ -45,9 +45,15 @@ UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidg
     return ui;
 }
 
-void RiderButtons::End() {
+void RiderButtons::End(size_t field) {
     for (size_t i = m_used; i < m_buttons.size(); ++i)
         if (m_buttons[i]) m_buttons[i]->setVisible(false);
+    // Past the field no Load of this game needs them: an earlier, larger game made them, and
+    // hidden they still cost every hiding of their screen.
+    while (m_buttons.size() > std::max(m_used, field)) {
+        if (UIRider* extra = m_buttons.back()) extra->deleteLater();
+        m_buttons.pop_back();
+    }
 }
 
 QScrollArea* RiderGrid(QWidget* parent, QWidget** content) {

@@ -36,8 +36,9 @@ public:
     // action, unpicked and usable; made by `make` in `content` when the grid has none left.
     UIRider* Next(QWidget* content, const std::function<UIRider*(QWidget*)>& make, const Rider& rider,
                   std::function<void(UIRider*)> onClicked);
-    // Hides the buttons this Load did not use.
-    void End();
+    // Hides the buttons this Load did not use, and lets go of those past `field` (the game's
+    // riders).
+    void End(size_t field);
 
 private:
     std::vector<QPointer<UIRider>> m_buttons;

@@ -302,3 +302,40 @@ TEST_F(BonusFoldedTest, SavingWithNoRiderPickedEntersNothingAndKeepsTheGameSaved
         EXPECT_EQ(Stage1().sprintResultsList[0].riderIds.size(), c.riders.size());
     }
 }
+
+// A game with a smaller field than the one before keeps no rider buttons past its field in the
+// bonus and finish grids (hidden, each would still cost every hiding of the timer), and offers
+// its own riders.
+TEST_F(BonusFoldedTest, ASmallerGameKeepsNoRiderButtonsPastItsField) {
+    Click(timer, "mountainBtn");
+    ASSERT_EQ(Riders(Mountain()->contentRiders).size(), 16u);
+    Click(Mountain(), "closeBtn");
+
+    const std::vector<Team> kept(session().data.teams.begin(), session().data.teams.begin() + 2);
+    manager->CreateSession("24-12-26_SM");
+    Session& smaller = session();
+    for (const Team& team : kept) {
+        smaller.data.teams.push_back(team);
+        for (const Rider& rider : team.riders) smaller.data.riders.push_back(rider);
+    }
+    smaller.data.stageChain = std::make_shared<StageChain>();
+    smaller.data.stageChain->AddStage(FirstStage());
+    smaller.data.stageChain->AddStage(SecondStage());
+    smaller.BuildDictionaries();
+    sequencer->StartScene(SceneManager::MENU);
+    sequencer->StartScene(SceneManager::GAME_TIMER);
+    Settle();
+
+    const struct {
+        const char* panel;
+        QWidget* content;
+    } grids[] = {{"mountain", Mountain()->contentRiders}, {"finish", timer->finish->contentRiders}};
+    for (const auto& grid : grids) {
+        SCOPED_TRACE(grid.panel);
+        EXPECT_EQ(grid.content->findChildren<UIRider*>(Qt::FindDirectChildrenOnly).size(), 8);
+    }
+    Click(timer, "mountainBtn");
+    std::vector<int> offered;
+    for (UIRider* ui : Riders(Mountain()->contentRiders)) offered.push_back(ui->rider.number);
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 11, 12, 13, 14}));
+}
