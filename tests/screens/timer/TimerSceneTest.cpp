@@ -174,16 +174,22 @@ TEST_F(TimerSceneTest, ALoadedGameResumesAtItsTurnWithTheSaveButtonInactive) {
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
 }
 
+namespace {
+
+// The timer's race-day panels, each with the button of the timer panel that opens it.
+struct PanelButton {
+    const char* button;
+    QWidget* panel;
+};
+std::vector<PanelButton> PanelButtons(TimerScene* timer) {
+    return {{"mountainBtn", timer->mountain}, {"sprintBtn", timer->sprint}, {"finishBtn", timer->finish},
+            {"resultsBtn", timer->results},   {"raceLogBtn", timer->raceLog}};
+}
+
+}  // namespace
+
 TEST_F(TimerSceneTest, ThePanelButtonsOpenTheirPanelsOverTheTimerPanel) {
-    struct Case {
-        const char* button;
-        QWidget* panel;
-    };
-    const Case cases[] = {{"mountainBtn", timer->mountain},
-                          {"sprintBtn", timer->sprint},
-                          {"finishBtn", timer->finish},
-                          {"resultsBtn", timer->results}};
-    for (const Case& c : cases) {
+    for (const PanelButton& c : PanelButtons(timer)) {
         SCOPED_TRACE(c.button);
         Click(timer, c.button);
         EXPECT_TRUE(c.panel->isVisible());
@@ -195,16 +201,7 @@ TEST_F(TimerSceneTest, ThePanelButtonsOpenTheirPanelsOverTheTimerPanel) {
 }
 
 TEST_F(TimerSceneTest, EnteringTheTimerAgainShowsTheTimerPanelAloneWhicheverPanelWasOpen) {
-    struct Case {
-        const char* button;
-        QWidget* panel;
-    };
-    const Case cases[] = {{"mountainBtn", timer->mountain},
-                          {"sprintBtn", timer->sprint},
-                          {"finishBtn", timer->finish},
-                          {"resultsBtn", timer->results},
-                          {"raceLogBtn", timer->raceLog}};
-    for (const Case& c : cases) {
+    for (const PanelButton& c : PanelButtons(timer)) {
         SCOPED_TRACE(c.button);
         Click(timer, c.button);
         ASSERT_TRUE(c.panel->isVisible());
