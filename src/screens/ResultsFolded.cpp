@@ -43,6 +43,7 @@
 #include "widgets/UITeamRow.h"
 #include "widgets/UITimeRow.h"
 #include "widgets/WrappedCaption.h"
+#include "widgets/WrappedLabel.h"
 
 namespace {
 
@@ -317,13 +318,13 @@ void ResultsFolded::BuildLayout() {
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setMinimumWidth(0);
     titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    modeText = new QLabel(this);
+    // A narrow phone wraps the caption instead of cutting it off. Switching the mode goes back
+    // and forth between two captions: each is measured once.
+    modeText = new WrappedLabel(QString(), this);
     modeText->setObjectName(QStringLiteral("modeText"));
     modeText->setProperty("role", QStringLiteral("caption"));
     modeText->setMinimumWidth(0);
     modeText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // A narrow phone wraps the caption instead of cutting it off.
-    modeText->setWordWrap(true);
     auto* heading = new QVBoxLayout();
     heading->setSpacing(2);
     heading->addWidget(titleText);
@@ -620,6 +621,9 @@ void ResultsFolded::UpdateUI() {
         ReadTable(data);
         if (data.panel->isVisibleTo(this)) FillUpTo(data, RowsInView(data));
     }
+    // A batch asked for before filled the tables as they were: the rest waits a whole frame
+    // from this tap, so that taps in quick succession do not each carry a batch thrown away.
+    if (m_fillTimer) m_fillTimer->stop();
     ScheduleFill();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QVariant>
 
 // A one-line label that ends its text with "…" when the row is too narrow for it, instead of
 // cutting letters off. text() stays the whole text; while it is shortened the tooltip shows all
@@ -8,6 +9,9 @@
 // colour mark-up (its "markup" property set) shows the mark-up's plain text.
 class ElidedLabel : public QLabel {
     Q_OBJECT
+    // The system's mark-up the label was last written with (UITeamRow::SetText), invalid until
+    // then. Declared rather than dynamic: a refilled row reads and writes it for every text.
+    Q_PROPERTY(QVariant markup READ Markup WRITE SetMarkup)
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
@@ -30,6 +34,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QVariant Markup() const { return m_markup; }
+    void SetMarkup(const QVariant& markup) { m_markup = markup; }
+    QVariant m_markup;
     // The height of one line in the label's font: what the layout needs of a label that gives
     // up its width. Measured once per font, not per text: a list refilled with new names would
     // otherwise measure every name three times only to throw the widths away.

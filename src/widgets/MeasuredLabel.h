@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QVariant>
 
 // A one-line plain label that measures a text once for the whole app: a list refilled with
 // texts its rows showed before (places, times, gaps, points, back and forth between the stage
@@ -8,6 +9,9 @@
 // rich text measures as QLabel does.
 class MeasuredLabel : public QLabel {
     Q_OBJECT
+    // The system's mark-up the label was last written with (UITeamRow::SetText), invalid until
+    // then. Declared rather than dynamic: a refilled row reads and writes it for every text.
+    Q_PROPERTY(QVariant markup READ Markup WRITE SetMarkup)
 public:
     explicit MeasuredLabel(QWidget* parent = nullptr);
 
@@ -26,6 +30,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QVariant Markup() const { return m_markup; }
+    void SetMarkup(const QVariant& markup) { m_markup = markup; }
+    QVariant m_markup;
     struct Sizes {
         QSize hint;
         QSize minimum;

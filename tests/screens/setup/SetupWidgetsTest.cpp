@@ -247,14 +247,19 @@ TEST(MeasuredLabel, CollapsedInAColumnWithoutSpacingLeavesItAsHiddenWould) {
     }
 }
 
-TEST(WrappedLabel, IsAsTallAsAWrappedLabelAtEveryWidthWhateverItWasAskedBefore) {
-    struct Case { const char* rule; int pixelSize; QMargins margins; QString text; Qt::TextFormat format; };
+TEST(WrappedLabel, MeasuresAsAWrappedLabelAtEveryWidthWhateverItWasAskedBefore) {
+    struct Case { const char* rule; int pixelSize; QMargins margins; int minimumWidth; QString text; Qt::TextFormat format; };
     const Case cases[] = {
-        {"a caption", 14, {}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
-        {"a larger font", 21, {}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
-        {"with margins", 21, {6, 4, 6, 4}, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
-        {"another text", 14, {}, QStringLiteral("1st 5 pts"), Qt::AutoText},
-        {"rich text", 14, {}, QStringLiteral("<b>Stage</b> · 2 summits over the long climb"), Qt::RichText},
+        {"a caption", 14, {}, 0, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"a larger font", 21, {}, 0, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"with margins", 21, {6, 4, 6, 4}, 0, QStringLiteral("RIDERS · TAP IN CROSSING ORDER"), Qt::AutoText},
+        {"another text", 14, {}, 0, QStringLiteral("1st 5 pts"), Qt::AutoText},
+        {"rich text", 14, {}, 0, QStringLiteral("<b>Stage</b> · 2 summits over the long climb"), Qt::RichText},
+        // A mode caption and its counterpart, back and forth in the same font.
+        {"a mode caption", 14, {}, 0, QStringLiteral("Stage 21: Col du Nord"), Qt::AutoText},
+        {"its counterpart", 14, {}, 0, QStringLiteral("General classification after stage 21 of 21"), Qt::AutoText},
+        {"the caption again", 14, {}, 0, QStringLiteral("Stage 21: Col du Nord"), Qt::AutoText},
+        {"the caption with a least width", 14, {}, 200, QStringLiteral("Stage 21: Col du Nord"), Qt::AutoText},
     };
     // One label given every case in turn, and asked at the same widths each time: each answer
     // is that of a plain wrapped label in that state.
@@ -265,16 +270,20 @@ TEST(WrappedLabel, IsAsTallAsAWrappedLabelAtEveryWidthWhateverItWasAskedBefore) 
             font.setPixelSize(c.pixelSize);
             reused.setFont(font);
             reused.setContentsMargins(c.margins);
+            reused.setMinimumWidth(c.minimumWidth);
             reused.setTextFormat(c.format);
             reused.setText(c.text);
             QLabel plain;
             plain.setWordWrap(true);
             plain.setFont(font);
             plain.setContentsMargins(c.margins);
+            plain.setMinimumWidth(c.minimumWidth);
             plain.setTextFormat(c.format);
             plain.setText(c.text);
             for (int width : {60, 120, 300})
                 EXPECT_EQ(reused.heightForWidth(width), plain.heightForWidth(width)) << c.rule << " at " << width;
+            EXPECT_EQ(reused.sizeHint(), plain.sizeHint()) << c.rule << ", pass " << pass;
+            EXPECT_EQ(reused.minimumSizeHint(), plain.minimumSizeHint()) << c.rule << ", pass " << pass;
         }
     }
 }
