@@ -5,6 +5,7 @@
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "ui/Guard.h"
+#include "ui/RowGridLayout.h"
 #include "ui/TimedSequence.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UITeamOrderRow.h"
@@ -14,7 +15,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -39,6 +44,11 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
                         &backBtn);
     column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
     contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", true);
+    m_rowsScroll = startingListPanel->findChild<QScrollArea*>(QStringLiteral("contentStartingRowsScroll"));
+    // A scroll or a taller or narrower view brings more rows into it.
+    Guard::Connect(m_rowsScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowRowsInView(); },
+                   "the starting list's scroll");
+    m_rowsScroll->viewport()->installEventFilter(this);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
     WrapCaption(teamOrderBtn);
@@ -88,14 +98,21 @@ void StartingListScene::RunScene() {
         extra->hide();
         extra->deleteLater();
     }
+    m_shownRows = std::min(m_shownRows, m_riderRows.size());
     for (size_t i = 0; i < riders; ++i) {
         if (i == m_riderRows.size()) {
             auto* row = new UIRiderRow(contentStartingRows);
+            QSizePolicy policy = row->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            row->setSizePolicy(policy);
+            row->hide();
             contentStartingRows->layout()->addWidget(row);
             m_riderRows.push_back(row);
         }
         m_riderRows[i]->Set(session.data.riders[i], session);
     }
+    // Shown or hidden while the screen is still hidden, which costs next to nothing.
+    ShowRows(RowsInView());
 
     // The team rows likewise, back in the session's order whatever the last draw made of it.
     // Those the field no longer needs are gone from the order at once, though deleted only at
@@ -166,6 +183,43 @@ void StartingListScene::ShuffleTeams() {
 }
 
 void StartingListScene::CompleteScene() { Scene::CompleteScene(); }
+
+size_t StartingListScene::RowsInView() const {
+    constexpr int MARGIN = 2;
+    if (m_riderRows.empty()) return 0;
+    const QWidget* viewport = m_rowsScroll->viewport();
+    // Before the list has shown at the window's size, the window bounds its view, and a grid not
+    // laid out yet may have its widest count of columns.
+    const bool laidOut = contentStartingRows->width() > 0 && viewport->height() > 0 && m_rowsScroll->isVisible();
+    const int view = laidOut ? viewport->height() : std::max(viewport->height(), window()->height());
+    const auto* grid = static_cast<const RowGridLayout*>(contentStartingRows->layout());
+    const int columns = laidOut ? grid->Columns(contentStartingRows->contentsRect().width()) : grid->Columns(window()->width());
+    // A row is never lower than its least height, so this counts rows enough for the view.
+    const int pitch = std::max(1, m_riderRows.front()->minimumHeight() + grid->Spacing());
+    const int top = m_rowsScroll->verticalScrollBar()->value();
+    const int lines = (top + view) / pitch + 1 + MARGIN;
+    return static_cast<size_t>(lines) * static_cast<size_t>(columns);
+}
+
+void StartingListScene::ShowRows(size_t upto) {
+    upto = std::min(upto, m_riderRows.size());
+    for (size_t i = upto; i < m_shownRows; ++i) m_riderRows[i]->hide();
+    for (size_t i = m_shownRows; i < upto; ++i) m_riderRows[i]->show();
+    m_shownRows = upto;
+}
+
+void StartingListScene::ShowRowsInView() {
+    const size_t inView = std::min(RowsInView(), m_riderRows.size());
+    if (inView <= m_shownRows || !isVisible()) return;
+    ShowRows(inView);
+    contentStartingRows->layout()->activate();
+}
+
+bool StartingListScene::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_rowsScroll->viewport() && event->type() == QEvent::Resize)
+        Guard::Run("the starting list", [this] { ShowRowsInView(); });
+    return Scene::eventFilter(watched, event);
+}
 
 void StartingListScene::MoveToTop(UITeamOrderRow* row) {
     auto* layout = static_cast<QBoxLayout*>(contentTeamOrder->layout());

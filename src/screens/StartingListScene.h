@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class SessionManager;
 class TimedSequence;
 class UIRiderRow;
@@ -53,12 +54,29 @@ public:
     void ShuffleTeams();
     void CompleteScene() override;
 
+    // The starting list shows the rows in view (and a few more) when the screen comes up, the
+    // others as they scroll into view; hidden, they keep their place. Every row holds its
+    // rider from RunScene on. How many rows from the top show now.
+    size_t ShownRows() const { return m_shownRows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MoveToTop(UITeamOrderRow* row);
     TimedSequence* m_draw = nullptr;
     // The starting list's rows in their order, one per rider of the last visit.
     std::vector<UIRiderRow*> m_riderRows;
+    // Rows [0, m_shownRows) of the starting list are shown, the rest hidden in their places:
+    // every showing and hiding of the screen walks each shown row and its children.
+    size_t m_shownRows = 0;
+    QScrollArea* m_rowsScroll = nullptr;
+    // How many rows from the top reach below the list's view, with a margin.
+    size_t RowsInView() const;
+    // Shows the rows up to `upto` and hides those past it (at most the list's length).
+    void ShowRows(size_t upto);
+    // The rows scrolled or grown into view shown and laid out now, before they are painted.
+    void ShowRowsInView();
     // The team order's rows, one per team of the last visit.
     std::vector<UITeamOrderRow*> m_teamRows;
 };

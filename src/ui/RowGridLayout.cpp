@@ -41,6 +41,21 @@ void RowGridLayout::setGeometry(const QRect& rect) {
     DoLayout(rect, true);
 }
 
+int RowGridLayout::ItemHeight(QLayoutItem* item, int width) {
+    const int h = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    return std::max(h, item->minimumSize().height());
+}
+
+namespace {
+
+// A row that keeps its place while hidden: its hints would be those of an unpolished widget.
+bool HoldsPlace(QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    return widget && widget->isHidden() && widget->sizePolicy().retainSizeWhenHidden();
+}
+
+}  // namespace
+
 int RowGridLayout::DoLayout(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int columns = Columns(area.width());
@@ -49,14 +64,24 @@ int RowGridLayout::DoLayout(const QRect& rect, bool apply) const {
     for (QLayoutItem* item : m_items)
         if (!item->isEmpty()) shown.append(item);
 
+    // The height of a place held: that of the first row shown, else the least a row may have.
+    int placeHeight = -1;
+    for (QLayoutItem* item : shown)
+        if (!HoldsPlace(item)) {
+            placeHeight = ItemHeight(item, columnWidth);
+            break;
+        }
+
     int y = area.top();
     for (qsizetype first = 0; first < shown.size(); first += columns) {
         const qsizetype last = std::min<qsizetype>(first + columns, shown.size());
         int rowHeight = 0;
         for (qsizetype i = first; i < last; ++i) {
             QLayoutItem* item = shown[i];
-            const int h = item->hasHeightForWidth() ? item->heightForWidth(columnWidth) : item->sizeHint().height();
-            rowHeight = std::max({rowHeight, h, item->minimumSize().height()});
+            const int h = !HoldsPlace(item) ? ItemHeight(item, columnWidth)
+                          : placeHeight >= 0 ? placeHeight
+                                             : item->widget()->minimumHeight();
+            rowHeight = std::max(rowHeight, h);
         }
         if (apply)
             for (qsizetype i = first; i < last; ++i)

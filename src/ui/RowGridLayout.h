@@ -7,6 +7,10 @@
 // landscape), filled row by row so that reading order stays list order. Every row of the grid
 // is as tall as its tallest item; the layout reports its height for a width, so a scroll area
 // scrolls over exactly the rows.
+//
+// A row hidden with its size kept (QSizePolicy::setRetainSizeWhenHidden) holds its place at the
+// height of the first row shown, without being asked for a size of its own (it may never have
+// been polished): a long list can show only the rows in view and still scroll over all of them.
 class RowGridLayout : public QLayout {
     Q_OBJECT
 public:
@@ -14,6 +18,8 @@ public:
     ~RowGridLayout() override;
 
     int Columns(int width) const;
+    // The room between rows and between columns.
+    int Spacing() const { return m_spacing; }
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -28,6 +34,8 @@ public:
 
 private:
     int DoLayout(const QRect& rect, bool apply) const;
+    // The height a shown item asks for at `width`.
+    static int ItemHeight(QLayoutItem* item, int width);
 
     QList<QLayoutItem*> m_items;
     int m_minColumnWidth;

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
@@ -171,4 +173,53 @@ TEST_F(StartingListTest, HidingTheScreenStopsADrawInProgress) {
     QTest::qWait(400);
     EXPECT_EQ(Order(), stopped);
     EXPECT_FALSE(scene.nextBtn->isVisible()) << "an interrupted draw leads nowhere";
+}
+
+// A long field shows the rows in view when the screen comes up, and each further row as it
+// scrolls into view, laid out in its place before it is painted; the list scrolls over every
+// rider from the start, and every row holds its rider.
+TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
+    sessions.CreateSession("test");
+    FillSession(*sessions.session, 30);
+    scene.resize(430, 700);
+    scene.RunScene();
+    QCoreApplication::processEvents();
+    auto* scroll = scene.findChild<QScrollArea*>(QStringLiteral("contentStartingRowsScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto rows = scene.contentStartingRows->findChildren<UIRiderRow*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(rows.size(), 60);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i]->riderName->text(), QStringLiteral("Rider %1").arg(10 * (i / 2) + 1 + i % 2)) << i;
+
+    const int pitch = rows[1]->y() - rows[0]->y();
+    const int inView = scroll->viewport()->height() / pitch + 1;
+    EXPECT_GE(scene.ShownRows(), static_cast<size_t>(inView)) << "the view is full";
+    EXPECT_LT(scene.ShownRows(), static_cast<size_t>(inView + 6)) << "only a small margin below it";
+    EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10) << "the list is as tall as all its rows";
+    const int maximum = scroll->verticalScrollBar()->maximum();
+
+    struct Case { const char* rule; int value; };
+    const Case cases[] = {{"a little down", pitch * 3 + pitch / 2}, {"half way", maximum / 2}, {"the end", maximum}};
+    for (const Case& c : cases) {
+        scroll->verticalScrollBar()->setValue(c.value);
+        // No event handled since the scroll: what the next paint shows is laid out already.
+        const int bottom = c.value + scroll->viewport()->height();
+        for (UIRiderRow* row : rows) {
+            if (row->y() >= bottom) break;
+            if (row->geometry().bottom() < c.value) continue;
+            ASSERT_TRUE(row->isVisible()) << c.rule << ": " << row->riderName->text().toStdString();
+        }
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), maximum) << c.rule << ": the scroll bar does not grow";
+    }
+    EXPECT_TRUE(rows.back()->isVisible());
+    EXPECT_EQ(rows.back()->geometry().bottom(), scene.contentStartingRows->height() - 1);
+
+    // The next visit, from the top, shows the rows in view again and no more.
+    scene.hide();
+    scroll->verticalScrollBar()->setValue(0);
+    scene.RunScene();
+    QCoreApplication::processEvents();
+    EXPECT_LT(scene.ShownRows(), static_cast<size_t>(inView + 6));
+    EXPECT_FALSE(rows.back()->isVisible());
+    EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10);
 }
