@@ -1,5 +1,6 @@
 #include "widgets/UIResultsTab.h"
 
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QVariant>
 
@@ -21,6 +22,12 @@ void ShowThemeLook(QPushButton* button, const char* role, bool checked) {
     Theme::SetRole(button, role);
     if (!button->isCheckable()) {
         button->setCheckable(true);
+        // A checkable button outside a group, once unchecked, looks for the checked one among
+        // every button under its parent: the whole panel, each row's included. A group of its
+        // own (not exclusive) answers at once.
+        auto* own = new QButtonGroup(button);
+        own->setExclusive(false);
+        own->addButton(button);
         // A tap does what the panel's wiring says: the checked state only ever shows the look.
         QObject::connect(button, &QAbstractButton::toggled, button, [button](bool on) {
             const bool look = button->property("lookChecked").toBool();

@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -310,6 +311,13 @@ TEST_F(ResultsScreens, ModeButtonsAndTabsShowTheirLookWhateverIsTapped) {
         EXPECT_EQ(ModeFill(overall), tap.overall) << tap.what;
         EXPECT_EQ(TabLine(time), tap.time) << tap.what;
         EXPECT_EQ(TabLine(team), tap.team) << tap.what;
+    }
+    // Unchecked, a checkable button outside a group looks through every button under its
+    // parent (the whole panel, rows included) for the checked one: each asks a group of its own.
+    for (QPushButton* button : {stage, overall, time, team}) {
+        ASSERT_NE(button->group(), nullptr) << button->objectName().toStdString();
+        EXPECT_FALSE(button->group()->exclusive()) << button->objectName().toStdString();
+        EXPECT_EQ(button->group()->buttons().size(), 1) << button->objectName().toStdString();
     }
 
     // A colour of the button's own, and the theme's again.
