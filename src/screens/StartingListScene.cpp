@@ -88,29 +88,19 @@ void StartingListScene::RunScene() {
     session.BuildDictionaries();
 
     teams.clear();
-    // The rows of an earlier visit are refilled: making a row costs far more than setting its
-    // texts. A smaller field takes the rows it no longer needs out at once.
-    const size_t riders = session.data.riders.size();
-    while (m_riderRows.size() > riders) {
+    // The rows of an earlier visit are refilled as they come into view: making a row costs far
+    // more than setting its texts. A smaller field takes the rows it no longer needs out at once.
+    m_session = ScreenSession::Manager(sessionManager, "StartingListScene").session;
+    m_rowCount = session.data.riders.size();
+    while (m_riderRows.size() > m_rowCount) {
         UIRiderRow* extra = m_riderRows.back();
         m_riderRows.pop_back();
         contentStartingRows->layout()->removeWidget(extra);
         extra->hide();
         extra->deleteLater();
     }
+    m_filledRows = 0;
     m_shownRows = std::min(m_shownRows, m_riderRows.size());
-    for (size_t i = 0; i < riders; ++i) {
-        if (i == m_riderRows.size()) {
-            auto* row = new UIRiderRow(contentStartingRows);
-            QSizePolicy policy = row->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            row->setSizePolicy(policy);
-            row->hide();
-            contentStartingRows->layout()->addWidget(row);
-            m_riderRows.push_back(row);
-        }
-        m_riderRows[i]->Set(session.data.riders[i], session);
-    }
     // Shown or hidden while the screen is still hidden, which costs next to nothing.
     ShowRows(RowsInView());
 
@@ -185,31 +175,49 @@ void StartingListScene::ShuffleTeams() {
 void StartingListScene::CompleteScene() { Scene::CompleteScene(); }
 
 size_t StartingListScene::RowsInView() const {
-    constexpr int MARGIN = 2;
-    if (m_riderRows.empty()) return 0;
+    constexpr int MARGIN = 1;
     const QWidget* viewport = m_rowsScroll->viewport();
-    // Before the list has shown at the window's size, the window bounds its view, and a grid not
-    // laid out yet may have its widest count of columns.
-    const bool laidOut = contentStartingRows->width() > 0 && viewport->height() > 0 && m_rowsScroll->isVisible();
+    // The view as the list last showed it holds while the window keeps its size; before that,
+    // the window bounds it, and a grid not laid out yet may have its widest count of columns.
+    if (m_rowsScroll->isVisible()) m_viewFor = window()->size();
+    const bool laidOut = contentStartingRows->width() > 0 && viewport->height() > 0 && m_viewFor == window()->size();
     const int view = laidOut ? viewport->height() : std::max(viewport->height(), window()->height());
     const auto* grid = static_cast<const RowGridLayout*>(contentStartingRows->layout());
     const int columns = laidOut ? grid->Columns(contentStartingRows->contentsRect().width()) : grid->Columns(window()->width());
     // A row is never lower than its least height, so this counts rows enough for the view.
-    const int pitch = std::max(1, m_riderRows.front()->minimumHeight() + grid->Spacing());
+    const int pitch = UIRiderRow::MINIMUM_HEIGHT + grid->Spacing();
     const int top = m_rowsScroll->verticalScrollBar()->value();
     const int lines = (top + view) / pitch + 1 + MARGIN;
     return static_cast<size_t>(lines) * static_cast<size_t>(columns);
 }
 
 void StartingListScene::ShowRows(size_t upto) {
-    upto = std::min(upto, m_riderRows.size());
+    upto = std::min(upto, m_rowCount);
     for (size_t i = upto; i < m_shownRows; ++i) m_riderRows[i]->hide();
-    for (size_t i = m_shownRows; i < upto; ++i) m_riderRows[i]->show();
-    m_shownRows = upto;
+    while (m_riderRows.size() < upto) {
+        auto* row = new UIRiderRow(contentStartingRows);
+        // Hidden, a row keeps its place: the list stays as long as the field.
+        QSizePolicy policy = row->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        row->setSizePolicy(policy);
+        row->hide();
+        contentStartingRows->layout()->addWidget(row);
+        m_riderRows.push_back(row);
+    }
+    const Session* session = m_session.get();
+    for (size_t i = m_filledRows; i < upto && session && i < session->data.riders.size(); ++i) {
+        m_riderRows[i]->Set(session->data.riders[i], *session);
+        m_filledRows = i + 1;
+    }
+    for (size_t i = m_shownRows; i < m_filledRows && i < upto; ++i) m_riderRows[i]->show();
+    m_shownRows = std::min(upto, m_filledRows);
+    // The riders whose rows are not made yet hold their places after the rows.
+    static_cast<RowGridLayout*>(contentStartingRows->layout())
+        ->SetPlacesHeld(static_cast<int>(m_rowCount - m_riderRows.size()), UIRiderRow::MINIMUM_HEIGHT);
 }
 
 void StartingListScene::ShowRowsInView() {
-    const size_t inView = std::min(RowsInView(), m_riderRows.size());
+    const size_t inView = std::min(RowsInView(), m_rowCount);
     if (inView <= m_shownRows || !isVisible()) return;
     ShowRows(inView);
     contentStartingRows->layout()->activate();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSize>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "screens/Scene.h"
@@ -8,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class Session;
 class SessionManager;
 class TimedSequence;
 class UIRiderRow;
@@ -55,8 +58,8 @@ public:
     void CompleteScene() override;
 
     // The starting list shows the rows in view (and a few more) when the screen comes up, the
-    // others as they scroll into view; hidden, they keep their place. Every row holds its
-    // rider from RunScene on. How many rows from the top show now.
+    // others as they scroll into view, each made and filled with its rider then; until then
+    // their places are kept. How many rows from the top show now.
     size_t ShownRows() const { return m_shownRows; }
 
 protected:
@@ -65,15 +68,23 @@ protected:
 private:
     void MoveToTop(UITeamOrderRow* row);
     TimedSequence* m_draw = nullptr;
-    // The starting list's rows in their order, one per rider of the last visit.
+    // The starting list's rows in their order, made as they first come into view; at most one
+    // per rider of this visit.
     std::vector<UIRiderRow*> m_riderRows;
-    // Rows [0, m_shownRows) of the starting list are shown, the rest hidden in their places:
-    // every showing and hiding of the screen walks each shown row and its children.
+    // This visit's game and its number of riders, whom rows [0, m_filledRows) show. Rows
+    // [0, m_shownRows) are shown, the others hidden in their places: every showing and hiding
+    // of the screen walks each shown row and its children (and each row made).
+    std::shared_ptr<Session> m_session;
+    size_t m_rowCount = 0;
+    size_t m_filledRows = 0;
     size_t m_shownRows = 0;
     QScrollArea* m_rowsScroll = nullptr;
     // How many rows from the top reach below the list's view, with a margin.
     size_t RowsInView() const;
-    // Shows the rows up to `upto` and hides those past it (at most the list's length).
+    // The window's size when the list last showed: its view's size holds while the window keeps it.
+    mutable QSize m_viewFor;
+    // Makes, fills and shows the rows up to `upto` and hides those past it (at most the list's
+    // length).
     void ShowRows(size_t upto);
     // The rows scrolled or grown into view shown and laid out now, before they are painted.
     void ShowRowsInView();

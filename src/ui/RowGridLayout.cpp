@@ -17,6 +17,14 @@ int RowGridLayout::Columns(int width) const {
     return std::clamp(fit, 1, m_maxColumns);
 }
 
+void RowGridLayout::SetPlacesHeld(int count, int height) {
+    count = std::max(0, count);
+    if (count == m_placesHeld && height == m_heldHeight) return;
+    m_placesHeld = count;
+    m_heldHeight = height;
+    invalidate();
+}
+
 void RowGridLayout::addItem(QLayoutItem* item) { m_items.append(item); }
 
 QLayoutItem* RowGridLayout::itemAt(int index) const { return m_items.value(index); }
@@ -71,25 +79,28 @@ int RowGridLayout::DoLayout(const QRect& rect, bool apply) const {
             placeHeight = ItemHeight(item, columnWidth);
             break;
         }
+    auto heldHeight = [&](QLayoutItem* item) {
+        if (placeHeight >= 0) return placeHeight;
+        return item ? std::max(m_heldHeight, item->widget()->minimumHeight()) : m_heldHeight;
+    };
 
+    const qsizetype cells = shown.size() + m_placesHeld;
     int y = area.top();
-    for (qsizetype first = 0; first < shown.size(); first += columns) {
-        const qsizetype last = std::min<qsizetype>(first + columns, shown.size());
+    for (qsizetype first = 0; first < cells; first += columns) {
+        const qsizetype last = std::min<qsizetype>(first + columns, cells);
         int rowHeight = 0;
         for (qsizetype i = first; i < last; ++i) {
-            QLayoutItem* item = shown[i];
-            const int h = !HoldsPlace(item) ? ItemHeight(item, columnWidth)
-                          : placeHeight >= 0 ? placeHeight
-                                             : item->widget()->minimumHeight();
+            QLayoutItem* item = i < shown.size() ? shown[i] : nullptr;
+            const int h = item && !HoldsPlace(item) ? ItemHeight(item, columnWidth) : heldHeight(item);
             rowHeight = std::max(rowHeight, h);
         }
         if (apply)
-            for (qsizetype i = first; i < last; ++i)
+            for (qsizetype i = first; i < std::min(last, shown.size()); ++i)
                 shown[i]->setGeometry(QRect(area.left() + static_cast<int>(i - first) * (columnWidth + m_spacing), y,
                                             columnWidth, rowHeight));
         y += rowHeight + m_spacing;
     }
-    if (!shown.isEmpty()) y -= m_spacing;
+    if (cells > 0) y -= m_spacing;
     const QMargins m = contentsMargins();
     return y - area.top() + m.top() + m.bottom();
 }

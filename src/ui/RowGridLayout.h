@@ -11,6 +11,7 @@
 // A row hidden with its size kept (QSizePolicy::setRetainSizeWhenHidden) holds its place at the
 // height of the first row shown, without being asked for a size of its own (it may never have
 // been polished): a long list can show only the rows in view and still scroll over all of them.
+// Rows not made yet can hold places after the items the same way (SetPlacesHeld).
 class RowGridLayout : public QLayout {
     Q_OBJECT
 public:
@@ -20,6 +21,9 @@ public:
     int Columns(int width) const;
     // The room between rows and between columns.
     int Spacing() const { return m_spacing; }
+    // `count` places after the items for rows not made yet, each as high as the first row shown
+    // (`height` while none shows).
+    void SetPlacesHeld(int count, int height);
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -41,4 +45,6 @@ private:
     int m_minColumnWidth;
     int m_maxColumns;
     int m_spacing;
+    int m_placesHeld = 0;
+    int m_heldHeight = 0;
 };

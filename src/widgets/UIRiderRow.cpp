@@ -14,7 +14,7 @@
 
 UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("UIRiderRow"));
-    setMinimumHeight(60);
+    setMinimumHeight(MINIMUM_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_StyledBackground, true);
 

@@ -26,6 +26,9 @@ class UIRiderRow : public QFrame {
 public:
     explicit UIRiderRow(QWidget* parent = nullptr);
 
+    // The least height of a row: lists size their views by it.
+    static constexpr int MINIMUM_HEIGHT = 60;
+
     TintedLabel* riderNO = nullptr;  // in the colour that reads on the team colour
     QLabel* riderName = nullptr;
     QLabel* teamName = nullptr;

@@ -175,9 +175,9 @@ TEST_F(StartingListTest, HidingTheScreenStopsADrawInProgress) {
     EXPECT_FALSE(scene.nextBtn->isVisible()) << "an interrupted draw leads nowhere";
 }
 
-// A long field shows the rows in view when the screen comes up, and each further row as it
-// scrolls into view, laid out in its place before it is painted; the list scrolls over every
-// rider from the start, and every row holds its rider.
+// A long field makes and shows the rows in view when the screen comes up, and each further row
+// as it scrolls into view, filled and laid out in its place before it is painted; the list
+// scrolls over every rider from the start.
 TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
     sessions.CreateSession("test");
     FillSession(*sessions.session, 30);
@@ -186,16 +186,14 @@ TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
     QCoreApplication::processEvents();
     auto* scroll = scene.findChild<QScrollArea*>(QStringLiteral("contentStartingRowsScroll"));
     ASSERT_NE(scroll, nullptr);
-    const auto rows = scene.contentStartingRows->findChildren<UIRiderRow*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(rows.size(), 60);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        ASSERT_EQ(rows[i]->riderName->text(), QStringLiteral("Rider %1").arg(10 * (i / 2) + 1 + i % 2)) << i;
-
-    const int pitch = rows[1]->y() - rows[0]->y();
+    auto rows = [this] { return scene.contentStartingRows->findChildren<UIRiderRow*>(Qt::FindDirectChildrenOnly); };
+    ASSERT_GE(rows().size(), 2);
+    const int pitch = rows()[1]->y() - rows()[0]->y();
     const int inView = scroll->viewport()->height() / pitch + 1;
     EXPECT_GE(scene.ShownRows(), static_cast<size_t>(inView)) << "the view is full";
     EXPECT_LT(scene.ShownRows(), static_cast<size_t>(inView + 6)) << "only a small margin below it";
-    EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10) << "the list is as tall as all its rows";
+    EXPECT_EQ(static_cast<size_t>(rows().size()), scene.ShownRows()) << "no row made before it is needed";
+    EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10) << "the list is as tall as all its riders";
     const int maximum = scroll->verticalScrollBar()->maximum();
 
     struct Case { const char* rule; int value; };
@@ -204,22 +202,33 @@ TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
         scroll->verticalScrollBar()->setValue(c.value);
         // No event handled since the scroll: what the next paint shows is laid out already.
         const int bottom = c.value + scroll->viewport()->height();
-        for (UIRiderRow* row : rows) {
-            if (row->y() >= bottom) break;
-            if (row->geometry().bottom() < c.value) continue;
-            ASSERT_TRUE(row->isVisible()) << c.rule << ": " << row->riderName->text().toStdString();
+        int inSight = 0;
+        for (int i = 0; i < 60; ++i) {
+            const int top = i * pitch;
+            if (top >= bottom || top + pitch - 10 <= c.value) continue;
+            ++inSight;
+            ASSERT_LT(i, rows().size()) << c.rule << ": row " << i << " is made";
+            UIRiderRow* row = rows()[i];
+            ASSERT_TRUE(row->isVisible()) << c.rule << ": row " << i;
+            EXPECT_EQ(row->y(), top) << c.rule << ": row " << i << " in its place";
+            EXPECT_EQ(row->riderName->text(), QStringLiteral("Rider %1").arg(10 * (i / 2) + 1 + i % 2)) << c.rule;
         }
+        EXPECT_GE(inSight, inView - 1) << c.rule;
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), maximum) << c.rule << ": the scroll bar does not grow";
     }
-    EXPECT_TRUE(rows.back()->isVisible());
-    EXPECT_EQ(rows.back()->geometry().bottom(), scene.contentStartingRows->height() - 1);
+    ASSERT_EQ(rows().size(), 60);
+    EXPECT_TRUE(rows().back()->isVisible());
+    EXPECT_EQ(rows().back()->geometry().bottom(), scene.contentStartingRows->height() - 1);
 
-    // The next visit, from the top, shows the rows in view again and no more.
+    // The next visit, from the top, shows the rows in view again and no more, with this visit's
+    // riders.
     scene.hide();
+    sessions.session->data.riders[1].name = "Renamed";
     scroll->verticalScrollBar()->setValue(0);
     scene.RunScene();
     QCoreApplication::processEvents();
     EXPECT_LT(scene.ShownRows(), static_cast<size_t>(inView + 6));
-    EXPECT_FALSE(rows.back()->isVisible());
+    EXPECT_FALSE(rows().back()->isVisible());
+    EXPECT_EQ(rows()[1]->riderName->text(), QStringLiteral("Renamed"));
     EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10);
 }

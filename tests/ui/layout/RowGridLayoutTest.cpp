@@ -67,3 +67,18 @@ TEST(RowGridLayout, APlaceHeldTakesTheHeightOfTheRowsShownAndTheRowShowsInIt) {
     EXPECT_EQ(grid.rows[3]->geometry(), QRect(0, 180, 300, 50));
     EXPECT_EQ(grid.layout->heightForWidth(300), 4 * 50 + 3 * 10) << "showing the rows changes no height";
 }
+
+TEST(RowGridLayout, PlacesHeldForRowsNotMadeYetFollowTheRows) {
+    struct Case { const char* rule; int rows; int held; int width; int height; };
+    const Case cases[] = {
+        {"3 rows and 4 places, one column: at the rows' height", 3, 4, 300, 7 * 50 + 6 * 10},
+        {"3 rows and 4 places, two columns: the places fill the line begun", 3, 4, 500, 4 * 50 + 3 * 10},
+        {"no row yet: at the height given", 0, 3, 300, 3 * 70 + 2 * 10},
+        {"no place held", 3, 0, 300, 3 * 50 + 2 * 10},
+    };
+    for (const Case& c : cases) {
+        Grid grid(c.rows, c.width);
+        grid.layout->SetPlacesHeld(c.held, 70);
+        EXPECT_EQ(grid.layout->heightForWidth(c.width), c.height) << c.rule;
+    }
+}
