@@ -57,6 +57,9 @@ UIRiderRow* NewRiderPart(QFrame* row) {
     riderRow->layout()->setContentsMargins(4, 4, 6, 4);
     riderRow->layout()->setSpacing(10);
     riderRow->setProperty("role", QStringLiteral("inRow"));
+    // The number fills its badge, which has a fixed size: fixed as well, a new number asks
+    // nothing of the badge's layout (a refill writes a number into every row).
+    riderRow->riderNO->setFixedSize(riderRow->teamColor->size());
     return riderRow;
 }
 

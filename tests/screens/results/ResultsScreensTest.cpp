@@ -423,6 +423,27 @@ TEST_F(ResultsScreens, SwitchingBetweenStageAndGeneralStartsTheTablesAtTheTop) {
     }
 }
 
+// A results row's number fills its team badge, whichever numbers it showed before: in the
+// rider tables' rows, on both sides of a switch, as in a starting list.
+TEST_F(ResultsScreens, ARowsNumberFillsItsBadgeWhateverItShowed) {
+    PlayFirstStage(session());
+    ResultsFolded panel(context, &window);
+    window.show();
+    panel.show();
+    for (const bool toOverall : {false, true, false}) {
+        panel.Switch(toOverall);
+        QApplication::processEvents();
+        int rows = 0;
+        for (UIRiderRow* row : panel.findChildren<UIRiderRow*>()) {
+            if (!row->isVisible()) continue;
+            ++rows;
+            EXPECT_EQ(row->riderNO->geometry(), row->teamColor->rect())
+                << "rider " << row->riderNO->text().toStdString() << (toOverall ? ", general" : ", stage");
+        }
+        EXPECT_GT(rows, 0);
+    }
+}
+
 TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     PlayFirstStage(session());
     CSVResultsExporter exporter("pelorama-results.csv");
