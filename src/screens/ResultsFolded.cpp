@@ -566,32 +566,44 @@ void ResultsFolded::Switch(bool toOverall) {
     overallBtn->UpdateColor();
 }
 
+void ResultsFolded::FillForShowing() {
+    Guard::Run("the results panel", [this] { OnShown(); });
+    m_filledForShowing = true;
+}
+
 void ResultsFolded::setVisible(bool visible) {
     // Shown by itself (a screen opening the panel): the tables are filled while still hidden,
-    // so that showing lays them out once. Shown with its screen, the show handler fills them.
+    // so that showing lays them out once. Shown with its screen, the show handler fills them
+    // (unless the screen had them filled before it showed).
     const bool showsNow = visible && !isVisible() && (isWindow() || (parentWidget() && parentWidget()->isVisible()));
-    if (showsNow) {
-        Guard::Run("the results panel", [this] { OnShown(); });
-        m_filledForShowing = true;
-    }
+    if (showsNow) FillForShowing();
     QWidget::setVisible(visible);
-    m_filledForShowing = false;
+    if (showsNow) m_filledForShowing = false;
 }
 
 void ResultsFolded::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window coming back from the task bar is no new showing.
-    if (event->spontaneous() || m_filledForShowing) return;
+    if (event->spontaneous()) return;
+    if (m_filledForShowing) {
+        m_filledForShowing = false;
+        return;
+    }
     Guard::Run("the results panel", [this] { OnShown(); });
 }
 
 void ResultsFolded::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;
+    m_filledForShowing = false;
     disconnect(m_tabListener);
     // Rows nobody sees are not filled: a closed panel would otherwise keep filling a long field's
     // tables, a batch every frame, under the screen in front. Showing it again reads them anew.
     if (m_fillTimer) m_fillTimer->stop();
+    // Closed (not only hidden with its screen): the rows past each table's view go. Hidden, they
+    // would still cost every hiding of the screen; opened again, the panel shows only the views
+    // at once and makes the rest in its batches.
+    if (isHidden()) KeepOnlyViews();
 }
 
 void ResultsFolded::OnShown() {
@@ -647,13 +659,7 @@ void ResultsFolded::ReadTable(const ResultsData& data) {
     fill.shown = std::min(fill.shown, length);
     // Rows past the field's size serve no table of this game (an earlier, larger one made
     // them): they go, since every hiding of the screen walks each row, hidden or not.
-    const size_t field = std::max(length, ScreenSession::Current(sessionManager, "ResultsFolded").data.riders.size());
-    while (pool.size() > field) {
-        QWidget* extra = pool.back();
-        pool.pop_back();
-        data.contentRows->layout()->removeWidget(extra);
-        extra->deleteLater();
-    }
+    DropRowsPast(data, std::max(length, ScreenSession::Current(sessionManager, "ResultsFolded").data.riders.size()));
     if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
     if (length > 0 && pool.empty()) FillRow(data, 0);
     // The list is as tall as all its rows from the start: the scroll bar does not grow while
@@ -763,6 +769,25 @@ size_t ResultsFolded::RowsInView(const ResultsData& data) const {
     const int pitch = std::max(1, pool.front()->minimumHeight() + data.contentRows->layout()->spacing());
     const int top = scroll ? scroll->verticalScrollBar()->value() : 0;
     return static_cast<size_t>((top + view) / pitch) + 1 + MARGIN;
+}
+
+void ResultsFolded::DropRowsPast(const ResultsData& data, size_t keep) {
+    std::vector<QWidget*>& pool = m_rows[data.type];
+    while (pool.size() > keep) {
+        QWidget* extra = pool.back();
+        pool.pop_back();
+        data.contentRows->layout()->removeWidget(extra);
+        extra->deleteLater();
+    }
+    Fill& fill = m_fill[data.type];
+    fill.filled = std::min(fill.filled, pool.size());
+    fill.shown = std::min(fill.shown, pool.size());
+}
+
+void ResultsFolded::KeepOnlyViews() {
+    if (!initiated) return;
+    // The first row stays: it gives a table read while closed its rows' height.
+    for (const ResultsData& data : resultsData) DropRowsPast(data, std::max<size_t>(1, RowsInView(data)));
 }
 
 void ResultsFolded::TrimForShowing(const ResultsData& data) {

@@ -109,6 +109,9 @@ public:
 
     // Showing the panel by itself fills its tables before it shows.
     void setVisible(bool visible) override;
+    // For a screen about to show the panel with it: the tables are filled now, while hidden, so
+    // that the screen's showing lays them out once (the panel's own showing then fills nothing).
+    void FillForShowing();
 
     // A tap fills and shows the rows in view (and a few more) at once, the rest of each table
     // on the next turns of the event loop, or as they scroll into view. True once every row of
@@ -164,6 +167,10 @@ private:
     mutable QSize m_viewFor;
     // A page about to show shows only the rows in view; the rest follow in batches.
     void TrimForShowing(const ResultsData& data);
+    // Lets go of the table's rows from `keep` on.
+    void DropRowsPast(const ResultsData& data, size_t keep);
+    // Each table keeps only the rows of its view (the panel closed).
+    void KeepOnlyViews();
     // One batch of the rows still to fill, the shown table first; schedules the next.
     void FillBatch();
     void ScheduleFill();
@@ -189,7 +196,7 @@ private:
     // Each table's rows, in their order in its container; those past the table's length hidden.
     std::map<Type, std::vector<QWidget*>> m_rows;
     QMetaObject::Connection m_tabListener;
-    // Set while the panel shows itself with its tables already filled.
+    // Set from a filling for the coming showing until that showing (or a hiding).
     bool m_filledForShowing = false;
 
     // A low panel (a small phone) has less air around its parts; on its side as well the mode

@@ -614,10 +614,13 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
     EXPECT_EQ(firstView.front(), "1|100");
     EXPECT_EQ(scroll->widget()->height(), content->minimumHeight()) << "the list is as tall as all its rows at once";
 
-    // Closed before the rest is filled, the panel fills no more rows under the screen in front;
-    // shown again, it goes on.
+    // Closed before the rest is filled, the panel fills no more rows under the screen in front
+    // (and keeps no more than its view); shown again, it goes on.
     panel.hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const size_t whenClosed = shownNow();
+    EXPECT_GT(whenClosed, 0U);
+    EXPECT_LT(whenClosed, riders / 2);
     QTest::qWait(200);
     EXPECT_EQ(shownNow(), whenClosed) << "a closed panel fills nothing";
     EXPECT_FALSE(panel.Filled());
