@@ -161,19 +161,22 @@ void EndScene::RunScene() {
     nextStagePanel->hide();
     startingListPanel->hide();
     const Session& session = CurrentSession();
+    // The results are filled before the screen shows, so that showing lays them out once.
     if (static_cast<int>(session.data.stageChain->stageRun.size()) - 1 <= 0) {
         resultsPanel->hide();
         finalResults->SetTitle(QStringLiteral("Final results"));
+        finalResults->FillForShowing();
+        // The race is over: its final results open on the general standings, not on the last
+        // stage's table.
+        finalResults->Switch(true);
         finalResultsPanel->show();
     } else {
         finalResultsPanel->hide();
         stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(Standings::StageProgress(session).stageNumber));
+        stageResults->FillForShowing();
         resultsPanel->show();
     }
     Scene::RunScene();
-    // The race is over: its final results open on the general standings, not on the last
-    // stage's table (the panel's showing has just started it on the stage).
-    if (finalResultsPanel->isVisible()) finalResults->Switch(true);
 }
 
 void EndScene::NextStage() {
