@@ -45,10 +45,11 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
     column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
     contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", true);
     m_rowsScroll = startingListPanel->findChild<QScrollArea*>(QStringLiteral("contentStartingRowsScroll"));
-    // A scroll or a taller or narrower view brings more rows into it.
+    // A scroll or a taller or wider view brings more rows into it.
     Guard::Connect(m_rowsScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowRowsInView(); },
                    "the starting list's scroll");
     m_rowsScroll->viewport()->installEventFilter(this);
+    contentStartingRows->installEventFilter(this);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
     WrapCaption(teamOrderBtn);
@@ -224,7 +225,8 @@ void StartingListScene::ShowRowsInView() {
 }
 
 bool StartingListScene::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_rowsScroll->viewport() && event->type() == QEvent::Resize)
+    // The list's width sets its columns: a wider one shows two rows a line.
+    if ((watched == m_rowsScroll->viewport() || watched == contentStartingRows) && event->type() == QEvent::Resize)
         Guard::Run("the starting list", [this] { ShowRowsInView(); });
     return Scene::eventFilter(watched, event);
 }

@@ -221,7 +221,7 @@ TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
     EXPECT_EQ(rows().back()->geometry().bottom(), scene.contentStartingRows->height() - 1);
 
     // The next visit, from the top, shows the rows in view again and no more, with this visit's
-    // riders.
+    // riders; a wider window then takes two rows a line, and shows each row in its view.
     scene.hide();
     sessions.session->data.riders[1].name = "Renamed";
     scroll->verticalScrollBar()->setValue(0);
@@ -231,4 +231,12 @@ TEST_F(StartingListTest, ALongListShowsTheRowsInViewAndTheRestAsTheyScrollIn) {
     EXPECT_FALSE(rows().back()->isVisible());
     EXPECT_EQ(rows()[1]->riderName->text(), QStringLiteral("Renamed"));
     EXPECT_EQ(scene.contentStartingRows->height(), 60 * pitch - 10);
+
+    scene.resize(1100, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rows()[1]->y(), rows()[0]->y()) << "two columns";
+    EXPECT_EQ(scene.contentStartingRows->height(), 30 * pitch - 10);
+    const int bottom = scroll->verticalScrollBar()->value() + scroll->viewport()->height();
+    for (int i = 0; i < 60 && (i / 2) * pitch < bottom; ++i)
+        EXPECT_TRUE(rows()[i]->isVisible()) << "wide: row " << i;
 }
