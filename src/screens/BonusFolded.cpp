@@ -135,6 +135,7 @@ void BonusFolded::BuildLayout() {
     auto* stack = new QGridLayout(ridersArea);
     stack->setContentsMargins(0, 0, 0, 0);
     m_ridersArea = RiderPicking::RiderGrid(ridersArea, &contentRiders);
+    m_riderButtons.Watch(m_ridersArea);
     stack->addWidget(m_ridersArea, 0, 0);
 
     block = new QWidget(ridersArea);
@@ -231,6 +232,7 @@ void BonusFolded::Load() {
     UpdateUI();
     loaded = true;
     hide();
+    m_riderButtons.HideOutOfView();
 }
 
 bool BonusFolded::HasRiderSlots() const {
@@ -354,4 +356,6 @@ void BonusFolded::hideEvent(QHideEvent* event) {
     ClearSelectedRiders();
     BonusSelected(Session::BonusResults{}, nullptr);
     UpdateUI();
+    // The next opening shows the riders in view; those scrolled to since wait hidden again.
+    m_riderButtons.HideOutOfView();
 }

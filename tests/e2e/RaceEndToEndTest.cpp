@@ -95,13 +95,15 @@ protected:
     // --- Race-day taps ---
     static UIRider* RiderButton(QWidget* contentRiders, int number) {
         for (UIRider* r : contentRiders->findChildren<UIRider*>(Qt::FindDirectChildrenOnly))
-            if (!r->isHidden() && r->rider.number == number) return r;
+            if (RiderPicking::Offered(r) && r->rider.number == number) return r;
         return nullptr;
     }
     void TapRiders(QWidget* contentRiders, const std::vector<int>& numbers) {
         for (int n : numbers) {
             UIRider* button = RiderButton(contentRiders, n);
             ASSERT_NE(button, nullptr) << "rider " << n << " has a button";
+            // As a player: scrolled to first.
+            RiderPicking::BringIntoView(button);
             Tap(button);
         }
     }

@@ -1,4 +1,6 @@
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <map>
 
 #include "TimerFixture.h"
@@ -237,6 +239,65 @@ TEST_F(BonusFoldedTest, WithoutDisableAfterRunTheTimerButtonStaysActiveUntilTheN
     EXPECT_TRUE(timer->sprintBtn->isEnabled());
     panel->Load();
     EXPECT_FALSE(timer->sprintBtn->isEnabled());
+}
+
+// With a field longer than the grid's view, an opening shows only the riders in view; the
+// others hold their places hidden (the grid scrolls over every rider) and show as they scroll
+// into view; a rider scrolled to is picked as any other.
+TEST_F(BonusFoldedTest, OpensShowingTheRidersInViewAndTheOthersAsTheyScrollIntoIt) {
+    manager->CreateSession("24-12-26_LF");
+    Session& large = session();
+    for (int t = 0; t < 12; ++t) {
+        const std::string id = std::to_string(t + 1);
+        SharedList<Rider> riders;
+        for (int i = 0; i < 4; ++i) riders.push_back(Rider{id, "Rider " + std::to_string(10 * t + i + 1), 10 * t + i + 1});
+        Team team("Team " + id, SharedList<float>{0.2f + 0.05f * t, 0.4f, 0.6f, 1.0f}, riders, id);
+        large.data.teams.push_back(team);
+        for (const Rider& rider : riders) large.data.riders.push_back(rider);
+    }
+    large.data.stageChain = std::make_shared<StageChain>();
+    large.data.stageChain->AddStage(FirstStage());
+    large.data.stageChain->AddStage(SecondStage());
+    large.BuildDictionaries();
+    sequencer->StartScene(SceneManager::MENU);
+    sequencer->StartScene(SceneManager::GAME_TIMER);
+    Settle();
+
+    BonusFolded* panel = Mountain();
+    auto* area = panel->findChild<QScrollArea*>(QStringLiteral("contentRidersScroll"));
+    ASSERT_NE(area, nullptr);
+    // Each button reaching into the view is shown (on opening: only those), and each has its
+    // place in the grid. Scrolled away, a button stays shown until the panel closes.
+    auto expectShownInView = [&](const char* when, bool onOpening = false) {
+        const int top = area->verticalScrollBar()->value();
+        const QRect view(0, top, panel->contentRiders->width(), area->viewport()->height());
+        int hidden = 0;
+        for (UIRider* ui : Riders(panel->contentRiders)) {
+            const bool inView = ui->geometry().intersects(view);
+            if (inView || onOpening) EXPECT_EQ(ui->isVisible(), inView) << when << ", rider " << ui->rider.number;
+            EXPECT_TRUE(panel->contentRiders->rect().contains(ui->geometry())) << when << ", rider " << ui->rider.number;
+            hidden += ui->isHidden() ? 1 : 0;
+        }
+        return hidden;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        Click(timer, "mountainBtn");
+        ASSERT_EQ(Riders(panel->contentRiders).size(), 48u) << "every rider has a button";
+        if (opening > 0) EXPECT_GT(expectShownInView("opened again", true), 0) << "the field is longer than the view";
+        Click(panel, "closeBtn");
+    }
+    Click(timer, "mountainBtn");
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the grid scrolls over every rider";
+    bar->setValue(bar->maximum());
+    expectShownInView("scrolled down");
+    TapRiders(panel->contentRiders, {114});
+    EXPECT_EQ(Selected(panel), (std::vector<int>{114}));
+    EXPECT_EQ(Positions(panel), (std::vector<std::string>{"114", "", "", ""}));
+    bar->setValue(0);
+    expectShownInView("scrolled back");
+    TapRiders(panel->contentRiders, {1});
+    EXPECT_EQ(Selected(panel), (std::vector<int>{114, 1}));
 }
 
 TEST_F(BonusFoldedTest, RidersOutOfTheRaceGetNoButton) {

@@ -154,7 +154,7 @@ protected:
     static std::vector<UIRider*> Riders(QWidget* contentRiders) {
         std::vector<UIRider*> riders;
         for (UIRider* r : contentRiders->findChildren<UIRider*>(Qt::FindDirectChildrenOnly))
-            if (!r->isHidden()) riders.push_back(r);
+            if (RiderPicking::Offered(r)) riders.push_back(r);
         return riders;
     }
     static UIRider* RiderButton(QWidget* contentRiders, int number) {
@@ -166,6 +166,9 @@ protected:
         for (int n : numbers) {
             UIRider* button = RiderButton(contentRiders, n);
             ASSERT_NE(button, nullptr) << "rider " << n;
+            // As a player: scrolled to first.
+            RiderPicking::BringIntoView(button);
+            ASSERT_TRUE(button->isVisible()) << "rider " << n;
             QTest::mouseClick(button, Qt::LeftButton);
         }
         Settle();
