@@ -205,7 +205,7 @@ void StartingListScene::ShowRows(size_t upto) {
         contentStartingRows->layout()->addWidget(row);
         m_riderRows.push_back(row);
     }
-    const Session* session = m_session.get();
+    const std::shared_ptr<Session> session = m_session.lock();
     for (size_t i = m_filledRows; i < upto && session && i < session->data.riders.size(); ++i) {
         m_riderRows[i]->Set(session->data.riders[i], *session);
         m_filledRows = i + 1;

@@ -71,10 +71,11 @@ private:
     // The starting list's rows in their order, made as they first come into view; at most one
     // per rider of this visit.
     std::vector<UIRiderRow*> m_riderRows;
-    // This visit's game and its number of riders, whom rows [0, m_filledRows) show. Rows
-    // [0, m_shownRows) are shown, the others hidden in their places: every showing and hiding
-    // of the screen walks each shown row and its children (and each row made).
-    std::shared_ptr<Session> m_session;
+    // This visit's game (not kept alive by the list) and its number of riders, whom rows
+    // [0, m_filledRows) show. Rows [0, m_shownRows) are shown, the others hidden in their places:
+    // every showing and hiding of the screen walks each shown row and its children (and each
+    // row made).
+    std::weak_ptr<Session> m_session;
     size_t m_rowCount = 0;
     size_t m_filledRows = 0;
     size_t m_shownRows = 0;
