@@ -76,6 +76,9 @@ void RiderButtons::Watch(QScrollArea* area) {
         ShowInView();
     });
     area->viewport()->installEventFilter(m_watch.get());
+    // The grid laid out anew (more columns on a wider view, a field of another size) moves
+    // its buttons: its own resize comes after its layout placed them.
+    if (area->widget()) area->widget()->installEventFilter(m_watch.get());
     QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, m_watch.get(), [this] { ShowInView(); });
 }
 

@@ -298,6 +298,22 @@ TEST_F(BonusFoldedTest, OpensShowingTheRidersInViewAndTheOthersAsTheyScrollIntoI
     expectShownInView("scrolled back");
     TapRiders(panel->contentRiders, {1});
     EXPECT_EQ(Selected(panel), (std::vector<int>{114, 1}));
+
+    // Turned while open: the grid takes other columns, and the riders that come into view show.
+    auto turn = [&](int width, int height) {
+        window->resize(width, height);
+        timer->resize(window->size());
+        Settle();
+    };
+    Click(panel, "closeBtn");
+    turn(HEIGHT, WIDTH);
+    for (int opening = 0; opening < 2; ++opening) {
+        Click(timer, "mountainBtn");
+        if (opening == 0) Click(panel, "closeBtn");
+    }
+    expectShownInView("opened on its side", true);
+    turn(WIDTH, HEIGHT);
+    expectShownInView("turned upright");
 }
 
 TEST_F(BonusFoldedTest, RidersOutOfTheRaceGetNoButton) {
