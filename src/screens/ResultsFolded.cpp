@@ -751,7 +751,8 @@ void ResultsFolded::FillUpTo(const ResultsData& data, size_t upto) {
 }
 
 size_t ResultsFolded::RowsInView(const ResultsData& data) const {
-    constexpr size_t MARGIN = 2;
+    // One row of margin: a scroll fills the rows it brings into view before they show.
+    constexpr size_t MARGIN = 1;
     const auto rows = m_rows.find(data.type);
     if (rows == m_rows.end() || rows->second.empty()) return MARGIN;
     const std::vector<QWidget*>& pool = rows->second;
@@ -785,9 +786,12 @@ void ResultsFolded::DropRowsPast(const ResultsData& data, size_t keep) {
 }
 
 void ResultsFolded::KeepOnlyViews() {
-    if (!initiated) return;
-    // The first row stays: it gives a table read while closed its rows' height.
-    for (const ResultsData& data : resultsData) DropRowsPast(data, std::max<size_t>(1, RowsInView(data)));
+    if (!initiated || tabs.empty()) return;
+    // The table the next opening shows first keeps its view; each other table keeps its first
+    // row, which gives it its rows' height when it is read.
+    const auto first = static_cast<Type>(tabs.front()->type);
+    for (const ResultsData& data : resultsData)
+        DropRowsPast(data, data.type == first ? std::max<size_t>(1, RowsInView(data)) : 1);
 }
 
 void ResultsFolded::TrimForShowing(const ResultsData& data) {
@@ -825,8 +829,10 @@ void ResultsFolded::ScheduleFill() {
 void ResultsFolded::FillBatch() {
     // Hidden since the batch was asked for: the next showing schedules it again.
     if (!isVisible()) return;
-    // Small enough to leave a frame short on a phone.
+    // Small enough to leave a frame short on a phone. A row still to be made (its widgets, their
+    // style) costs about fifteen refilled ones: a batch makes only a few.
     constexpr size_t BATCH = 12;
+    constexpr size_t MADE = 3;
     const ResultsData* next = nullptr;
     for (const ResultsData& data : resultsData) {
         const Fill& fill = m_fill[data.type];
@@ -836,10 +842,12 @@ void ResultsFolded::FillBatch() {
     if (next) {
         // Reading a table is its batch.
         const Fill& fill = m_fill[next->type];
-        if (!fill.read)
+        if (!fill.read) {
             ReadTable(*next);
-        else
-            FillUpTo(*next, std::min(fill.filled, fill.shown) + BATCH);
+        } else {
+            const size_t from = std::min(fill.filled, fill.shown);
+            FillUpTo(*next, std::min(from + BATCH, std::max(from, m_rows[next->type].size()) + MADE));
+        }
     }
     ScheduleFill();
 }

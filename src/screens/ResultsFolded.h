@@ -113,7 +113,7 @@ public:
     // that the screen's showing lays them out once (the panel's own showing then fills nothing).
     void FillForShowing();
 
-    // A tap fills and shows the rows in view (and a few more) at once, the rest of each table
+    // A tap fills and shows the rows in view (and one more) at once, the rest of each table
     // on the next turns of the event loop, or as they scroll into view. True once every row of
     // every table shows what the tables hold now.
     bool Filled() const;
@@ -169,7 +169,8 @@ private:
     void TrimForShowing(const ResultsData& data);
     // Lets go of the table's rows from `keep` on.
     void DropRowsPast(const ResultsData& data, size_t keep);
-    // Each table keeps only the rows of its view (the panel closed).
+    // The panel closed: the table it opens on keeps only the rows of its view, the others their
+    // first row.
     void KeepOnlyViews();
     // One batch of the rows still to fill, the shown table first; schedules the next.
     void FillBatch();

@@ -653,6 +653,26 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(Screenshot(&panel, "results-long-table-end.png"));
 
+    // Closed, the panel keeps only the rows of each table's view (hidden, the others would still
+    // cost every hiding of the screen); opened again, it shows that view at once and makes the
+    // rest after.
+    scroll->verticalScrollBar()->setValue(0);
+    panel.hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const ResultsFolded::ResultsData& data : panel.resultsData)
+        EXPECT_LT(data.contentRows->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
+                  static_cast<qsizetype>(riders / 2))
+            << "table " << static_cast<int>(data.type);
+    EXPECT_GE(content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
+              static_cast<qsizetype>(firstView.size()))
+        << "the view's rows stay for the next opening";
+    panel.show();
+    content->layout()->activate();
+    EXPECT_EQ(inView(), firstView);
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
+    EXPECT_EQ(Rows(content).size(), riders);
+    EXPECT_EQ(shownNow(), riders);
+
     // A smaller game shown afterwards keeps no rows past its field (each would still cost every
     // hiding of the screen), and its tables read as they should.
     panel.hide();
