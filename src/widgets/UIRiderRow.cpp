@@ -22,13 +22,6 @@ UIRiderRow::UIRiderRow(QWidget* parent) : QFrame(parent) {
     row->setContentsMargins(10, 6, 12, 6);
     row->setSpacing(12);
 
-    startingPos = new QLabel(this);
-    startingPos->setObjectName(QStringLiteral("startingPos"));
-    startingPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    startingPos->setFixedWidth(34);
-    startingPos->hide();
-    row->addWidget(startingPos);
-
     teamColor = new ColorImage(this, 9);
     teamColor->setObjectName(QStringLiteral("teamColor"));
     teamColor->setFixedSize(52, 44);
@@ -70,6 +63,15 @@ void UIRiderRow::Fill(const std::string& number, const std::string& name, const 
 }
 
 void UIRiderRow::InsertRank(int rank) {
+    // Made for the first rank, in front of the badge: most lists show none, and a hidden label
+    // still costs every showing and hiding of its screen.
+    if (!startingPos) {
+        startingPos = new QLabel(this);
+        startingPos->setObjectName(QStringLiteral("startingPos"));
+        startingPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        startingPos->setFixedWidth(34);
+        static_cast<QHBoxLayout*>(layout())->insertWidget(0, startingPos);
+    }
     startingPos->setText(QString::number(rank));
     startingPos->show();
 }

@@ -32,7 +32,7 @@ public:
     TintedLabel* riderNO = nullptr;  // in the colour that reads on the team colour
     QLabel* riderName = nullptr;
     QLabel* teamName = nullptr;
-    // Empty and hidden until InsertRank: rows without a rank keep it so.
+    // None until InsertRank: rows without a rank have no label for it.
     QLabel* startingPos = nullptr;
     ColorImage* teamColor = nullptr;
 

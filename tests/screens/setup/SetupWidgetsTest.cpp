@@ -55,7 +55,8 @@ TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
     session.BuildDictionaries();
 
     UIRiderRow row;
-    EXPECT_TRUE(row.startingPos->isHidden()) << "rows without a rank keep the place empty";
+    EXPECT_EQ(row.startingPos, nullptr) << "rows without a rank have no place label";
+    EXPECT_EQ(row.findChild<QLabel*>(QStringLiteral("startingPos")), nullptr);
     row.Set(session.data.teams[0].riders[0], session);
     EXPECT_EQ(row.riderNO->text(), QStringLiteral("81"));
     EXPECT_EQ(row.riderNO->Color(), ColorImage::ContrastText(row.teamColor->Color())) << "the number reads on its team colour";
@@ -63,8 +64,13 @@ TEST(UIRiderRow, ShowsTheRiderWithTheTeamFromTheSessionAndARankOnlyWhenGiven) {
     EXPECT_EQ(row.teamName->text(), QStringLiteral("Golden Lantern"));
     EXPECT_EQ(row.teamColor->Color(), QColor::fromRgbF(0.96f, 0.86f, 0.18f, 1));
     row.InsertRank(12);
+    ASSERT_NE(row.startingPos, nullptr);
     EXPECT_EQ(row.startingPos->text(), QStringLiteral("12"));
     EXPECT_FALSE(row.startingPos->isHidden());
+    EXPECT_EQ(row.layout()->indexOf(row.startingPos), 0) << "the rank stands in front of the badge";
+    row.InsertRank(3);
+    EXPECT_EQ(row.startingPos->text(), QStringLiteral("3"));
+    EXPECT_EQ(row.findChildren<QLabel*>(QStringLiteral("startingPos")).size(), 1) << "one label for every rank";
 
     EXPECT_THROW(row.Set(Rider{"77", "Nobody", 5}, session), std::out_of_range) << "a team the session does not know";
 }
