@@ -31,7 +31,8 @@ class UIResultsTypeBtn;
 //
 // Showing the panel (show(), or its parent becoming visible) rebuilds the tables from the
 // current session and selects the first tab on the stage classification; hiding it stops it
-// listening to its tabs. It reads the session only, except that it re-sorts and re-ranks the
+// listening to its tabs, and closing it (hiding the panel itself) lets go of the rows past the
+// views. It reads the session only, except that it re-sorts and re-ranks the
 // mountain and sprint lists it shows, in place.
 //
 //   auto* results = new ResultsFolded(context, screen);   // hidden until shown
