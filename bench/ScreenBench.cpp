@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
 #include <filesystem>
@@ -40,6 +41,18 @@ void EndOfFrame() {
     for (int pass = 0; pass < 2; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+}
+
+// What a tap left for the frames after its own (a table filling the rest of its rows in batches)
+// runs out before a repaint is timed as the floor: the floor is the window redrawn with nothing
+// else to do, as a player sees it a moment after the tap.
+void Settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -135,6 +148,7 @@ void TimeRepaint(benchmark::State& state, const Tap& tap) {
     if (tap.reset) tap.reset();
     tap.op();
     EndOfFrame();
+    Settle();
     for (auto _ : state) {
         S().window->update();
         EndOfFrame();
