@@ -44,9 +44,10 @@ void EndOfFrame() {
     }
 }
 
-// What a tap left for the frames after its own (a table filling the rest of its rows in batches)
-// runs out before a repaint is timed as the floor: the floor is the window redrawn with nothing
-// else to do, as a player sees it a moment after the tap.
+// What a tap or the screen's preparation left for the frames after its own (a table filling the
+// rest of its rows in batches, closed panels read a frame later) runs out before timing starts:
+// the floor is the window redrawn with nothing else to do, as a player sees it a moment after
+// the tap, and the first timed tap does not carry what an earlier step put off.
 void Settle() {
     QElapsedTimer waited;
     waited.start();
@@ -127,8 +128,10 @@ struct Tap {
 void TimeTap(benchmark::State& state, const Tap& tap) {
     tap.prepare();
     EndOfFrame();
+    Settle();
     tap.op();  // a first tap builds what is built once
     EndOfFrame();
+    Settle();
     for (auto _ : state) {
         if (tap.reset) {
             state.PauseTiming();

@@ -235,9 +235,22 @@ void BonusFolded::Load() {
     m_riderButtons.HideOutOfView();
 }
 
-bool BonusFolded::HasRiderSlots() const {
-    return std::any_of(bonusResultsList.begin(), bonusResultsList.end(),
-                       [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < PLACES; });
+namespace {
+bool AnyRiderSlot(const SharedList<Session::BonusResults>& bonuses) {
+    return std::any_of(bonuses.begin(), bonuses.end(),
+                       [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < BonusFolded::PLACES; });
+}
+}  // namespace
+
+bool BonusFolded::HasRiderSlots() const { return AnyRiderSlot(bonusResultsList); }
+
+void BonusFolded::UpdateTimerButton() {
+    if (!timerBonusBtn) return;
+    const Session& session = CurrentSession();
+    const Session::StageResults& stage = session.stageIdToStageResultsDic.at(session.GetCurrentStageId());
+    const SharedList<Session::BonusResults>& bonuses =
+        type == Type::M ? stage.mountainResultsList : stage.sprintResultsList;
+    timerBonusBtn->SetActive(AnyRiderSlot(bonuses));
 }
 
 void BonusFolded::SetRecordedUsable(const Session::BonusResults& bonus, bool usable) {

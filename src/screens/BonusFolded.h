@@ -75,6 +75,8 @@ public:
 
     // Rebuilds the rider and bonus buttons for the current stage and hides the panel.
     void Load();
+    // The timer's button for this panel as the current stage has it (what Load sets of it).
+    void UpdateTimerButton();
     bool HasRiderSlots() const;
     void BonusSelected(const Session::BonusResults& selected, UIBonus* ui);
     void RiderSelected(UIRider* ui);

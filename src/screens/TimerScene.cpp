@@ -309,12 +309,41 @@ void TimerScene::LoadScene() {
 
 void TimerScene::Init() {
     UpdateMainUI();
-    mountain->Load();
-    sprint->Load();
-    finish->Load();
+    // The closed panels are read a frame after the timer shows, or at once when one is opened
+    // first: refilling their rider grids cost the frame that shows the timer more than the
+    // rest of it. What the timer panel shows of them, their buttons' state, is set now.
+    mountain->UpdateTimerButton();
+    sprint->UpdateTimerButton();
+    SchedulePanelLoad();
     // The timer panel alone, whichever panel was open when the screen was left.
     ClosePanels();
     BringToFront();
+}
+
+void TimerScene::SchedulePanelLoad() {
+    FrameLoop* loop = m_context.frameLoop;
+    if (!loop) {
+        LoadPanels();
+        return;
+    }
+    if (m_panelLoad) loop->Remove(m_panelLoad);
+    m_panelsPending = true;
+    // The end of the frame that shows the timer, then the end of the next one.
+    m_panelLoad = loop->AtEndOfFrame(this, [this, loop] {
+        m_panelLoad = loop->AtEndOfFrame(this, [this] {
+            m_panelLoad = 0;
+            if (m_panelsPending) LoadPanels();
+        });
+    });
+}
+
+void TimerScene::LoadPanels() {
+    if (m_panelLoad && m_context.frameLoop) m_context.frameLoop->Remove(m_panelLoad);
+    m_panelLoad = 0;
+    m_panelsPending = false;
+    mountain->Load();
+    sprint->Load();
+    finish->Load();
 }
 
 void TimerScene::UpdateMainUI() {
@@ -352,9 +381,7 @@ void TimerScene::ResumeAfterUndo() {
 
 void TimerScene::RefreshAfterChange() {
     UpdateMainUI();
-    mountain->Load();
-    sprint->Load();
-    finish->Load();
+    LoadPanels();
 }
 
 bool TimerScene::EndTurn() {
@@ -425,6 +452,7 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
 }
 
 void TimerScene::OpenPanel(QWidget* panel) {
+    if (m_panelsPending && (panel == mountain || panel == sprint || panel == finish)) LoadPanels();
     timerPanel->hide();
     for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog})
         if (other != panel) other->hide();

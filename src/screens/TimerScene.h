@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "screens/Scene.h"
+#include "ui/FrameLoop.h"
 
 class BonusFolded;
 class FinishFolded;
@@ -89,7 +90,12 @@ public:
     // After the session manager loaded a game: lookup tables, saved state, panels.
     void LoadScene();
 
+    // Shows the game as it stands on the timer panel; the closed panels follow a frame later.
     void Init();
+    // Reads the game into the closed mountain, sprint and finish panels now (a panel opened
+    // before the frame that would have read them does so itself).
+    void LoadPanels();
+    bool PanelsPending() const { return m_panelsPending; }
     // Takes back the last entry and shows the game as it then is.
     void Undo();
     // The game was taken back elsewhere (the end-of-stage screen's offer): the timer shows it.
@@ -127,6 +133,9 @@ private:
     bool SavedBeforeLeaving();
     void UpdateOrientation(bool landscape);
 
+    void SchedulePanelLoad();
+    FrameLoop::Id m_panelLoad = 0;
+    bool m_panelsPending = false;
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_column = nullptr;  // the timer panel's column
     QBoxLayout* m_state = nullptr;   // the race state (stage, turn, clock)

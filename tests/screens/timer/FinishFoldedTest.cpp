@@ -297,3 +297,37 @@ TEST_F(FinishFoldedTest, TheSessionNotTheButtonsLeftDecidesTheEndOfTheStage) {
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
     EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
 }
+
+// The timer reads its closed panels a frame after the one that shows it, which then carries the
+// timer panel alone; a panel opened before that reads the game as it opens. The mountain and
+// sprint controls are right from the first frame.
+TEST_F(FinishFoldedTest, TheTimerReadsItsClosedPanelsAFrameLaterOrWhenOneOpensFirst) {
+    ASSERT_EQ(Offered().front(), 1);
+    manager->Enter(RaceEntry::Finish(10, {"1", "2"}));
+    timer->Init();
+    QApplication::processEvents();
+    EXPECT_TRUE(timer->PanelsPending());
+    FrameLoop::Instance().RunFrame();
+    EXPECT_TRUE(timer->PanelsPending()) << "not in the frame that shows the timer";
+    EXPECT_EQ(Offered().front(), 1) << "still the earlier reading";
+    FrameLoop::Instance().RunFrame();
+    EXPECT_FALSE(timer->PanelsPending());
+    EXPECT_EQ(Offered().front(), 3);
+
+    manager->Enter(RaceEntry::Finish(12, {"3", "4"}));
+    timer->Init();
+    ASSERT_TRUE(timer->PanelsPending());
+    timer->finishBtn->click();
+    EXPECT_FALSE(timer->PanelsPending());
+    EXPECT_EQ(Offered().front(), 11);
+    Click(Finish(), "closeBtn");
+
+    // The second stage has no summit: its control is off before any panel is read.
+    ASSERT_TRUE(timer->mountainBtn->isEnabled());
+    session().NextStage();
+    session().CreateStageResults(session().GetCurrentStageId());
+    timer->Init();
+    ASSERT_TRUE(timer->PanelsPending());
+    EXPECT_FALSE(timer->mountainBtn->isEnabled());
+    EXPECT_TRUE(timer->sprintBtn->isEnabled());
+}

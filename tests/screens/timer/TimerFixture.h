@@ -119,9 +119,11 @@ protected:
     Session& session() const { return *manager->session; }
     Session::StageResults Stage1() const { return session().stageIdToStageResultsDic.at(FirstStage().stageId); }
 
-    // Lets the layouts and deferred deletions run.
+    // Lets the layouts, deferred deletions and the next two frames run (the timer reads its
+    // closed panels a frame after it shows).
     static void Settle() {
         QApplication::processEvents();
+        for (int i = 0; i < 2; ++i) FrameLoop::Instance().RunFrame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
