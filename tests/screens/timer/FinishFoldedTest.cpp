@@ -304,8 +304,9 @@ TEST_F(FinishFoldedTest, TheSessionNotTheButtonsLeftDecidesTheEndOfTheStage) {
 TEST_F(FinishFoldedTest, TheTimerReadsItsClosedPanelsAFrameLaterOrWhenOneOpensFirst) {
     ASSERT_EQ(Offered().front(), 1);
     manager->Enter(RaceEntry::Finish(10, {"1", "2"}));
+    // The frames are stepped here, with no event processing between them: the loop's own tick
+    // would run one whenever a slow build let it fall due.
     timer->Init();
-    QApplication::processEvents();
     EXPECT_TRUE(timer->PanelsPending());
     FrameLoop::Instance().RunFrame();
     EXPECT_TRUE(timer->PanelsPending()) << "not in the frame that shows the timer";
