@@ -18,6 +18,22 @@ std::vector<std::string> Ids(const SharedList<std::string>& list) { return list.
 class BonusFoldedTest : public TimerFixture {
 protected:
     BonusFolded* Mountain() const { return timer->mountain; }
+    // Another game, of these teams on the same two stages, entered on the timer from the menu.
+    void EnterGame(const char* key, const std::vector<Team>& teams) {
+        manager->CreateSession(key);
+        Session& game = session();
+        for (const Team& team : teams) {
+            game.data.teams.push_back(team);
+            for (const Rider& rider : team.riders) game.data.riders.push_back(rider);
+        }
+        game.data.stageChain = std::make_shared<StageChain>();
+        game.data.stageChain->AddStage(FirstStage());
+        game.data.stageChain->AddStage(SecondStage());
+        game.BuildDictionaries();
+        sequencer->StartScene(SceneManager::MENU);
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
+    }
     UIBonus* BonusButton(BonusFolded* panel, int bonusId) const { return panel->bonusBtnsDic.at(bonusId); }
     std::vector<std::string> Positions(BonusFolded* panel) const {
         std::vector<std::string> texts;
@@ -245,23 +261,14 @@ TEST_F(BonusFoldedTest, WithoutDisableAfterRunTheTimerButtonStaysActiveUntilTheN
 // others hold their places hidden (the grid scrolls over every rider) and show as they scroll
 // into view; a rider scrolled to is picked as any other.
 TEST_F(BonusFoldedTest, OpensShowingTheRidersInViewAndTheOthersAsTheyScrollIntoIt) {
-    manager->CreateSession("24-12-26_LF");
-    Session& large = session();
+    std::vector<Team> teams;
     for (int t = 0; t < 12; ++t) {
         const std::string id = std::to_string(t + 1);
         SharedList<Rider> riders;
         for (int i = 0; i < 4; ++i) riders.push_back(Rider{id, "Rider " + std::to_string(10 * t + i + 1), 10 * t + i + 1});
-        Team team("Team " + id, SharedList<float>{0.2f + 0.05f * t, 0.4f, 0.6f, 1.0f}, riders, id);
-        large.data.teams.push_back(team);
-        for (const Rider& rider : riders) large.data.riders.push_back(rider);
+        teams.emplace_back("Team " + id, SharedList<float>{0.2f + 0.05f * t, 0.4f, 0.6f, 1.0f}, riders, id);
     }
-    large.data.stageChain = std::make_shared<StageChain>();
-    large.data.stageChain->AddStage(FirstStage());
-    large.data.stageChain->AddStage(SecondStage());
-    large.BuildDictionaries();
-    sequencer->StartScene(SceneManager::MENU);
-    sequencer->StartScene(SceneManager::GAME_TIMER);
-    Settle();
+    EnterGame("24-12-26_LF", teams);
 
     BonusFolded* panel = Mountain();
     auto* area = panel->findChild<QScrollArea*>(QStringLiteral("contentRidersScroll"));
@@ -389,19 +396,7 @@ TEST_F(BonusFoldedTest, ASmallerGameKeepsNoRiderButtonsPastItsField) {
     Click(Mountain(), "closeBtn");
 
     const std::vector<Team> kept(session().data.teams.begin(), session().data.teams.begin() + 2);
-    manager->CreateSession("24-12-26_SM");
-    Session& smaller = session();
-    for (const Team& team : kept) {
-        smaller.data.teams.push_back(team);
-        for (const Rider& rider : team.riders) smaller.data.riders.push_back(rider);
-    }
-    smaller.data.stageChain = std::make_shared<StageChain>();
-    smaller.data.stageChain->AddStage(FirstStage());
-    smaller.data.stageChain->AddStage(SecondStage());
-    smaller.BuildDictionaries();
-    sequencer->StartScene(SceneManager::MENU);
-    sequencer->StartScene(SceneManager::GAME_TIMER);
-    Settle();
+    EnterGame("24-12-26_SM", kept);
 
     const struct {
         const char* panel;
