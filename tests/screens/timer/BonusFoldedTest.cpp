@@ -20,16 +20,7 @@ protected:
     BonusFolded* Mountain() const { return timer->mountain; }
     // Another game, of these teams on the same two stages, entered on the timer from the menu.
     void EnterGame(const char* key, const std::vector<Team>& teams) {
-        manager->CreateSession(key);
-        Session& game = session();
-        for (const Team& team : teams) {
-            game.data.teams.push_back(team);
-            for (const Rider& rider : team.riders) game.data.riders.push_back(rider);
-        }
-        game.data.stageChain = std::make_shared<StageChain>();
-        game.data.stageChain->AddStage(FirstStage());
-        game.data.stageChain->AddStage(SecondStage());
-        game.BuildDictionaries();
+        NewGame(key, teams);
         sequencer->StartScene(SceneManager::MENU);
         sequencer->StartScene(SceneManager::GAME_TIMER);
         Settle();

@@ -92,8 +92,6 @@ protected:
     virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), context, host); }
 
     void NewGame() {
-        manager->CreateSession(KEY);
-        Session& s = *manager->session;
         const struct {
             const char* id;
             const char* name;
@@ -103,12 +101,22 @@ protected:
                      {"2", "Blue Heron Velo", 0.18f, 0.45f, 0.92f, 11},
                      {"4", "Saffron Wheels", 0.98f, 0.56f, 0.12f, 31},
                      {"6", "Verdant Valley", 0.22f, 0.72f, 0.32f, 51}};
+        std::vector<Team> field;
         for (const auto& t : teams) {
             SharedList<Rider> riders;
             for (int i = 0; i < 4; ++i) riders.push_back(Rider{t.id, "Rider " + std::to_string(t.first + i), t.first + i});
-            Team team(t.name, SharedList<float>{t.r, t.g, t.b, 1.0f}, riders, t.id);
+            field.emplace_back(t.name, SharedList<float>{t.r, t.g, t.b, 1.0f}, riders, t.id);
+        }
+        NewGame(KEY, field);
+    }
+
+    // A game of these teams, every rider in the field, on the two stages.
+    void NewGame(const char* key, const std::vector<Team>& teams) {
+        manager->CreateSession(key);
+        Session& s = *manager->session;
+        for (const Team& team : teams) {
             s.data.teams.push_back(team);
-            for (const Rider& rider : riders) s.data.riders.push_back(rider);
+            for (const Rider& rider : team.riders) s.data.riders.push_back(rider);
         }
         s.data.stageChain = std::make_shared<StageChain>();
         s.data.stageChain->AddStage(FirstStage());
