@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(defaultHandler);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelorama"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorama"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELORAMA_VERSION));
     // Lets a shell match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELORAMA_APP_ID));
     Startup::RouteLogToQt();
