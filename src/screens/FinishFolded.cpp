@@ -204,6 +204,7 @@ void FinishFolded::TimeSelected(int32_t seconds_) {
         ridersCaption->setText(QStringLiteral("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
         Theme::SetFlag(ridersCaption, "alert", false);
     }
+    UpdateGroupStrip();
     selectRidersPanel->show();
     selectTimePanel->hide();
 }
@@ -230,7 +231,10 @@ void FinishFolded::UpdateGroupStrip() {
     QStringList numbers;
     for (const UIRider* rider : selectedRiders) numbers << QString::fromStdString(rider->rider.GetNumber());
     const bool empty = numbers.isEmpty();
-    groupText->setText(empty ? QStringLiteral("No rider yet: tap them as they crossed") : numbers.join(QStringLiteral("  ·  ")));
+    // Abandoning riders do not cross: the empty strip asks for them as what they are.
+    const QString none = seconds == RaceActions::ABANDON ? QStringLiteral("No rider yet: tap each rider who abandons")
+                                                         : QStringLiteral("No rider yet: tap them as they crossed");
+    groupText->setText(empty ? none : numbers.join(QStringLiteral("  ·  ")));
     Theme::SetFlag(groupText, "empty", empty);
     groupText->setAccessibleName(empty ? groupText->text()
                                        : QStringLiteral("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));

@@ -22,6 +22,9 @@
 
 namespace {
 
+const QString LOG_SUBTITLE = QStringLiteral("Tap an entry of this stage to correct it");
+const QString SAVE_CORRECTION = QStringLiteral("Save correction");
+
 // Runs of turns longer than this read as one row ("Turns 12-400").
 constexpr int32_t TURN_ROWS = 120;
 
@@ -39,10 +42,10 @@ RaceLogFolded::RaceLogFolded(const ScreenContext& context, QWidget* parent) : QW
     PanelHeader::SetUpPanel(this, QStringLiteral("raceLog"));
     QVBoxLayout* column = PanelHeader::PanelColumn(this);
     const PanelHeader::Parts header = PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"),
-                                                       QStringLiteral("Race log"), "raceLogCaption",
-                                                       QStringLiteral("Tap an entry of this stage to correct it"));
+                                                       QStringLiteral("Race log"), "raceLogCaption", LOG_SUBTITLE);
     closeBtn = header.back;
     m_title = header.title;
+    m_subtitle = header.subtitle;
     BuildLogPage();
     BuildCorrectionPage();
     column->addWidget(logPage, 1);
@@ -95,20 +98,26 @@ void RaceLogFolded::BuildCorrectionPage() {
     abandonToggle->setText(QStringLiteral("Abandon (did not finish)"));
     column->addWidget(abandonToggle);
 
-    auto* caption = new QLabel(QStringLiteral("RIDERS IN CROSSING ORDER · TAP TO ADD OR TAKE OUT"), correctionPage);
-    caption->setProperty("role", QStringLiteral("caption"));
-    caption->setWordWrap(true);
-    column->addWidget(caption);
+    m_ridersCaption = new QLabel(QStringLiteral("RIDERS IN CROSSING ORDER · TAP TO ADD OR TAKE OUT"), correctionPage);
+    m_ridersCaption->setObjectName(QStringLiteral("ridersCaption"));
+    m_ridersCaption->setProperty("role", QStringLiteral("caption"));
+    m_ridersCaption->setWordWrap(true);
+    column->addWidget(m_ridersCaption);
     m_ridersArea = RiderPicking::RiderGrid(correctionPage, &contentRiders);
     column->addWidget(m_ridersArea, 1);
 
-    auto* bar = new QHBoxLayout();
+    auto* bar = new QBoxLayout(QBoxLayout::LeftToRight);
     bar->setSpacing(10);
+    m_bar = bar;
     removeEntryBtn = Button(correctionPage, "removeEntryBtn", QStringLiteral("Remove"));
-    saveCorrectionBtn = Button(correctionPage, "saveCorrectionBtn", QStringLiteral("Save correction"));
+    saveCorrectionBtn = Button(correctionPage, "saveCorrectionBtn", SAVE_CORRECTION);
     Theme::SetAccent(saveCorrectionBtn);
-    bar->addWidget(removeEntryBtn, 1);
-    bar->addWidget(saveCorrectionBtn, 2);
+    // The bar's padding: both captions whole side by side on a 320-wide phone.
+    for (QPushButton* button : {removeEntryBtn, saveCorrectionBtn, abandonToggle})
+        button->setProperty("role", QStringLiteral("bar"));
+    // The removal keeps the width of its words; the save takes what is left.
+    bar->addWidget(removeEntryBtn, 0);
+    bar->addWidget(saveCorrectionBtn, 1);
     column->addLayout(bar);
 
     auto step = [this](int by) {
@@ -126,6 +135,7 @@ void RaceLogFolded::Load() {
     SessionManager& manager = ScreenSession::Manager(m_context.sessionManager, "RaceLogFolded");
     m_index.reset();
     m_title->setText(QStringLiteral("Race log"));
+    m_subtitle->setText(LOG_SUBTITLE);
     correctionPage->hide();
     logPage->show();
     for (QWidget* child : contentEntries->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
@@ -161,22 +171,30 @@ void RaceLogFolded::Load() {
         const bool open = line.stageNumber == current && !played.closed;
         const RaceEntry& entry = entries[i];
         std::vector<QString> texts;
+        // The turn each row of a run stands for (0: the row is the whole entry).
+        std::vector<int> turns;
         if (entry.kind == RaceEntry::Kind::Turns && entry.count > 1 && entry.count <= TURN_ROWS) {
             // One row per turn, the newest first; they stand for the same run.
             const int last = QString::fromStdString(line.text).section(QLatin1Char('-'), 1).toInt();
-            for (int t = last; t > last - entry.count; --t) texts.push_back(QStringLiteral("Turn %1").arg(t));
+            for (int t = last; t > last - entry.count; --t) {
+                texts.push_back(QStringLiteral("Turn %1").arg(t));
+                turns.push_back(t);
+            }
         } else {
             texts.push_back(QString::fromStdString(line.text));
+            turns.push_back(0);
         }
         bool first = true;
-        for (const QString& text : texts) {
+        for (size_t r = 0; r < texts.size(); ++r) {
+            const QString& text = texts[r];
+            const int turn = turns[r];
             auto* row = new QPushButton(text, contentEntries);
             row->setObjectName(first ? QStringLiteral("entry%1").arg(i) : QStringLiteral("entry%1_more").arg(i));
             row->setProperty("role", QStringLiteral("logRow"));
             row->setMinimumHeight(52);
             row->setEnabled(open);
             row->setCursor(Qt::PointingHandCursor);
-            Guard::Connect(row, &QPushButton::clicked, this, [this, i] { OpenCorrection(i); }, "a race log row");
+            Guard::Connect(row, &QPushButton::clicked, this, [this, i, turn] { OpenCorrection(i, turn); }, "a race log row");
             add(row);
             first = false;
         }
@@ -187,7 +205,7 @@ QPushButton* RaceLogFolded::EntryRow(size_t index) const {
     return contentEntries->findChild<QPushButton*>(QStringLiteral("entry%1").arg(index), Qt::FindDirectChildrenOnly);
 }
 
-void RaceLogFolded::OpenCorrection(size_t index) {
+void RaceLogFolded::OpenCorrection(size_t index, int turn) {
     SessionManager& manager = ScreenSession::Manager(m_context.sessionManager, "RaceLogFolded");
     const Session& session = *manager.session;
     const auto& entries = session.data.entries.Vec();
@@ -195,26 +213,32 @@ void RaceLogFolded::OpenCorrection(size_t index) {
     m_index = index;
     m_entry = entries[index];
     const RaceLog::Played played = manager.PlayedEntries();
-    correctionTitle->setText(QString::fromStdString(played.lines[index].text));
-
-    const bool turn = m_entry.kind == RaceEntry::Kind::Turns;
+    const bool turns = m_entry.kind == RaceEntry::Kind::Turns;
     const bool finish = m_entry.kind == RaceEntry::Kind::Finish;
+    // One turn of a run is taken back by itself: the title names that turn, not the run.
+    correctionTitle->setText(turns && m_entry.count > 1 && turn > 0 ? QStringLiteral("Turn %1").arg(turn)
+                                                                     : QString::fromStdString(played.lines[index].text));
+    m_subtitle->setText(turns    ? QStringLiteral("Removing the turn takes it back")
+                        : finish ? QStringLiteral("Change the second or the riders, or remove the group")
+                                 : QStringLiteral("Change the riders or their order, or remove the entry"));
     secondsRow->setVisible(finish);
     abandonToggle->setVisible(finish);
     m_title->setText(QStringLiteral("Correct entry"));
     abandonToggle->setChecked(finish && m_entry.seconds == RaceActions::ABANDON);
     m_seconds = finish && m_entry.seconds >= 0 ? m_entry.seconds : 0;
     ShowSeconds();
-    saveCorrectionBtn->setVisible(!turn);
-    removeEntryBtn->setText(turn ? QStringLiteral("Remove this turn") : QStringLiteral("Remove"));
+    saveCorrectionBtn->setVisible(!turns);
+    removeEntryBtn->setText(turns ? QStringLiteral("Remove this turn") : QStringLiteral("Remove"));
+    ArrangeBar();
 
     // The riders of the stage, the entry's own picked in their order.
     m_riders.clear();
     m_picked.clear();
     for (QWidget* child : contentRiders->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
     DestroyChildObjects::Destroy(contentRiders);
-    m_ridersArea->setVisible(!turn);
-    if (!turn) {
+    m_ridersArea->setVisible(!turns);
+    m_ridersCaption->setVisible(!turns);
+    if (!turns) {
         for (const Rider& rider : RaceActions::RidersOfStage(session)) {
             auto* ui = new UIRider(contentRiders);
             contentRiders->layout()->addWidget(ui);
@@ -230,6 +254,27 @@ void RaceLogFolded::OpenCorrection(size_t index) {
     }
     logPage->hide();
     correctionPage->show();
+}
+
+void RaceLogFolded::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeBar();
+}
+
+void RaceLogFolded::ArrangeBar() {
+    // Side by side while both captions fit whole; a narrow phone reads "Save" beside the
+    // removal, and with larger text still the save stands above it.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = this->width() - margins.left() - margins.right();
+    auto needed = [this] {
+        int sum = removeEntryBtn->sizeHint().width();
+        if (!saveCorrectionBtn->isHidden()) sum += m_bar->spacing() + saveCorrectionBtn->sizeHint().width();
+        return sum;
+    };
+    saveCorrectionBtn->setText(SAVE_CORRECTION);
+    if (needed() > width) saveCorrectionBtn->setText(QStringLiteral("Save"));
+    const auto direction = needed() <= width ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop;
+    if (m_bar->direction() != direction) m_bar->setDirection(direction);
 }
 
 void RaceLogFolded::ShowSeconds() {

@@ -7,6 +7,7 @@
 #include "core/RaceEntry.h"
 #include "screens/ScreenContext.h"
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class UIRider;
@@ -38,8 +39,9 @@ public:
 
     // Rebuilds the list from the game's entries and shows it.
     void Load();
-    // Opens the correction of entry `index` (an entry of the stage being raced).
-    void OpenCorrection(size_t index);
+    // Opens the correction of entry `index` (an entry of the stage being raced); `turn` names
+    // the one turn of a run of turns that its row stands for (0: the entry as a whole).
+    void OpenCorrection(size_t index, int turn = 0);
     void SaveCorrection();
     void RemoveEntry();
     // The row of entry `index` (the newest turn of a run of turns), or none.
@@ -50,7 +52,11 @@ signals:
     void corrected();
     void closed();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void ArrangeBar();
     void BuildLogPage();
     void BuildCorrectionPage();
     void Back();
@@ -61,6 +67,9 @@ private:
     ScreenContext m_context;
     QWidget* m_ridersArea = nullptr;
     QLabel* m_title = nullptr;
+    QLabel* m_subtitle = nullptr;
+    QBoxLayout* m_bar = nullptr;
+    QLabel* m_ridersCaption = nullptr;
     std::optional<size_t> m_index;
     RaceEntry m_entry;
     int m_seconds = 0;

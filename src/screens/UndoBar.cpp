@@ -59,7 +59,7 @@ QString UndoBar::OfferText(const std::string& entryText) {
 }
 
 void UndoBar::Offer(const QString& what) {
-    text->setText(what + QStringLiteral("  ·"));
+    text->setText(what);
     undoBtn->show();
     show();
     raise();

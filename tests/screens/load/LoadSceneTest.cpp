@@ -543,7 +543,7 @@ TEST_F(LoadSceneTest, ADeletionCanBeTakenBackUntilItsOfferEnds) {
         EXPECT_FALSE(SaveFileExists(key + "_1")) << "out of the list at once";
         EXPECT_EQ(Row(key + "_1"), nullptr);
         ASSERT_TRUE(load->undoBar->isVisible());
-        EXPECT_EQ(load->undoBar->text->text().toStdString(), key + "_1 deleted  ·");
+        EXPECT_EQ(load->undoBar->text->text().toStdString(), key + "_1 deleted");
         if (c.back) Screenshot("saved-games-delete-undo.png");
         c.then();
         EXPECT_EQ(SaveFileExists(key + "_1"), c.back);

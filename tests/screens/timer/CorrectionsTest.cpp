@@ -60,7 +60,7 @@ TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
     Click(timer->endTurnBtn);
     Click(timer->endTurnBtn);
     EXPECT_TRUE(timer->undoBar->isVisible());
-    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Turn 2 ended  ·");
+    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Turn 2 ended");
 
     // The wrong group, taken back from the offer: its riders are on offer again.
     EnterGroup(20, {1, 2});
@@ -68,7 +68,7 @@ TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
                                .toStdString()
                                .substr(0, 5);
     ASSERT_TRUE(timer->undoBar->isVisible());
-    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Finish group at " + at + ":20 saved  ·");
+    EXPECT_EQ(timer->undoBar->text->text().toStdString(), "Finish group at " + at + ":20 saved");
     Screenshot("undo-offer.png");
     Click(timer->undoBar->undoBtn);
     EXPECT_TRUE(Stage1().riderResultsList.empty());
@@ -122,6 +122,69 @@ TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
     for (int placed : {1, 11, 2, 3}) left.erase(std::find(left.begin(), left.end(), placed));
     EXPECT_EQ(Offered(), left);
     EXPECT_TRUE(timer->saveBtn->isEnabled()) << "a corrected game is unsaved";
+}
+
+// The correction page says what it corrects: one turn of a run is that turn, with no rider
+// grid and no caption for one; every page has its own subtitle, and the log gets its own back.
+// On the narrowest phone the removal shows its whole word.
+TEST_F(CorrectionsTest, TheCorrectionPageNamesWhatItCorrects) {
+    for (int i = 0; i < 3; ++i) Click(timer->endTurnBtn);
+    EnterGroup(20, {1, 11});
+    window->resize(320, 480);
+    for (Scene* scene : scenes) scene->setGeometry(0, 0, 320, 480);
+    Click(timer->raceLogBtn);
+    RaceLogFolded* log = timer->raceLog;
+    const std::vector<std::string> rows = LogRows();
+    ASSERT_EQ(rows.size(), 4u);
+    const std::string group = rows[0];
+    ASSERT_EQ(group.rfind("Finish ", 0), 0u) << group;
+    ASSERT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), (std::vector<std::string>{"Turn 3", "Turn 2", "Turn 1"}));
+    QLabel* subtitle = log->findChild<QLabel*>(QStringLiteral("raceLogCaption"));
+    ASSERT_NE(subtitle, nullptr);
+    const std::string logSubtitle = subtitle->text().toStdString();
+    QLabel* caption = log->correctionPage->findChild<QLabel*>(QStringLiteral("ridersCaption"));
+    ASSERT_NE(caption, nullptr);
+
+    struct Case {
+        const char* rule;
+        const char* row;  // the log row tapped
+        std::string title;
+        bool riders;  // the rider grid and its caption show
+        const char* remove;
+    };
+    const Case cases[] = {
+        {"the newest turn of a run", "entry0", "Turn 3", false, "Remove this turn"},
+        {"an older turn of the run is that turn, not the run", "entry0_more", "Turn 2", false, "Remove this turn"},
+        {"a finish group", "entry1", group, true, "Remove"},
+    };
+    for (const Case& c : cases) {
+        // The first row of that name: an older turn of a run is the one under the newest.
+        QPushButton* row = log->contentEntries->findChild<QPushButton*>(QString::fromLatin1(c.row));
+        ASSERT_NE(row, nullptr) << c.rule;
+        Click(row);
+        ASSERT_TRUE(log->correctionPage->isVisible()) << c.rule;
+        EXPECT_EQ(log->correctionTitle->text().toStdString(), c.title) << c.rule;
+        EXPECT_EQ(caption->isVisible(), c.riders) << c.rule << ": the riders' caption";
+        EXPECT_EQ(log->contentRiders->isVisible(), c.riders) << c.rule << ": the rider grid";
+        EXPECT_NE(subtitle->text().toStdString(), logSubtitle) << c.rule << ": the log's subtitle stays with the log";
+        EXPECT_FALSE(subtitle->text().isEmpty()) << c.rule;
+        ASSERT_TRUE(log->removeEntryBtn->isVisible()) << c.rule;
+        EXPECT_EQ(log->removeEntryBtn->text().toStdString(), c.remove) << c.rule;
+        EXPECT_GE(log->removeEntryBtn->width(), log->removeEntryBtn->sizeHint().width())
+            << c.rule << ": \"" << c.remove << "\" is not cut";
+        if (c.riders) {
+            EXPECT_GE(log->saveCorrectionBtn->width(), log->saveCorrectionBtn->sizeHint().width()) << c.rule;
+            Screenshot("correct-finish-group-320x480.png");
+        }
+        Click(log->closeBtn);
+        ASSERT_TRUE(log->logPage->isVisible()) << c.rule;
+        EXPECT_EQ(subtitle->text().toStdString(), logSubtitle) << c.rule << ": back on the log";
+    }
+
+    // Taking back the older turn of the run leaves two turns.
+    Click(log->contentEntries->findChild<QPushButton*>(QStringLiteral("entry0_more")));
+    Click(log->removeEntryBtn);
+    EXPECT_EQ(session().GetTurn(), 2);
 }
 
 // The group that completes the stage is offered for undo on the end-of-stage screen; taking it

@@ -128,6 +128,29 @@ TEST_F(FinishFoldedTest, TheGroupStripShowsThePickedRidersInCrossingOrderInLarge
     EXPECT_EQ(strip->text(), none) << "a panel closed without saving starts empty again";
 }
 
+// The empty strip asks for what the chosen step is about: riders crossing at a second, or
+// riders abandoning; going back and choosing the other step changes it.
+TEST_F(FinishFoldedTest, TheEmptyStripAsksForTheRidersOfTheChosenStep) {
+    struct Case {
+        const char* rule;
+        int seconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a second asks for the riders as they crossed", 24, "No rider yet: tap them as they crossed"},
+        {"the abandon choice asks for the riders who abandon", RaceActions::ABANDON, "No rider yet: tap each rider who abandons"},
+        {"a second again after the abandon choice", 0, "No rider yet: tap them as they crossed"},
+    };
+    Click(timer, "finishBtn");
+    for (const Case& c : cases) {
+        Click(TimeButton(Finish(), c.seconds));
+        ASSERT_TRUE(Finish()->groupText->isVisible()) << c.rule;
+        EXPECT_EQ(Finish()->groupText->text().toStdString(), c.shown) << c.rule;
+        Click(Finish(), "closeBtn");
+        ASSERT_TRUE(Finish()->selectTimePanel->isVisible()) << c.rule;
+    }
+}
+
 TEST_F(FinishFoldedTest, GroupsGetTheClockPlusTheirSecondAndTheLastGroupClosesTheStage) {
     for (int i = 0; i < 5; ++i) Click(timer, "endTurnBtn");  // 03:40
     Click(timer->saveBtn);
