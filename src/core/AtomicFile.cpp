@@ -91,6 +91,8 @@ void AtomicFile::ReplaceWith(const fs::path& target, std::string_view text) {
     file.Commit();
 }
 
+ssize_t AtomicFile::SystemWrite(int fd, const void* data, std::size_t size) { return WriteSome(fd, data, size); }
+
 AtomicFile::WriteCall AtomicFile::SetWriteCall(WriteCall call) {
     WriteCall previous = std::move(WriteCallSetting());
     WriteCallSetting() = std::move(call);

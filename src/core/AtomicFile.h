@@ -35,11 +35,13 @@ public:
     // Replaces `target` with `text` in one go.
     static void ReplaceWith(const std::filesystem::path& target, std::string_view text);
 
-    // Test seam standing in for write(2) in every AtomicFile, so that a test can run out of
-    // disk space at the byte of its choice: return -1 with errno set. Returns the previous one;
-    // an empty function restores write(2).
+    // Test seam standing in for write(2) in every AtomicFile and in the recovery journal's
+    // appends (SystemWrite), so that a test can run out of disk space at the byte of its choice:
+    // return -1 with errno set. Returns the previous one; an empty function restores write(2).
     using WriteCall = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
     static WriteCall SetWriteCall(WriteCall call);
+    // write(2), or the call the seam holds.
+    static ssize_t SystemWrite(int fd, const void* data, std::size_t size);
 
 private:
     std::filesystem::path m_target;

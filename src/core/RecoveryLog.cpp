@@ -1,12 +1,12 @@
 #include "core/RecoveryLog.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 #include "core/AtomicFile.h"
@@ -54,25 +54,27 @@ void RecoveryLog::Rewrite(const Session::Data& data) const {
 
 void RecoveryLog::AppendLine(const std::string& line) const {
     const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot open the recovery file: " + std::string(std::strerror(errno)));
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open the recovery file");
     const std::string text = line + "\n";
     const char* data = text.data();
     size_t size = text.size();
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
+        const ssize_t n = AtomicFile::SystemWrite(fd, data, size);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            // A full disk shows as a short write first; the next call says why.
+            const int error = n < 0 && errno != 0 ? errno : EIO;
             ::close(fd);
-            throw std::runtime_error("cannot write the recovery file: " + reason);
+            throw std::system_error(error, std::generic_category(), "cannot write the recovery file");
         }
         data += n;
         size -= static_cast<size_t>(n);
     }
     // The entry counts as kept once it is on the disk, not in a cache a power cut empties.
     const int synced = ::fdatasync(fd);
+    const int error = errno;
     ::close(fd);
-    if (synced != 0) throw std::runtime_error("cannot flush the recovery file: " + std::string(std::strerror(errno)));
+    if (synced != 0) throw std::system_error(error, std::generic_category(), "cannot flush the recovery file");
 }
 
 void RecoveryLog::Append(const RaceEntry& entry) const {

@@ -19,7 +19,8 @@ public:
     const std::string& File() const { return m_file; }
 
     // Replaces the file at once (temporary file, flush, rename): the base of `data` and every
-    // entry of it. Throws std::runtime_error when the file cannot be written.
+    // entry of it. The writers throw std::system_error carrying the system's error code when
+    // the file cannot be written (a folder at its path, a full disk, a read-only folder).
     void Rewrite(const Session::Data& data) const;
     // Adds one entry line and flushes it to the disk.
     void Append(const RaceEntry& entry) const;

@@ -1,6 +1,7 @@
 #include "core/SessionManager.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include "core/DataHandler.h"
 #include "core/GameCheck.h"
@@ -23,7 +24,23 @@ void SessionManager::CreateSession(const std::string& key) {
     session = std::move(fresh);
     ++m_game;
     m_lastEntry = EntryDone();
+    // A warning is about the entries of the game being played.
+    m_recoveryFailure.clear();
 }
+
+std::string SessionManager::NotKeptMessage(const std::string& reason) {
+    return "Entries are not being kept: " + reason + ". Save the game or free space.";
+}
+
+namespace {
+
+// The system's own words for a failed write ("No space left on device").
+std::string FailureReason(const std::exception& e) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) return system->code().message();
+    return e.what();
+}
+
+}  // namespace
 
 std::string SessionManager::SaveFailedMessage(const std::string& reason) {
     return "The game was NOT saved. " + reason;
@@ -45,10 +62,14 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
         if (m_notifier) m_notifier(SaveFailedMessage(e.what()));
         return false;
     }
+    // Every entry so far is in the save now, whatever became of the recovery file.
+    m_recoveryFailure.clear();
     if (m_recovery && m_recoveryGame == m_game) {
         try {
             m_recovery->MarkSaved(fileKey);
         } catch (const std::exception& e) {
+            // The next entry writes the file whole again.
+            m_recoveryGame = 0;
             Log::Error(std::string("Recovery file not marked saved: ") + e.what());
         }
     }
@@ -66,6 +87,7 @@ void SessionManager::Adopt(Session::Data data) {
     session = std::move(loaded);
     ++m_game;
     m_lastEntry = EntryDone();
+    m_recoveryFailure.clear();
 }
 
 void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
@@ -103,8 +125,9 @@ void SessionManager::SetRecoveryFile(const std::string& file) { m_recovery.empla
 
 void SessionManager::KeepForRecovery(const RaceEntry* added, bool tookBack) {
     if (!m_recovery) return;
-    // A failed recovery write loses no entry of the game in memory: it is logged, and the next
-    // entry tries the whole file again.
+    // A failed recovery write loses no entry of the game in memory, but a kill would: the
+    // player is told (RecoveryFailure) until a write works again, and the next entry tries the
+    // whole file again.
     try {
         if (added && m_recoveryGame == m_game) {
             m_recovery->Append(*added);
@@ -117,8 +140,10 @@ void SessionManager::KeepForRecovery(const RaceEntry* added, bool tookBack) {
             m_recovery->Rewrite(Current().data);
             m_recoveryGame = m_game;
         }
+        m_recoveryFailure.clear();
     } catch (const std::exception& e) {
         m_recoveryGame = 0;
+        m_recoveryFailure = FailureReason(e);
         Log::Error(std::string("Recovery file not written: ") + e.what());
     }
 }

@@ -72,6 +72,12 @@ public:
     // and tests that do not call it write no recovery file.
     void SetRecoveryFile(const std::string& file);
     const RecoveryLog* Recovery() const { return m_recovery ? &*m_recovery : nullptr; }
+    // Why the last write of the recovery file failed, in the system's words ("No space left on
+    // device"), or the empty text when it worked (or there is no recovery file). It stays until
+    // a write works again or the game is saved: until then a kill would lose the entries since.
+    const std::string& RecoveryFailure() const { return m_recoveryFailure; }
+    // The lasting warning for that failure.
+    static std::string NotKeptMessage(const std::string& reason);
 
     struct EntryDone {
         bool recorded = false;     // false for a bonus entry without riders (no entry)
@@ -132,4 +138,5 @@ private:
     // other rewrites it whole at its first entry.
     uint64_t m_game = 0;
     uint64_t m_recoveryGame = 0;
+    std::string m_recoveryFailure;
 };

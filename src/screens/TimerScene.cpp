@@ -272,6 +272,45 @@ void TimerScene::BuildTimerPanel() {
     grid->addWidget(resultsBtn, 2, 1);
     controls->addLayout(grid, 4);
     m_body->addLayout(controls, 1);
+
+    // In no layout: placed over the race state's room by PlaceJournalWarning.
+    journalWarning = new QLabel(timerPanel);
+    journalWarning->setObjectName(QStringLiteral("journalWarning"));
+    journalWarning->setWordWrap(true);
+    journalWarning->setAlignment(Qt::AlignCenter);
+    journalWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
+    journalWarning->hide();
+    timerPanel->installEventFilter(this);
+}
+
+bool TimerScene::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == timerPanel && journalWarning && journalWarning->isVisibleTo(timerPanel) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        // After the layout has placed the race state.
+        QMetaObject::invokeMethod(this, [this] { PlaceJournalWarning(); }, Qt::QueuedConnection);
+    return Scene::eventFilter(watched, event);
+}
+
+void TimerScene::UpdateJournalWarning() {
+    const std::string& failure = sessionManager ? sessionManager->RecoveryFailure() : std::string();
+    if (failure.empty()) {
+        journalWarning->hide();
+        return;
+    }
+    journalWarning->setText(QString::fromStdString(SessionManager::NotKeptMessage(failure)));
+    journalWarning->show();
+    journalWarning->raise();
+    PlaceJournalWarning();
+}
+
+void TimerScene::PlaceJournalWarning() {
+    if (!journalWarning->isVisibleTo(timerPanel)) return;
+    if (QLayout* layout = timerPanel->layout()) layout->activate();
+    // The top of the race state's column, below the undo offer when that column holds it: the
+    // free room above the stage's name.
+    QRect room = m_state->geometry();
+    if (m_state->indexOf(undoBar) >= 0) room.setTop(undoBar->geometry().bottom() + 1 + m_state->spacing());
+    journalWarning->setGeometry(room.left(), room.top(), room.width(), journalWarning->heightForWidth(room.width()));
 }
 
 SessionManager& TimerScene::Manager() const {
@@ -356,6 +395,7 @@ void TimerScene::UpdateMainUI() {
                                  .arg(RaceActions::CurrentStageNumber(session))
                                  .arg(session.data.stageChain->stages.size()));
     undoBtn->setEnabled(Manager().CanUndo());
+    UpdateJournalWarning();
 }
 
 void TimerScene::EntryMade() {
@@ -402,6 +442,7 @@ void TimerScene::SaveSession() {
     // (the store has told the player).
     if (Manager().SaveSession("")) sessionSaved = true;
     UpdateSaveBtn();
+    UpdateJournalWarning();
 }
 
 void TimerScene::SessionUpdated() {

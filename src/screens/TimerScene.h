@@ -81,6 +81,10 @@ public:
     QPushButton* undoBtn = nullptr;  // usable while the game has an entry to take back
     QLabel* sessionIdText = nullptr;
     QLabel* stageNumberText = nullptr;
+    // The lasting warning that entries are not being kept (the recovery file cannot be
+    // written). It lies over the race state's free room and takes no taps, so showing it moves
+    // no control and covers none.
+    QLabel* journalWarning = nullptr;
 
     void RunScene() override;
     std::vector<QWidget*> FoldOutPanels() const override;
@@ -101,6 +105,8 @@ public:
     // The game was taken back elsewhere (the end-of-stage screen's offer): the timer shows it.
     void ResumeAfterUndo();
     void UpdateMainUI();
+    // Shows or hides the warning as the session manager's recovery file stands.
+    void UpdateJournalWarning();
     // One turn more; false, and the player told why, when the race clock is at its limit.
     bool EndTurn();
     void SaveSession();
@@ -132,6 +138,12 @@ private:
     SessionManager& Manager() const;
     bool SavedBeforeLeaving();
     void UpdateOrientation(bool landscape);
+    void PlaceJournalWarning();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
 
     void SchedulePanelLoad();
     FrameLoop::Id m_panelLoad = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EntriesFixture.h"
+#include "FileFaults.h"
 #include "FileText.h"
 #include "core/DataHandler.h"
 #include "core/RecoveryLog.h"
@@ -238,4 +239,78 @@ TEST_F(RecoveryTest, UndosOfLoadedGamesRewriteTheFileFromTheirOwnPoint) {
             EXPECT_EQ(kept->data.entries.Vec(), written->data.entries.Vec()) << key << ", undo " << undo;
         }
     }
+}
+
+// Whatever keeps the recovery file from being written, the game keeps the entry and the player
+// is told at that entry, in the system's words; the warning lasts over the entries after it and
+// goes at the first one that is written again, which writes the file whole: nothing entered in
+// between is missing from it. A save keeps every entry too, so the warning goes with it.
+TEST_F(RecoveryTest, AFailedWriteIsReportedUntilWritingWorksAgain) {
+    enum class Fault { FolderAtPath, FullDisk, ReadOnlyFolder };
+    struct Case {
+        const char* rule;
+        Fault fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder where the file should be", Fault::FolderAtPath, "Is a directory"},
+        {"a full disk", Fault::FullDisk, "No space left on device"},
+        {"a data folder the app may not write", Fault::ReadOnlyFolder, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        fs::remove_all(File());
+        Enter(manager, {Turn()});
+        ASSERT_EQ(manager.RecoveryFailure(), "") << c.rule;
+        const std::vector<RaceEntry> during{Sprint(0, {"1", "11"}), Turn()};
+        // What the manager says after each entry made under the fault, and the entries it holds.
+        auto enterUnderFault = [&] {
+            std::string said;
+            for (const RaceEntry& entry : during) {
+                Enter(manager, {entry});
+                said += manager.RecoveryFailure() + ";";
+            }
+            return said + std::to_string(manager.session->data.entries.size());
+        };
+        const std::string expected = std::string(c.reason) + ";" + c.reason + ";3";
+        if (c.fault == Fault::ReadOnlyFolder) {
+            fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+            const std::string said = RunUnprivileged(enterUnderFault);
+            fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+            EXPECT_EQ(said, expected) << c.rule;
+            // The child's entries stay in the child: the folder is the same as before.
+            continue;
+        }
+        if (c.fault == Fault::FolderAtPath) {
+            fs::remove(File());
+            fs::create_directory(File());
+            EXPECT_EQ(enterUnderFault(), expected) << c.rule;
+            fs::remove(File());
+        } else {
+            TinyDisk full(0);
+            EXPECT_EQ(enterUnderFault(), expected) << c.rule;
+        }
+        EXPECT_EQ(manager.NotKeptMessage(manager.RecoveryFailure()),
+                  std::string("Entries are not being kept: ") + c.reason + ". Save the game or free space.")
+            << c.rule;
+        Enter(manager, {Group(10, {"1"})});
+        EXPECT_EQ(manager.RecoveryFailure(), "") << c.rule << ": writing works again";
+        EXPECT_EQ(Recovered(), Text()) << c.rule << ": every entry is in the file again";
+        EXPECT_EQ(RecoveryLog(File()).Read()->data.entries.size(), 4u) << c.rule;
+    }
+
+    // A save keeps what the file could not.
+    Fresh();
+    Enter(manager, {Turn()});
+    {
+        TinyDisk full(0);
+        Enter(manager, {Turn()});
+        EXPECT_EQ(manager.RecoveryFailure(), "No space left on device");
+    }
+    ASSERT_TRUE(manager.SaveSession(""));
+    EXPECT_EQ(manager.RecoveryFailure(), "") << "the save holds every entry";
+    Enter(manager, {Group(10, {"1"})});
+    EXPECT_EQ(Recovered(), Text());
 }
