@@ -2,8 +2,81 @@
 #include "app/Startup.h"
 #include "ui/Theme.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr const char* USAGE = "usage: pelorama [--help] [--version]";
+
+constexpr const char* HELP =
+    "usage: pelorama [--help] [--version]\n"
+    "\n"
+    "Opens the Pelorama window: prepare a tabletop cycling race, keep its clock and turns on race\n"
+    "day, record sprints, mountain tops and finish groups, and share the classifications.\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME, -reverse, ...) are passed on to Qt.\n"
+    "PELORAMA_DATA_DIR names another data folder. See also pelorama-save(1), pelorama-replay(1),\n"
+    "pelorama-convert(1).\n";
+
+// The options QGuiApplication and QApplication take out of the command line themselves; they
+// are accepted here so that a Qt user's habits keep working, and left for Qt to read.
+const char* const QT_VALUE_OPTIONS[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display",
+                                        "geometry", "qmljsdebugger"};
+const char* const QT_FLAG_OPTIONS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The exit status when the command line is all there is to do (help, version, a usage error);
+// nothing when the app is to start. Read before any window or display is touched.
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    for (const char* name : QT_VALUE_OPTIONS) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QT_FLAG_OPTIONS) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        std::fputs(HELP, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (parser.isSet(version)) {
+        std::printf("pelorama %s\n", PELORAMA_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    QString problem;
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        problem = unknown.isEmpty() ? parser.errorText()
+                                    : QStringLiteral("unknown option %1%2")
+                                          .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                               unknown.first());
+    } else if (!parser.positionalArguments().isEmpty()) {
+        problem = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    }
+    if (problem.isEmpty()) return std::nullopt;
+    std::fprintf(stderr, "pelorama: %s (%s)\n", qPrintable(problem), USAGE);
+    return 2;
+}
+
+}  // namespace
 
 // A display that is named but cannot be reached makes Qt abort with a page of plugin advice;
 // say the one line that helps instead.
@@ -19,6 +92,7 @@ static void ExplainUnreachableDisplay(QtMsgType type, const QMessageLogContext&,
 }
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
     if (Startup::NoDisplay()) {
         std::fprintf(stderr, "%s\n", Startup::NoDisplayText());
         return 1;

@@ -60,22 +60,22 @@ void CSVResultsExporter::WritePart(std::ostream& writer, const SharedList<Sessio
     if (stageResults.stageId == -1) {
         writer << "GENERAL RANKING\n";
     } else {
-        writer << "STAGE RANKING\n" << CsvCell(session.stageIdToStage.at(stageResults.stageId).name) << "\n";
+        writer << "STAGE RANKING\n" << CsvTextCell(session.stageIdToStage.at(stageResults.stageId).name) << "\n";
     }
 
     writer << "RANK,NO,RIDER,TEAM,TIMES,GAP\n";
     for (const Standings::Row& r : Standings::TimeRows(session, riderResultsList))
-        writer << r.rankText << ',' << r.number << ',' << CsvCell(r.riderName) << ',' << CsvCell(r.teamName) << ','
+        writer << r.rankText << ',' << r.number << ',' << CsvTextCell(r.riderName) << ',' << CsvTextCell(r.teamName) << ','
                << TimeText(r) << ',' << r.gapText << '\n';
 
     writer << "RANK, , ,TEAM,TIMES,GAP\n";
     for (const Standings::Row& t : Standings::TeamRows(session, teamResultsList))
-        writer << t.rankText << ", , ," << CsvCell(t.teamName) << ',' << TimeText(t) << ',' << t.gapText << '\n';
+        writer << t.rankText << ", , ," << CsvTextCell(t.teamName) << ',' << TimeText(t) << ',' << t.gapText << '\n';
 
     auto writePoints = [&](const char* header, const SharedList<Session::RiderBonusResults>& list, Standings::Table table) {
         writer << header << '\n';
         for (const Standings::Row& b : Standings::PointsRows(session, list, table))
-            writer << b.rankText << ',' << b.number << ',' << CsvCell(b.riderName) << ',' << CsvCell(b.teamName) << ','
+            writer << b.rankText << ',' << b.number << ',' << CsvTextCell(b.riderName) << ',' << CsvTextCell(b.teamName) << ','
                    << b.score << '\n';
     };
     writePoints("RANK,NO,RIDER,TEAM,MOUNTAIN", mRiderResultsList, Standings::Table::MOUNTAIN);

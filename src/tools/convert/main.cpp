@@ -1,4 +1,4 @@
-// pelorama-convert CSVFILE [--debug]
+// pelorama-convert CSVFILE [--debug]   (--help: the usage, exit 0; --version: the version)
 //
 // Converts one CSV file to PDF through the conversion service configured for the app
 // (PELORAMA_CONVERTER_URL, PELORAMA_CONVERTER_KEY, PELORAMA_CONVERTER_POLL_SECONDS,
@@ -8,6 +8,7 @@
 // the PDF's path and exits 0; exits 1 with one line on stderr when the conversion failed, timed
 // out or met a reply over its bound, 2 on bad arguments or missing or out-of-range settings.
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,6 +21,19 @@
 namespace {
 
 constexpr const char* USAGE = "usage: pelorama-convert CSVFILE [--debug]";
+
+constexpr const char* HELP =
+    "usage: pelorama-convert CSVFILE [--debug]\n"
+    "\n"
+    "Converts the CSV file CSVFILE to PDF through the conversion service configured for the\n"
+    "app and prints the PDF's path. The PDF goes to the data folder (PELORAMA_DATA_DIR).\n"
+    "\n"
+    "  --debug      write the PDF to the Export folder in the data folder instead\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 converted; 1 the conversion failed, timed out or met a reply over its\n"
+    "bound; 2 a usage error, or settings missing or out of range.\n";
 
 int Exit(int code, const QString& line) {
     std::fprintf(stderr, "pelorama-convert: %s\n", qPrintable(line));
@@ -39,22 +53,37 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Pelorama"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorama"));
 
-    QString csvFile;
-    bool debug = false;
-    const QStringList arguments = app.arguments().mid(1);
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--debug")) {
-            debug = true;
-        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            std::printf("%s\n", USAGE);
-            return 0;
-        } else if (argument.startsWith(QLatin1Char('-')) || !csvFile.isEmpty()) {
-            return Exit(2, QStringLiteral("unexpected argument \"%1\" (%2)").arg(argument, QLatin1String(USAGE)));
-        } else {
-            csvFile = argument;
-        }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringLiteral("version"));
+    const QCommandLineOption debugOption(QStringLiteral("debug"));
+    parser.addOptions({helpOption, versionOption, debugOption});
+    const bool parsed = parser.parse(app.arguments());
+    // --help wins wherever it stands, as in the other tools.
+    if (parser.isSet(helpOption)) {
+        std::fputs(HELP, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (csvFile.isEmpty()) return Exit(2, QLatin1String(USAGE));
+    if (parser.isSet(versionOption)) {
+        std::printf("pelorama-convert %s\n", PELORAMA_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString problem = unknown.isEmpty()
+                                    ? parser.errorText()
+                                    : QStringLiteral("unknown option %1%2")
+                                          .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                               unknown.first());
+        return Exit(2, QStringLiteral("%1 (%2)").arg(problem, QLatin1String(USAGE)));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Exit(2, QStringLiteral("unexpected argument \"%1\" (%2)").arg(files.at(1), QLatin1String(USAGE)));
+    if (files.isEmpty()) return Exit(2, QStringLiteral("no CSV file given (%1)").arg(QLatin1String(USAGE)));
+    const QString csvFile = files.first();
+    const bool debug = parser.isSet(debugOption);
     const QFileInfo csv(csvFile);
     if (!csv.isFile() || !csv.isReadable()) return Exit(2, QStringLiteral("cannot read %1").arg(csvFile));
 

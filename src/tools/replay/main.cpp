@@ -1,17 +1,19 @@
-// pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]   (--help: the usage, exit 0)
+// pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]
+// (--help: the usage, exit 0; --version: "pelorama-replay VERSION")
 //
 // Plays a race script headlessly through the same hand-overs the race-day panels use and
 // writes the final session record to standard output, byte for byte as a save file holds it.
 // Saves go to DIR/saves/ as the app writes them. Exit status: 0 played; 2 the script cannot be
-// played (one line on standard error, nothing on standard output); 1 a file could not be
-// written.
+// played, or a usage error, or FILE is the script or not a regular file (one line on standard
+// error, nothing on standard output, nothing written); 1 a file could not be written.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ReplayScript.h"
+#include "core/AtomicFile.h"
 #include "core/BoundedRead.h"
 #include "core/DataHandler.h"
 #include "core/GameLimits.h"
@@ -19,6 +21,8 @@
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 #include "export/CSVResultsExporter.h"
+#include "tools/common/ToolArguments.h"
+#include "tools/common/ToolOutput.h"
 
 namespace {
 
@@ -40,9 +44,11 @@ constexpr const char* HELP =
     "  --data-dir DIR   the data folder; saves go to DIR/saves/ as the app writes them\n"
     "  --report FILE    also write the CSV results report to FILE\n"
     "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 played; 1 a file could not be written; 2 the script cannot be played\n"
-    "(one line on standard error says why).\n";
+    "Exit status: 0 played; 1 a file could not be written; 2 the script cannot be played,\n"
+    "the report would replace the script or something that is not a regular file, or a usage\n"
+    "error (one line on standard error says why).\n";
 
 int Error(int status, const std::string& line) {
     std::cerr << "pelorama-replay: " << line << '\n';
@@ -52,26 +58,26 @@ int Error(int status, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scriptPath, dataDir, reportPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << HELP;
-            return std::cout.flush() ? 0 : EXIT_IO;
-        }
-        if (arg == "--data-dir" || arg == "--report") {
-            if (i + 1 >= argc) return Usage(arg + " needs a value");
-            (arg == "--data-dir" ? dataDir : reportPath) = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            return Usage("unknown option " + arg);
-        } else if (scriptPath.empty()) {
-            scriptPath = arg;
-        } else {
-            return Usage("more than one script given");
-        }
+    const ToolArguments::Parsed parsed =
+        ToolArguments::Parse(std::vector<std::string>(argv + 1, argv + argc),
+                             {ToolArguments::HELP, ToolArguments::VERSION, {"data-dir", 0, true}, {"report", 0, true}});
+    if (parsed.Has("help") || parsed.Has("version")) {
+        std::cout << (parsed.Has("help") ? HELP : ToolArguments::VersionLine("pelorama-replay") + "\n");
+        return ToolOutput::Flushed(std::cout) ? 0 : Error(EXIT_IO, "cannot write to standard output");
     }
-    if (scriptPath.empty()) return Usage("no script given");
-    if (dataDir.empty()) return Usage("--data-dir is required");
+    if (!parsed.problem.empty()) return Usage(parsed.problem);
+    if (parsed.positional.size() > 1) return Usage("more than one script given");
+    if (parsed.positional.empty()) return Usage("no script given");
+    const std::string scriptPath = parsed.positional.front();
+    const std::string dataDir = parsed.Value("data-dir");
+    const std::string reportPath = parsed.Value("report");
+    if (!parsed.Has("data-dir") || dataDir.empty()) return Usage("--data-dir is required");
+    // Judged before the race is played (it writes saves): a FIFO is refused without waiting
+    // for a reader, a link or a device is never replaced, nor the script itself.
+    if (!reportPath.empty()) {
+        const std::string problem = ToolOutput::Problem(reportPath, {scriptPath});
+        if (!problem.empty()) return Error(EXIT_BAD_SCRIPT, reportPath + ": " + problem);
+    }
 
     // Standard error carries only the one line that says why a script failed.
     Log::SetSink([](Log::Level, const std::string&) {});
@@ -114,12 +120,13 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             return Error(EXIT_BAD_SCRIPT, scriptPath + ": the report cannot be written: " + e.what());
         }
-        std::ofstream file(reportPath, std::ios::binary | std::ios::trunc);
-        file << report.str();
-        file.flush();
-        if (!file) return Error(EXIT_IO, reportPath + ": cannot write the report");
+        // Replaced whole: a full disk keeps the earlier report.
+        try {
+            AtomicFile::ReplaceWith(reportPath, report.str());
+        } catch (const std::exception& e) {
+            return Error(EXIT_IO, reportPath + ": cannot write the report: " + e.what());
+        }
     }
     std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
-    std::cout.flush();
-    return std::cout ? 0 : EXIT_IO;
+    return ToolOutput::Flushed(std::cout) ? 0 : Error(EXIT_IO, "cannot write to standard output");
 }

@@ -9,8 +9,9 @@
 namespace SaveTool {
 
 inline constexpr int EXIT_OK = 0;
-inline constexpr int EXIT_USAGE = 1;    // also: a file that could not be written
-inline constexpr int EXIT_REFUSED = 2;  // a save that cannot be loaded
+inline constexpr int EXIT_IO = 1;       // a file or standard output could not be written
+inline constexpr int EXIT_REFUSED = 2;  // a save that cannot be loaded, an output refused
+inline constexpr int EXIT_USAGE = 2;    // an unknown option, a missing argument
 
 struct Command {
     const char* name;
@@ -34,5 +35,8 @@ std::string ReadSaveFile(const std::string& file);
 // The key a save file is resumed under, from its name, as on the saved-games screen: the name
 // without ".json".
 std::string FileKey(const std::string& file);
+
+// Standard output was closed or full: one line on `err` saying so; returns EXIT_IO.
+int OutputFailed(std::ostream& err, const std::string& command);
 
 }  // namespace SaveTool

@@ -1,10 +1,12 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "Commands.h"
 #include "core/AtomicFile.h"
@@ -13,12 +15,28 @@
 #include "core/Standings.h"
 #include "export/CSVResultsExporter.h"
 #include "share/ResultsFiles.h"
+#include "tools/common/ToolArguments.h"
+#include "tools/common/ToolOutput.h"
 
 namespace SaveTool {
 
 namespace {
 
 constexpr const char* EXPORT_USAGE = "usage: pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]";
+
+constexpr const char* EXPORT_HELP =
+    "usage: pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]\n"
+    "\n"
+    "Writes the results of the saved game FILE as the app shares them, one line per file\n"
+    "written. Each output is absent or a regular file other than FILE; it is replaced whole.\n"
+    "\n"
+    "  --csv OUT    the CSV report\n"
+    "  --pdf OUT    the printable PDF\n"
+    "  --png OUT    the standings picture\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Exit status: 0 written; 2 the save or an output is refused (one line says why), or a\n"
+    "usage error; 1 a file could not be written.\n";
 
 int ExportUsage(std::ostream& err, const std::string& problem) {
     err << "pelorama-save export: " << OneLine(problem) << " (" << EXPORT_USAGE << ")\n";
@@ -57,23 +75,40 @@ std::unique_ptr<QGuiApplication> PaintingApplication() {
 }  // namespace
 
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file;
+    static const char* const OPTIONS[] = {"csv", "pdf", "png"};
+    const ToolArguments::Parsed parsed = ToolArguments::Parse(
+        args, {ToolArguments::HELP, {"csv", 0, true}, {"pdf", 0, true}, {"png", 0, true}});
+    if (parsed.Has("help")) {
+        out << EXPORT_HELP;
+        return ToolOutput::Flushed(out) ? EXIT_OK : OutputFailed(err, "export");
+    }
+    if (!parsed.problem.empty()) return ExportUsage(err, parsed.problem);
+    if (parsed.positional.size() > 1) return ExportUsage(err, "more than one save file given");
+    if (parsed.positional.empty()) return ExportUsage(err, "no save file given");
+    const std::string file = parsed.positional.front();
     std::map<std::string, std::string> outputs;  // option -> file to write
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--csv" || arg == "--pdf" || arg == "--png") {
-            if (i + 1 >= args.size()) return ExportUsage(err, arg + " needs a file to write");
-            if (!outputs.emplace(arg, args[++i]).second) return ExportUsage(err, arg + " given twice");
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return ExportUsage(err, "unknown option " + arg);
-        } else if (!file.empty()) {
-            return ExportUsage(err, "more than one save file given");
-        } else {
-            file = arg;
+    for (const char* option : OPTIONS)
+        if (parsed.Has(option)) outputs.emplace(std::string("--") + option, parsed.Value(option));
+    if (outputs.empty()) return ExportUsage(err, "nothing to write: give --csv, --pdf or --png");
+
+    // Every output is judged before anything is read or made: the save itself, a link, a device
+    // or a FIFO is never replaced, and two outputs onto one file would leave only the last.
+    std::map<std::filesystem::path, std::string> claimed;  // output, as a file -> its option
+    for (const auto& [option, path] : outputs) {
+        const std::string problem = ToolOutput::Problem(path, {file});
+        if (!problem.empty()) {
+            err << "pelorama-save export: " << OneLine(path) << ": " << OneLine(problem) << '\n';
+            return EXIT_REFUSED;
+        }
+        std::error_code ec;
+        const std::filesystem::path same = std::filesystem::weakly_canonical(path, ec);
+        const auto [at, added] = claimed.emplace(ec ? std::filesystem::path(path) : same, option);
+        if (!added) {
+            err << "pelorama-save export: " << OneLine(path) << ": given for both " << at->second << " and " << option
+                << '\n';
+            return EXIT_REFUSED;
         }
     }
-    if (file.empty()) return ExportUsage(err, "no save file given");
-    if (outputs.empty()) return ExportUsage(err, "nothing to write: give --csv, --pdf or --png");
 
     const std::unique_ptr<QGuiApplication> app = PaintingApplication();
     // Everything is made before anything is written: a save that fails half way leaves no file.
@@ -101,17 +136,27 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return EXIT_REFUSED;
     }
 
-    for (const auto& [option, path] : outputs) {
-        try {
-            AtomicFile::ReplaceWith(path, contents.at(path));
-        } catch (const std::exception& e) {
-            err << "pelorama-save export: " << OneLine(path) << ": " << OneLine(e.what()) << '\n';
-            return EXIT_USAGE;
+    // Each file is written and flushed to the disk first and only then are they put in place
+    // together: a full disk on the last leaves every earlier file as it was too.
+    std::vector<std::unique_ptr<AtomicFile>> files;
+    std::string writing;
+    try {
+        for (const auto& [option, path] : outputs) {
+            writing = path;
+            files.push_back(std::make_unique<AtomicFile>(path));
+            files.back()->Write(contents.at(path));
+            files.back()->Sync();
         }
-        out << OneLine(path) << '\n';
+        for (const std::unique_ptr<AtomicFile>& f : files) {
+            writing = f->Target().string();
+            f->Commit();
+        }
+    } catch (const std::exception& e) {
+        err << "pelorama-save export: " << OneLine(writing) << ": " << OneLine(e.what()) << '\n';
+        return EXIT_IO;
     }
-    out.flush();
-    return EXIT_OK;
+    for (const auto& [option, path] : outputs) out << OneLine(path) << '\n';
+    return ToolOutput::Flushed(out) ? EXIT_OK : OutputFailed(err, "export");
 }
 
 }  // namespace SaveTool

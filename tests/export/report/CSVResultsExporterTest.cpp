@@ -252,3 +252,46 @@ TEST_F(ReportTest, TheReportIsReplacedWholeOrTheEarlierOneStays) {
         fs::remove_all(file);
     }
 }
+
+// Names come from the players: whatever they typed, a spreadsheet opening the report shows it as
+// text and never runs it, and no control byte reaches the file. Ordinary names keep their bytes.
+TEST_F(ReportTest, PlayersNamesAreSafeInASpreadsheet) {
+    struct Case { const char* rule; std::string name; std::string cell; };
+    const Case cases[] = {
+        {"a formula is guarded and quoted for its quotes and comma", "=HYPERLINK(\"http://x\",\"y\")",
+         "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"a leading plus", "+1", "'+1"},
+        {"a leading minus", "-Ana", "'-Ana"},
+        {"a leading at sign", "@SUM(A1)", "'@SUM(A1)"},
+        {"a leading tab", "\tTab", "'\tTab"},
+        {"a leading carriage return, quoted for the line break", "\rCr", "\"'\rCr\""},
+        {"a NUL byte is dropped", std::string("Nul\0Byte", 8), "NulByte"},
+        {"an escape sequence loses its escape", "Esc\x1b[31mRed", "Esc[31mRed"},
+        {"a formula behind a dropped control is still guarded", "\x1b=cmd", "'=cmd"},
+        {"a C1 control (CSI) is dropped, other letters stay", "Caf\xc3\xa9\xc2\x9b", "Caf\xc3\xa9"},
+        {"DEL is dropped", "De\x7fl", "Del"},
+        {"a sign inside a name is plain text", "Ana-Maria+1=2", "Ana-Maria+1=2"},
+        {"a comma is quoted as before", "Bo, Jr.", "\"Bo, Jr.\""},
+    };
+    for (const Case& c : cases) {
+        manager.CreateSession("22-12-26_EX");
+        // Three riders, so that the team is classified too.
+        SharedList<Rider> riders{Rider{"1", c.name, 1}, Rider{"1", "Bo", 2}, Rider{"1", "Cy", 3}};
+        S().data.teams = SharedList<Team>{Team(c.name, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, "1")};
+        for (const Rider& r : riders) S().data.riders.push_back(r);
+        auto chain = std::make_shared<StageChain>();
+        chain->AddStage(Stage{c.name, 5, 1, 60, 100, 0, 0});
+        S().data.stageChain = chain;
+        S().BuildDictionaries();
+        S().CreateStageResults(S().GetCurrentStageId());
+        ASSERT_TRUE(Finish(10, {"1", "2", "3"})) << c.rule;
+        ASSERT_TRUE(RaceActions::FinishStage(manager)) << c.rule;
+        const std::string report = Report();
+        EXPECT_NE(report.find("STAGE RANKING\n" + c.cell + "\n"), std::string::npos) << c.rule << "\n" << report;
+        EXPECT_NE(report.find("\n1,1," + c.cell + "," + c.cell + ",01H00'00'',\n"), std::string::npos)
+            << c.rule << "\n" << report;
+        EXPECT_NE(report.find("\n1, , ," + c.cell + ","), std::string::npos) << c.rule << "\n" << report;
+        EXPECT_EQ(report.find('\0'), std::string::npos) << c.rule;
+        EXPECT_EQ(report.find('\x1b'), std::string::npos) << c.rule;
+    }
+}

@@ -172,7 +172,7 @@ TEST_F(SaveExport, RefusesASaveTheCheckRefusesInCheckLineAndWritesNothing) {
     }
 }
 
-TEST_F(SaveExport, UsageErrorsExitOneAndSayHow) {
+TEST_F(SaveExport, UsageErrorsExitTwoAndSayHow) {
     const std::string save = Save("22-12-26_R3_1").string();
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -184,7 +184,7 @@ TEST_F(SaveExport, UsageErrorsExitOneAndSayHow) {
     };
     for (const auto& args : cases) {
         const ToolRun run = Export(args);
-        EXPECT_EQ(run.status, 1) << args.size() << " arguments";
+        EXPECT_EQ(run.status, 2) << args.size() << " arguments";
         EXPECT_NE(run.err.find("usage: pelorama-save export FILE"), std::string::npos) << run.err;
     }
 }

@@ -115,11 +115,11 @@ TEST(SaveTool, CheckPrintsOneLinePerFileAndExitsByTheWorstVerdict) {
     EXPECT_EQ(ReadFile(good), game) << "checking changes no file";
 }
 
-TEST(SaveTool, UsageErrorsExitWithOne) {
+TEST(SaveTool, UsageErrorsExitWithTwo) {
     TempDir dir;
     for (const char* args : {"", "check", "repair x.json"}) {
         const ToolRun run = RunTool(dir, args);
-        EXPECT_EQ(run.status, 1) << "'" << args << "'";
+        EXPECT_EQ(run.status, 2) << "'" << args << "'";
         EXPECT_EQ(run.out, "") << args;
         EXPECT_NE(run.err.find("pelorama-save"), std::string::npos) << args;
     }
