@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "core/DataFolderMove.h"
 #include "core/Log.h"
 #include "screens/SceneManager.h"
 #include "ui/FrameLoop.h"
@@ -11,14 +12,27 @@
 #include <QWidget>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 Q_LOGGING_CATEGORY(peloramaLog, "pelorama")
 
 namespace Startup {
 
+void Identify() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelorama"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorama"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELORAMA_VERSION));
+}
+
 std::string DataFolder() {
     QString folder = qEnvironmentVariable("PELORAMA_DATA_DIR");
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty()) {
+        // The folder was once named after the organisation and the app, both "Pelorama".
+        const std::filesystem::path share =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+        folder = QString::fromStdString(
+            DataFolderMove::Settle(share / "Pelorama" / "Pelorama", share / "pelorama", share / "Pelorama").string());
+    }
     QDir().mkpath(folder);
     return QDir::cleanPath(folder).toStdString();
 }
@@ -42,7 +56,7 @@ bool NoDisplay() {
 
 const char* NoDisplayText() {
     return "No display to open the Pelorama window on: run it under a virtual display with "
-           "'xvfb-run -a make run' (or set QT_QPA_PLATFORM=offscreen).";
+           "'xvfb-run -a pelorama' (or set QT_QPA_PLATFORM=offscreen).";
 }
 
 bool ScreenshotAndQuitIfAsked(QWidget* window) {

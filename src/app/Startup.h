@@ -10,7 +10,11 @@ class QWidget;
 // loop and the screenshot switch.
 namespace Startup {
 
-// PELORAMA_DATA_DIR when set, else the platform's private application data folder; created
+// The app's name (its settings file's place) and version (the project's, from the build).
+void Identify();
+
+// PELORAMA_DATA_DIR when set, else "pelorama" in the platform's data folder
+// (~/.local/share/pelorama), where an old "Pelorama/Pelorama" folder is moved once; created
 // when missing.
 std::string DataFolder();
 

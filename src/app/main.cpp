@@ -100,9 +100,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler defaultHandler = qInstallMessageHandler(ExplainUnreachableDisplay);
     GuardedApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
-    QCoreApplication::setOrganizationName(QStringLiteral("Pelorama"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pelorama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PELORAMA_VERSION));
+    Startup::Identify();
     // Lets a shell match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELORAMA_APP_ID));
     Startup::RouteLogToQt();

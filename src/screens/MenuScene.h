@@ -4,6 +4,7 @@
 
 #include "screens/Scene.h"
 
+class MenuSheet;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -20,6 +21,10 @@ public:
     QPushButton* newGameBtn = nullptr;
     QPushButton* savedGamesBtn = nullptr;
     QPushButton* quitBtn = nullptr;
+    // Quiet buttons in a corner of the menu: the About box, built when first opened.
+    QWidget* cornerBar = nullptr;
+    QPushButton* aboutBtn = nullptr;
+    MenuSheet* aboutBox = nullptr;
 
     // The saved-games screen, shown over the menu by `savedGamesBtn` (no index leads to it).
     Scene* loadScene = nullptr;
@@ -29,6 +34,7 @@ public:
     void NewGame();
     void OpenSavedGames();
     void Quit();
+    void OpenAbout();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -42,8 +42,10 @@ int Exit(int code, const QString& line) {
 
 QString DataFolder() {
     const QString fromEnvironment = qEnvironmentVariable("PELORAMA_DATA_DIR");
-    return fromEnvironment.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                     : fromEnvironment;
+    // The app's own data folder (Startup::DataFolder), where the app moved it.
+    return fromEnvironment.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/pelorama")
+               : fromEnvironment;
 }
 
 }  // namespace

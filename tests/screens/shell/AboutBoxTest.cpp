@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu's About box: what the app is, in the version the project builds, and where its games are.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AppWindowFixture.h"
+#include "app/Startup.h"
+#include "screens/AboutBox.h"
+#include "screens/MenuScene.h"
+
+namespace {
+
+// The version the project declares in its top CMakeLists.txt, read from the file itself.
+QString ProjectVersion() {
+    QFile file(QStringLiteral(PELORAMA_SOURCE_DIR "/CMakeLists.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QRegularExpression project(QStringLiteral("project\\(pelorama\\s+VERSION\\s+([0-9.]+)"));
+    return project.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+QString Plain(const QLabel* label) { return label ? label->text().remove(QChar(0x200B)) : QString(); }
+
+class AboutBoxTest : public AppWindowFixture {
+protected:
+    void SetUp() override {
+        Startup::Identify();
+        AppWindowFixture::SetUp();
+    }
+    AboutBox* OpenAbout() {
+        auto* menu = window->findChild<MenuScene*>(QStringLiteral("MenuScene"));
+        if (!menu || !menu->aboutBtn || !menu->aboutBtn->isVisible()) return nullptr;
+        QTest::mouseClick(menu->aboutBtn, Qt::LeftButton);
+        QApplication::processEvents();
+        return window->findChild<AboutBox*>();
+    }
+};
+
+TEST_F(AboutBoxTest, ShowsNameVersionLicenceCreditAndDataFolder) {
+    const QString version = ProjectVersion();
+    ASSERT_FALSE(version.isEmpty()) << "no version in the project's CMakeLists.txt";
+    AboutBox* about = OpenAbout();
+    ASSERT_NE(about, nullptr) << "the menu's About button opens the box";
+    ASSERT_TRUE(about->isVisible());
+    ASSERT_TRUE(about->box->isVisible());
+
+    struct Case { const char* what; const QLabel* label; QString expected; };
+    const Case cases[] = {
+        {"name", about->heading, QStringLiteral("Pelorama")},
+        {"version, the project's", about->versionText, QStringLiteral("Version ") + version},
+        {"licence", about->licenceText, QStringLiteral("GPL-3.0-or-later")},
+        {"credit", about->creditText, QStringLiteral("Pelorama developers")},
+        {"data folder in use", about->dataFolderText, QString::fromStdString(data.Str())},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.label, nullptr) << c.what;
+        EXPECT_TRUE(c.label->isVisible()) << c.what;
+        EXPECT_TRUE(Plain(c.label).contains(c.expected))
+            << c.what << ": " << Plain(c.label).toStdString() << " lacks " << c.expected.toStdString();
+        // Inside the box, not cut off at its edges.
+        EXPECT_TRUE(about->box->rect().contains(c.label->geometry())) << c.what;
+    }
+
+    window->resize(360, 640);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/about.png")));
+    EXPECT_LE(about->dataFolderText->sizeHint().width(), about->box->width()) << "a long path wraps";
+
+    QTest::mouseClick(about->closeBtn, Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+    // Opened again, the same box; Escape closes it too.
+    ASSERT_EQ(OpenAbout(), about);
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
