@@ -23,6 +23,7 @@ void SessionManager::CreateSession(const std::string& key) {
     fresh->data.key = key;
     session = std::move(fresh);
     ++m_game;
+    ++m_changes;
     m_lastEntry = EntryDone();
     // A warning is about the entries of the game being played.
     m_recoveryFailure.clear();
@@ -64,6 +65,7 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
     }
     // Every entry so far is in the save now, whatever became of the recovery file.
     m_recoveryFailure.clear();
+    m_writtenAt = m_changes;
     if (m_recovery && m_recoveryGame == m_game) {
         try {
             m_recovery->MarkSaved(fileKey);
@@ -86,6 +88,7 @@ void SessionManager::Adopt(Session::Data data) {
     TakeEntriesOrLoadedPoint(loaded->data);
     session = std::move(loaded);
     ++m_game;
+    m_writtenAt = ++m_changes;
     m_lastEntry = EntryDone();
     m_recoveryFailure.clear();
 }
@@ -163,6 +166,7 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     if (!reason.empty()) throw RaceLog::EntryRefused(done.text, reason);
     done.closedStage = RaceLog::Apply(s, entry);
     done.recorded = true;
+    ++m_changes;
     RaceLog::Append(s.data.entries, entry);
     KeepForRecovery(&entry);
     if (done.closedStage) done.saved = RaceActions::FinishStage(*this);
@@ -196,6 +200,7 @@ SessionManager::UndoDone SessionManager::Undo() {
         RaceActions::RidersToPlace(before).size() == taken.riderIds.size())
         done.reopenedStage = RaceActions::CurrentStageNumber(before);
     Replace(std::move(played));
+    ++m_changes;
     m_lastEntry = EntryDone();
     if (done.reopenedStage > 0) {
         try {
@@ -237,6 +242,7 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
     if (played.closed || RaceActions::CurrentStageNumber(*played.session) != stage)
         throw RaceLog::EntryRefused(line.text, "the change would complete the stage; enter the last group instead");
     Replace(std::move(played));
+    ++m_changes;
     m_lastEntry = EntryDone();
     KeepForRecovery(nullptr);
 }
@@ -244,6 +250,7 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
 void SessionManager::Resume(RaceLog::Played played) {
     session = std::move(played.session);
     ++m_game;
+    ++m_changes;
     m_lastEntry = EntryDone();
     KeepForRecovery(nullptr);
 }

@@ -63,6 +63,12 @@ public:
     // was.
     void LoadGameText(std::string_view text, const std::string& fileKey);
 
+    // The game as it stands is in a file: it was loaded, or written (its running save or an
+    // end-of-stage save), and no entry was made, taken back or corrected since. A new game is
+    // in no file until its first save. Opening the next stage's record changes nothing here:
+    // the end-of-stage save gives it again.
+    bool IsWritten() const { return session && m_writtenAt == m_changes; }
+
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);
 
@@ -139,4 +145,8 @@ private:
     uint64_t m_game = 0;
     uint64_t m_recoveryGame = 0;
     std::string m_recoveryFailure;
+    // Counts the changes to the game's entries (and the games made current); m_writtenAt is the
+    // count when the game was last read from or written to a file.
+    uint64_t m_changes = 0;
+    uint64_t m_writtenAt = UINT64_MAX;
 };

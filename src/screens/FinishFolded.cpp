@@ -286,6 +286,13 @@ void FinishFolded::Save() {
     hide();
 }
 
+int32_t FinishFolded::StepSeconds(int32_t seconds, int by) {
+    if (by == 0) return seconds;
+    // The offered second at or below (moving up) or at or above (moving down), then the steps.
+    const int32_t from = by > 0 ? seconds / SECONDS_STEP : (seconds + SECONDS_STEP - 1) / SECONDS_STEP;
+    return std::clamp((from + by) * SECONDS_STEP, 0, LAST_SECONDS);
+}
+
 void FinishFolded::ShowTimerPanel() {
     if (timerPanel) timerPanel->show();
 }

@@ -33,6 +33,12 @@ public:
     // The seconds buttons stand for 0, 2, ... 58; the abandon choice for RaceActions::ABANDON.
     static constexpr int SECONDS_STEP = 2;
     static constexpr int SECONDS_BUTTONS = 30;
+    static constexpr int LAST_SECONDS = (SECONDS_BUTTONS - 1) * SECONDS_STEP;
+
+    // `seconds` moved `by` steps along the seconds the panel offers (0, 2, ... LAST_SECONDS) and
+    // kept within them; a second between two of them moves to the next one that way. A
+    // correction steps a group's second exactly as a new group picks it.
+    static int32_t StepSeconds(int32_t seconds, int by);
 
     explicit FinishFolded(const ScreenContext& context, QWidget* parent = nullptr);
     ~FinishFolded() override;

@@ -14,9 +14,10 @@ InitNames::InitNames(TeamsScene* scene)
 void InitNames::Start() {
     // The teams are copies sharing their rider lists with the screen's list, so a rider written
     // back through a copy is renamed in the list itself.
-    // No name twice within one team: the players tell a team's riders apart by name.
+    // No name twice in the list, so none twice in a race whichever teams ride it: the players
+    // tell riders apart by name, in the results as on the board.
+    std::set<std::string> taken;
     for (Team team : teamsScene->teamsData.teams) {
-        std::set<std::string> taken;
         for (std::size_t i = 0; i < team.riders.size(); ++i) {
             Rider rider = team.riders[i];
             const NameDatabase& names = NameDatabase::UniformDraw() > 0.5 ? maleNames : femaleNames;

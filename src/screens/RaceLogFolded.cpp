@@ -11,6 +11,7 @@
 #include "core/RaceActions.h"
 #include "core/RaceLog.h"
 #include "core/SessionManager.h"
+#include "screens/FinishFolded.h"
 #include "screens/PanelHeader.h"
 #include "screens/RiderPicking.h"
 #include "screens/ScreenSession.h"
@@ -121,7 +122,7 @@ void RaceLogFolded::BuildCorrectionPage() {
     column->addLayout(bar);
 
     auto step = [this](int by) {
-        m_seconds = std::clamp(m_seconds + by, 0, 59);
+        m_seconds = FinishFolded::StepSeconds(m_seconds, by);
         ShowSeconds();
     };
     Guard::Connect(secondsDownBtn, &QPushButton::clicked, this, [step] { step(-1); }, "the correction's seconds");
@@ -280,8 +281,8 @@ void RaceLogFolded::ArrangeBar() {
 void RaceLogFolded::ShowSeconds() {
     const bool abandon = abandonToggle->isChecked();
     secondsText->setText(abandon ? QStringLiteral("did not finish") : QStringLiteral("%1 s").arg(m_seconds, 2, 10, QLatin1Char('0')));
-    secondsDownBtn->setEnabled(!abandon);
-    secondsUpBtn->setEnabled(!abandon);
+    secondsDownBtn->setEnabled(!abandon && m_seconds > 0);
+    secondsUpBtn->setEnabled(!abandon && m_seconds < FinishFolded::LAST_SECONDS);
 }
 
 void RaceLogFolded::RiderTapped(UIRider* ui) {

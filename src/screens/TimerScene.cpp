@@ -472,12 +472,18 @@ bool TimerScene::SavedBeforeLeaving() {
     return sessionSaved;
 }
 
+bool TimerScene::NothingToLose() const {
+    // The save control may be active while nothing would be lost: a stage just opened after
+    // its end-of-stage save is not in the running save, but that save gives it again.
+    return sessionSaved || (sessionManager && sessionManager->IsWritten());
+}
+
 bool TimerScene::HasUnsavedChanges() const {
-    return !sessionSaved && m_context.sceneManager && m_context.sceneManager->current == this;
+    return !NothingToLose() && m_context.sceneManager && m_context.sceneManager->current == this;
 }
 
 void TimerScene::LeaveRace(const std::function<void()>& leave) {
-    if (sessionSaved) {
+    if (NothingToLose()) {
         leave();
         return;
     }

@@ -118,7 +118,7 @@ public:
     // The race on this screen has changes that are not on disk (the screen is the current one
     // and the game is not saved).
     bool HasUnsavedChanges() const;
-    // Leaves the race by `leave` (to the menu, or closing the app). With unsaved changes asks
+    // Leaves the race by `leave` (to the menu, or closing the app). With unsaved entries asks
     // "Save before quitting?" first: YES saves, then leaves (a failed save keeps the player
     // here, the message says why); NO leaves; CANCEL (or a tap beside the box) stays.
     void LeaveRace(const std::function<void()>& leave);
@@ -137,6 +137,9 @@ private:
     void BuildResultsPanel();
     SessionManager& Manager() const;
     bool SavedBeforeLeaving();
+    // Leaving loses no entry: the game is saved here, or in the file it came from or last went
+    // to.
+    bool NothingToLose() const;
     void UpdateOrientation(bool landscape);
     void PlaceJournalWarning();
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -302,4 +304,56 @@ TEST_F(EntriesTest, EntriesReadInWords) {
     };
     for (const Case& c : cases) EXPECT_EQ(RaceLog::Describe(*manager.session, c.entry), c.text);
     EXPECT_EQ(RaceLog::ClockText(13104), "03:38:24");
+}
+
+// Whether leaving would lose anything: the game is in a file when it was read from or last
+// written to one and no entry was made, taken back or corrected since.
+TEST_F(EntriesTest, TheGameIsWrittenUntilAnEntryChangesIt) {
+    const std::vector<RaceEntry> stageOne{Group(10, {"1", "2"}), Group(20, {"3", "4", "5", "11", "12", "13", "14", "15"})};
+    struct Case {
+        const char* rule;
+        std::function<void(SessionManager&)> steps;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a new game is in no file", [](SessionManager&) {}, false},
+        {"saved", [](SessionManager& m) { ASSERT_TRUE(m.SaveSession("")); }, true},
+        {"a turn after the save", [](SessionManager& m) { ASSERT_TRUE(m.SaveSession("")); Enter(m, {Turn()}); }, false},
+        {"a bonus saved without riders is no entry",
+         [](SessionManager& m) { ASSERT_TRUE(m.SaveSession("")); Enter(m, {Sprint(0, {})}); }, true},
+        {"an entry taken back after the save",
+         [](SessionManager& m) { Enter(m, {Turn()}); ASSERT_TRUE(m.SaveSession("")); m.Undo(); }, false},
+        {"an entry corrected after the save",
+         [](SessionManager& m) {
+             Enter(m, {Group(10, {"1"})});
+             ASSERT_TRUE(m.SaveSession(""));
+             m.Correct(0, Group(12, {"1"}));
+         }, false},
+        {"a failed save",
+         [](SessionManager& m) {
+             DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("disk full"); });
+             EXPECT_FALSE(m.SaveSession(""));
+             DataHandler::SetFaultHook(nullptr);
+         }, false},
+        {"loaded", [](SessionManager& m) { Enter(m, {Turn()}); ASSERT_TRUE(m.SaveSession("")); m.LoadSession("K"); }, true},
+        {"the end-of-stage save, the next stage opened", [&](SessionManager& m) { Enter(m, stageOne); }, true},
+        {"a turn in the next stage", [&](SessionManager& m) { Enter(m, stageOne); Enter(m, {Turn()}); }, false},
+        {"the end-of-stage save failed",
+         [&](SessionManager& m) {
+             DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("disk full"); });
+             Enter(m, stageOne);
+             DataHandler::SetFaultHook(nullptr);
+         }, false},
+        {"a game resumed from its entries",
+         [](SessionManager& m) {
+             Enter(m, {Turn()});
+             ASSERT_TRUE(m.SaveSession(""));
+             m.Resume(m.PlayedEntries());
+         }, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        c.steps(manager);
+        EXPECT_EQ(manager.IsWritten(), c.written) << c.rule;
+    }
 }

@@ -15,6 +15,8 @@
 #include "widgets/UISelectEditTeam.h"
 
 #include <QApplication>
+#include <functional>
+#include <map>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +313,41 @@ TEST(InitNames, NoTeamGetsTheSameNameTwice) {
     }
     NameDatabase::SetDraw(previous);
     EXPECT_GE(teams, 400);
+}
+
+// Any two teams may ride the same race, so no full name may come out twice in the whole list.
+TEST(InitNames, NoTwoRidersOfTheListShareAFullName) {
+    struct Case {
+        const char* rule;
+        std::function<double(int call)> draw;  // the n-th draw: even calls pick the gender
+    };
+    const Case cases[] = {
+        // Every team starts its names at the same entry: a rule kept per team repeats them.
+        {"the same male entry drawn for every rider", [](int c) { return c % 2 == 0 ? 0.9 : 0.3; }},
+        {"the same female entry drawn for every rider", [](int c) { return c % 2 == 0 ? 0.1 : 0.7; }},
+        {"the last entry of each list in turn", [](int c) { return c % 2 == 0 ? (c % 4 == 0 ? 0.9 : 0.1) : 1.0; }},
+        {"the first entry of each list in turn", [](int c) { return c % 2 == 0 ? (c % 4 == 0 ? 0.9 : 0.1) : 0.0; }},
+    };
+    SessionManager sessions;
+    for (const Case& c : cases) {
+        int call = 0;
+        const NameDatabase::Draw previous = NameDatabase::SetDraw([&] { return c.draw(call++); });
+        TeamsScene scene{ScreenContext{&sessions}};
+        InitNames(&scene).Start();
+        NameDatabase::SetDraw(previous);
+        std::map<std::string, std::string> whose;  // name -> "team #number"
+        std::size_t riders = 0;
+        for (const Team& team : scene.teamsData.teams) {
+            for (const Rider& rider : team.riders) {
+                ++riders;
+                const std::string who = team.name + " #" + std::to_string(rider.number);
+                const auto [at, fresh] = whose.emplace(rider.name, who);
+                EXPECT_TRUE(fresh) << c.rule << ": " << rider.name << " is " << at->second << " and " << who;
+            }
+        }
+        EXPECT_EQ(whose.size(), riders) << c.rule;
+        EXPECT_GE(riders, 64u) << c.rule;
+    }
 }
 
 TEST_F(TeamsSceneTest, ATeamNameOfSpacesOnlyKeepsTheNameItHad) {

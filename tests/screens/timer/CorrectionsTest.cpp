@@ -11,6 +11,7 @@
 #include "screens/EndScene.h"
 #include "screens/RaceLogFolded.h"
 #include "screens/UndoBar.h"
+#include "widgets/UINumber.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ TEST_F(CorrectionsTest, MistakesArePutRightFromTheOfferAndTheRaceLog) {
                                                    "Finish " + at + ":20: 1, 11", "Turn 2", "Turn 1"}));
     Screenshot("race-log.png");
 
-    // The first group crossed at 24, not 20.
+    // The first group crossed at 24, not 20: two steps of the finish panel's seconds.
     Click(timer->raceLog->EntryRow(1));
     ASSERT_TRUE(timer->raceLog->correctionPage->isVisible());
-    for (int i = 0; i < 4; ++i) Click(timer->raceLog->secondsUpBtn);
+    for (int i = 0; i < 2; ++i) Click(timer->raceLog->secondsUpBtn);
     EXPECT_EQ(timer->raceLog->secondsText->text().toStdString(), "24 s");
     Screenshot("correct-finish-group.png");
     Click(timer->raceLog->saveCorrectionBtn);
@@ -185,6 +186,62 @@ TEST_F(CorrectionsTest, TheCorrectionPageNamesWhatItCorrects) {
     Click(log->contentEntries->findChild<QPushButton*>(QStringLiteral("entry0_more")));
     Click(log->removeEntryBtn);
     EXPECT_EQ(session().GetTurn(), 2);
+}
+
+// A correction steps a group's second along the very seconds the finish panel offers, both
+// ways, and stops at their ends.
+TEST_F(CorrectionsTest, ACorrectionStepsTheSecondsTheFinishPanelOffers) {
+    std::vector<int> offered;
+    for (QPushButton* button : timer->finish->contentTimes->findChildren<QPushButton*>())
+        if (const UINumber* number = UINumber::Of(button); number && number->number != RaceActions::ABANDON)
+            offered.push_back(number->number);
+    std::sort(offered.begin(), offered.end());
+    ASSERT_EQ(offered.size(), 30u);
+
+    RaceLogFolded* log = timer->raceLog;
+    auto secondsShown = [log] { return std::stoi(log->secondsText->text().toStdString()); };
+    EnterGroup(0, {1});
+    Click(timer->raceLogBtn);
+    Click(log->EntryRow(0));
+    ASSERT_TRUE(log->correctionPage->isVisible());
+    EXPECT_FALSE(log->secondsDownBtn->isEnabled()) << "nothing below 0";
+    std::vector<int> up{secondsShown()};
+    while (log->secondsUpBtn->isEnabled() && up.size() <= offered.size()) {
+        Click(log->secondsUpBtn);
+        up.push_back(secondsShown());
+    }
+    EXPECT_EQ(up, offered) << "upwards";
+    std::vector<int> down{secondsShown()};
+    while (log->secondsDownBtn->isEnabled() && down.size() <= offered.size()) {
+        Click(log->secondsDownBtn);
+        down.push_back(secondsShown());
+    }
+    std::reverse(down.begin(), down.end());
+    EXPECT_EQ(down, offered) << "downwards";
+}
+
+// The stepping rule itself, including a second off the panel's grid (a group a tool entered).
+TEST(FinishSeconds, StepAlongTheOfferedSeconds) {
+    struct Case {
+        const char* rule;
+        int from;
+        int by;
+        int to;
+    };
+    const Case cases[] = {
+        {"one step up", 20, 1, 22},
+        {"one step down", 20, -1, 18},
+        {"several steps at once", 10, 3, 16},
+        {"an odd second moves up to the next offered one", 23, 1, 24},
+        {"an odd second moves down to the previous offered one", 23, -1, 22},
+        {"59 moves down onto the last offered second", 59, -1, 58},
+        {"no step leaves it as it is", 23, 0, 23},
+        {"the top holds", 58, 1, 58},
+        {"59 cannot step past the top", 59, 1, 58},
+        {"the bottom holds", 0, -1, 0},
+        {"one below the bottom's neighbour", 1, -1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FinishFolded::StepSeconds(c.from, c.by), c.to) << c.rule;
 }
 
 // The group that completes the stage is offered for undo on the end-of-stage screen; taking it

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/RaceActions.h"
 #include "core/TimeConverter.h"
+#include "screens/EndScene.h"
 #include "screens/RaceLogFolded.h"
 #include "screens/ResultsFolded.h"
 #include "ui/TapSettle.h"
@@ -149,6 +151,74 @@ TEST_F(TimerSceneTest, ASavedGameLeavesForTheMenuWithoutAQuestion) {
     Click(timer, "menuBtn");
     EXPECT_FALSE(overlay->confirmationBox->isVisible());
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+}
+
+namespace {
+
+// The timer with the real end-of-stage screen, to be taken on to the next stage.
+class NextStageTest : public TimerFixture {
+protected:
+    Scene* MakeEndScene(QWidget* host) override { return end = new EndScene(context, host); }
+    EndScene* end = nullptr;
+};
+
+}  // namespace
+
+// The stage that follows an end-of-stage save is not in the running save (the save control
+// stays usable), but leaving loses nothing: the end-of-stage save gives it again. Only what was
+// entered since, or a save that failed, is worth the question.
+TEST_F(NextStageTest, LeavingAtTheStartOfTheNextStageAsksOnlyWhenSomethingWouldBeLost) {
+    struct Case {
+        const char* rule;
+        bool endOfStageSaveFails;
+        bool turnInNextStage;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing entered since the end-of-stage save", false, false, false},
+        {"a turn ended in the next stage", false, true, true},
+        {"the end-of-stage save failed", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::filesystem::remove_all(data.Path() / "saves");
+        std::filesystem::create_directories(data.Path() / "saves");
+        NewGame();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
+        // Every bonus of stage 1 has its riders: the stage ends without a question of its own.
+        manager->Enter(RaceEntry::Bonus(BonusType::M, 0, {"1"}));
+        manager->Enter(RaceEntry::Bonus(BonusType::M, 1, {"2"}));
+        manager->Enter(RaceEntry::Bonus(BonusType::S, 0, {"3"}));
+        if (c.endOfStageSaveFails)
+            DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("read-only folder"); });
+        Click(timer, "finishBtn");
+        Click(TimeButton(timer->finish, 10));
+        TapRiders(timer->finish->contentRiders, {1, 2, 3, 4, 11, 12, 13, 14, 31, 32, 33, 34, 51, 52, 53, 54});
+        Click(timer->finish->saveBtn);
+        DataHandler::SetFaultHook(nullptr);
+        ASSERT_EQ(SaveFileExists(std::string(KEY) + "_1"), !c.endOfStageSaveFails);
+        overlay->Hide();
+        ASSERT_TRUE(end->isVisible());
+        Click(end->nextStageBtn);
+        Click(end->startingListBtn);
+        Click(end->continueBtn);
+        ASSERT_TRUE(timer->isVisible());
+        ASSERT_EQ(session().GetCurrentStageId(), SecondStage().stageId);
+        EXPECT_TRUE(timer->saveBtn->isEnabled()) << "the new stage is not in the running save";
+        if (c.turnInNextStage) Click(timer, "endTurnBtn");
+        EXPECT_EQ(timer->HasUnsavedChanges(), c.asks) << "closing the window asks the same";
+
+        Click(timer, "menuBtn");
+        EXPECT_EQ(overlay->confirmationBox->isVisible(), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(overlay->confirmationText->text(), "Save before quitting?");
+            Click(overlay->denyBtn);
+        }
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::MENU);
+        EXPECT_FALSE(SaveFileExists(KEY)) << "nothing was saved on the way out";
+        overlay->Hide();
+    }
 }
 
 TEST_F(TimerSceneTest, WhenTheSaveAskedForOnLeavingFailsThePlayerStaysWithTheGame) {
