@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -223,7 +224,12 @@ void HttpCall::Watch(QNetworkReply* reply) {
     m_headersTaken = false;
     m_received = 0;
     m_body.clear();
+    // The network client holds a reply back only once its request has started on the network
+    // thread, and it forgets a limit set before: a GET starts inside get(), an upload from the
+    // event loop. The limit is set now and again from the event loop, after an upload's start.
     reply->setReadBufferSize(READ_BUFFER_BYTES);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(READ_BUFFER_BYTES); }, Qt::QueuedConnection);
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::OnHeaders);
     connect(reply, &QNetworkReply::readyRead, this, &HttpCall::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
@@ -265,26 +271,41 @@ void HttpCall::OnReadyRead() {
 
 bool HttpCall::TakeData() {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray chunk = m_reply->readAll();
-    m_received += chunk.size();
-    if (m_received > m_maxBytes) {
-        Complete({status, {}, m_target ? QStringLiteral("the converted file is larger than %1").arg(Megabytes(m_maxBytes))
-                                       : QStringLiteral("the service's reply is larger than %1").arg(Megabytes(m_maxBytes))});
-        return false;
-    }
-    if (!m_target) {
-        m_body += chunk;
-        return true;
-    }
-    try {
-        m_target->Write(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    } catch (const std::system_error& e) {
-        Complete({status, {}, QStringLiteral("cannot write %1: %2")
-                                  .arg(QString::fromStdString(m_target->Target().string()),
-                                       QString::fromStdString(e.code().message()))});
-        return false;
+    // Read in pieces, and never more than one byte past the bound: what lies beyond it is left
+    // to the network client, which then stops reading the socket.
+    while (m_reply->bytesAvailable() > 0) {
+        const qint64 room = m_maxBytes - m_received + 1;
+        const QByteArray chunk = m_reply->read(std::min(room, READ_BUFFER_BYTES));
+        if (chunk.isEmpty()) break;
+        m_received += chunk.size();
+        if (m_received > m_maxBytes) {
+            Abort();
+            Complete({status, {}, m_target ? QStringLiteral("the converted file is larger than %1").arg(Megabytes(m_maxBytes))
+                                           : QStringLiteral("the service's reply is larger than %1").arg(Megabytes(m_maxBytes))});
+            return false;
+        }
+        if (!m_target) {
+            m_body += chunk;
+            continue;
+        }
+        try {
+            m_target->Write(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        } catch (const std::system_error& e) {
+            Complete({status, {}, QStringLiteral("cannot write %1: %2")
+                                      .arg(QString::fromStdString(m_target->Target().string()),
+                                           QString::fromStdString(e.code().message()))});
+            return false;
+        }
     }
     return true;
+}
+
+// Stops the reply at once, from inside its readyRead: should the network client not hold a reply
+// back, every further moment fills memory.
+void HttpCall::Abort() {
+    QNetworkReply* reply = m_reply;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
 }
 
 void HttpCall::OnFinished() {

@@ -84,6 +84,7 @@ private:
     void OnReadyRead();
     // Takes what the reply has ready into the body or the file; false when that ended the call.
     bool TakeData();
+    void Abort();
     void OnFinished();
     void Drop(QNetworkReply* reply);
     void Complete(Result result);

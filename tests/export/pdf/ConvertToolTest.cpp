@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "EndlessService.h"
 #include "FakeConversionService.h"
 #include "TempDir.h"
 
@@ -26,13 +27,15 @@ struct ToolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
+    double seconds = 0;
 };
 
 // Runs build/bin/pelorama-convert with the converter settings given, in a clean environment
-// with an empty settings file (HOME and XDG_CONFIG_HOME point into `home`).
+// with an empty settings file (HOME and XDG_CONFIG_HOME point into `home`); with runner
+// arguments, through the peak-memory runner.
 ToolRun RunTool(const QStringList& arguments, const std::string& home,
                 const std::vector<std::pair<QString, QString>>& environment,
-                std::function<void()> inChild = nullptr) {
+                std::function<void()> inChild = nullptr, const QStringList& runnerArguments = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"PELORAMA_CONVERTER_URL", "PELORAMA_CONVERTER_KEY", "PELORAMA_CONVERTER_POLL_SECONDS",
                              "PELORAMA_CONVERTER_TIMEOUT_SECONDS", "PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "PELORAMA_DATA_DIR"})
@@ -44,9 +47,16 @@ ToolRun RunTool(const QStringList& arguments, const std::string& home,
     QProcess tool;
     tool.setProcessEnvironment(env);
     if (inChild) tool.setChildProcessModifier(inChild);
-    tool.start(QStringLiteral(PELORAMA_BINARY_DIR "/bin/pelorama-convert"), arguments);
+    const QString program = QStringLiteral(PELORAMA_BINARY_DIR "/bin/pelorama-convert");
+    if (runnerArguments.isEmpty())
+        tool.start(program, arguments);
+    else
+        tool.start(QStringLiteral(PELORAMA_PEAK_RUN), runnerArguments + QStringList{program} + arguments);
+    const auto started = std::chrono::steady_clock::now();
     ToolRun run;
-    if (!tool.waitForFinished(30000)) {
+    const bool ended = tool.waitForFinished(60000);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!ended) {
         tool.kill();
         tool.waitForFinished();
         return run;
@@ -204,18 +214,6 @@ TEST_F(ConvertTool, BadArgumentsOrMissingSettingsExitTwo) {
     EXPECT_TRUE(service.Requests().empty());
 }
 
-// Replies that never end: `head` once, then `filler` for as long as the client reads.
-FakeConversionService::Handler Endless(int status, std::string head, char filler, const char* type = "application/json") {
-    return [=](int, httplib::Response& res) {
-        res.status = status;
-        res.set_chunked_content_provider(type, [head, filler](size_t offset, httplib::DataSink& sink) {
-            static const std::string block(64 * 1024, filler);
-            const std::string& next = offset == 0 ? head : block;
-            return sink.write(next.data(), next.size());
-        });
-    };
-}
-
 // A download that never ends, a few bytes at a time.
 FakeConversionService::Handler Trickle() {
     return [](int, httplib::Response& res) {
@@ -226,8 +224,9 @@ FakeConversionService::Handler Trickle() {
     };
 }
 
-// The tool's peak memory bound, in MB: about 50 MB is seen in a plain build; AddressSanitizer's
-// quarantine of freed memory (256 MB) and shadow memory come on top in a sanitized one.
+// The tool's peak memory bound over all its runs in one test, in MB, as the test process's
+// children count it; AddressSanitizer's quarantine of freed memory (256 MB) and shadow memory
+// come on top in a sanitized build.
 #ifdef PELORAMA_SANITIZED
 constexpr long MAX_PEAK_MB = 1024;
 #else
@@ -254,23 +253,7 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
         double seconds;  // the bound the tool must end within
         std::vector<std::string> errorHas;
     };
-    // Where a size bound must end the conversion, the overall bound is set far beyond it, and
-    // the run must end well before it (a slow, loaded or sanitized build still reads 1 MB in
-    // seconds, not tens of them).
-    const double BY_SIZE = 30;
     const Case cases[] = {
-        {"an endless upload reply", Endless(200, R"({"id":")", 'x'), {}, {}, {}, BY_SIZE, 15,
-         {"Upload failed", "larger than 1 MB"}},
-        {"an endless status reply", {}, Endless(200, R"({"status":")", 'q'), {}, {}, BY_SIZE, 15,
-         {"Status query failed", "larger than 1 MB"}},
-        {"an endless error body", {}, Endless(500, "<html>", 'e', "text/html"), {}, {}, BY_SIZE, 15,
-         {"Status query failed", "HTTP 500"}},
-        {"an endless error body on the download", {}, {}, Endless(503, "<html>", 'e', "text/html"), {}, BY_SIZE, 15,
-         {"Download failed", "HTTP 503"}},
-        {"an endless download over its setting", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"),
-         {{"PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", "2"}}, BY_SIZE, 15, {"Download failed", "larger than 2 MB"}},
-        {"an endless download over the default bound", {}, {}, Endless(200, "%PDF-1.4\n", 'p', "application/pdf"), {},
-         BY_SIZE * 2, 30, {"Download failed", "larger than 100 MB"}},
         {"a download that trickles on and on", {}, {}, Trickle(), {}, 1, 3, {"timed out", "Download"}},
         {"escape codes in the status", {}, ESCAPES, {}, {}, 1, 3, {"timed out", "converting", "FAKE: done"}},
     };
@@ -298,5 +281,110 @@ TEST_F(ConvertTool, AHostileServiceGetsOneCleanLineWithinTheBoundsAndNoFile) {
     EXPECT_GT(peak, 0) << "no child measured";
     EXPECT_LT(peak, MAX_PEAK_MB) << "the tool's peak memory, in MB (before these runs: " << peakBefore << ")";
 }
+
+// One run of the tool, with its peak memory from wait4() as the small runner in between saw it.
+struct MeasuredRun {
+    int exitCode = -1;  // -1: killed or not ended in time
+    std::string out, err;
+    long peakMB = 0;
+    double seconds = 0;
+};
+
+MeasuredRun RunMeasured(const QStringList& arguments, const std::string& home,
+                        const std::vector<std::pair<QString, QString>>& environment, double limitSeconds) {
+    const QString report = QString::fromStdString(home + "/peak");
+    const ToolRun tool =
+        RunTool(arguments, home, environment, nullptr, {report, QString::number(limitSeconds)});
+    MeasuredRun run;
+    run.exitCode = tool.exitCode == 125 ? -1 : tool.exitCode;
+    run.out = tool.out;
+    run.err = tool.err;
+    run.seconds = tool.seconds;
+    std::ifstream(report.toStdString()) >> run.peakMB;
+    run.peakMB /= 1024;  // kilobytes on Linux
+    return run;
+}
+
+struct EndlessCase {
+    const char* name;
+    EndlessService::Step step;
+    int status;
+    std::string head;
+    const char* type;
+    const char* maxDownloadMB;  // nullptr: the default bound
+    double seconds;             // the bound every run must end within
+    std::vector<std::string> errorHas;
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) { *out << c.name; }
+
+class ConvertToolEndlessReply : public ConvertTool, public ::testing::WithParamInterface<EndlessCase> {};
+
+// Many runs in a row, since whether the client keeps up with a fast sender is a matter of timing.
+constexpr int ENDLESS_RUNS = 20;
+
+// The bound on one run's peak memory, in MB: under 20 MB is seen in a plain build. A sanitized
+// run keeps its quarantine of freed memory small and adds shadow memory (about 35 MB, and
+// 160 MB with the default quarantine, are seen).
+#ifdef PELORAMA_SANITIZED
+constexpr long MAX_RUN_PEAK_MB = 150;
+const std::pair<QString, QString> SANITIZER_SETTING{
+    "ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=16")};
+#else
+constexpr long MAX_RUN_PEAK_MB = 100;
+#endif
+
+TEST_P(ConvertToolEndlessReply, EveryRunEndsWithOneCleanLineWithinItsMemoryAndTimeBounds) {
+    const EndlessCase& c = GetParam();
+    const EndlessService fake(c.step, c.status, c.head, c.type);
+    // The overall bound lies far beyond the size bound, which must end every run well before it.
+    auto settings = Settings(60);
+    settings[0].second = QString::fromStdString(fake.Base());
+    if (c.maxDownloadMB) settings.emplace_back("PELORAMA_CONVERTER_MAX_DOWNLOAD_MB", c.maxDownloadMB);
+#ifdef PELORAMA_SANITIZED
+    settings.push_back(SANITIZER_SETTING);
+#endif
+    long largest = 0;
+    double slowest = 0;
+    int runs = 0;
+    for (int n = 0; n < ENDLESS_RUNS; ++n) {
+        ++runs;
+        const std::string home = (dir.Path() / ("run" + std::to_string(n))).string();
+        std::filesystem::create_directories(home);
+        const MeasuredRun run = RunMeasured({Csv()}, home, settings, 2 * c.seconds);
+        const std::string where = std::string(c.name) + ", run " + std::to_string(n + 1);
+        EXPECT_EQ(run.exitCode, 1) << where << ": " << run.err;
+        EXPECT_TRUE(IsOneCleanLine(run.err)) << where << ": " << run.err;
+        for (const std::string& part : c.errorHas) EXPECT_THAT(run.err, HasSubstr(part)) << where;
+        EXPECT_EQ(run.out, "") << where;
+        EXPECT_LT(run.seconds, c.seconds) << where;
+        EXPECT_GT(run.peakMB, 0) << where << ": no peak measured";
+        EXPECT_LT(run.peakMB, MAX_RUN_PEAK_MB) << where << ": the tool's peak memory, in MB";
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "data")) << where << ": no PDF, no temporary file";
+        largest = std::max(largest, run.peakMB);
+        slowest = std::max(slowest, run.seconds);
+        if (HasFailure()) break;
+    }
+    std::printf("%s: largest peak %ld MB, slowest run %.2f s over %d runs\n", c.name, largest, slowest, runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ConvertToolEndlessReply,
+    ::testing::Values(
+        EndlessCase{"UploadReply", EndlessService::Step::Upload, 200, R"({"id":")", "application/json", nullptr, 15,
+                    {"Upload failed", "larger than 1 MB"}},
+        EndlessCase{"UploadErrorBody", EndlessService::Step::Upload, 500, "<html>", "text/html", nullptr, 15,
+                    {"Upload failed", "HTTP 500"}},
+        EndlessCase{"StatusReply", EndlessService::Step::Query, 200, R"({"status":")", "application/json", nullptr, 15,
+                    {"Status query failed", "larger than 1 MB"}},
+        EndlessCase{"StatusErrorBody", EndlessService::Step::Query, 500, "<html>", "text/html", nullptr, 15,
+                    {"Status query failed", "HTTP 500"}},
+        EndlessCase{"DownloadErrorBody", EndlessService::Step::Download, 503, "<html>", "text/html", nullptr, 15,
+                    {"Download failed", "HTTP 503"}},
+        EndlessCase{"DownloadOverItsSetting", EndlessService::Step::Download, 200, "%PDF-1.4\n", "application/pdf", "2", 15,
+                    {"Download failed", "larger than 2 MB"}},
+        EndlessCase{"DownloadOverTheDefaultBound", EndlessService::Step::Download, 200, "%PDF-1.4\n", "application/pdf",
+                    nullptr, 30, {"Download failed", "larger than 100 MB"}}),
+    [](const ::testing::TestParamInfo<EndlessCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
