@@ -254,10 +254,15 @@ void BonusFolded::UpdateTimerButton() {
 }
 
 void BonusFolded::SetRecordedUsable(const Session::BonusResults& bonus, bool usable) {
-    for (const std::string& id : bonus.riderIds) {
+    for (size_t i = 0; i < bonus.riderIds.size(); ++i) {
         // A recorded rider without a button (out of the race, game reloaded) has nothing to lock.
-        const auto found = riderBtnsDic.find(id);
-        if (found != riderBtnsDic.end()) found->second->SetUsable(usable);
+        const auto found = riderBtnsDic.find(bonus.riderIds[i]);
+        if (found == riderBtnsDic.end()) continue;
+        // Locked, a recorded rider keeps its cell and shows its crossing place.
+        if (usable)
+            found->second->SetUsable(true);
+        else
+            found->second->ShowPlaced(UIRider::Ordinal(static_cast<int>(i) + 1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,6 +35,11 @@
 #include "widgets/WrappedCaption.h"
 
 namespace {
+
+// What a placed rider's button shows: the stage place, or that the rider abandoned.
+QString PlaceMark(const Session::RiderResults& result) {
+    return result.disabled || result.time < 0 ? QStringLiteral("DNF") : UIRider::Ordinal(result.rank);
+}
 
 QLabel* SectionCaption(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -120,14 +126,33 @@ void FinishFolded::BuildLayout() {
     groupStrip = new QFrame(selectRidersPanel);
     groupStrip->setObjectName(QStringLiteral("groupStrip"));
     groupStrip->setProperty("role", QStringLiteral("card"));
-    groupStrip->setMinimumHeight(64);
     auto* stripLayout = new QVBoxLayout(groupStrip);
     stripLayout->setContentsMargins(14, 8, 14, 8);
-    groupText = new QLabel(groupStrip);
+    // One line that scrolls sideways, the last rider tapped in view: a large group never makes
+    // the strip taller and pushes the riders under the finger.
+    auto* groupScroll = new QScrollArea(groupStrip);
+    groupScroll->setObjectName(QStringLiteral("groupScroll"));
+    groupScroll->setFrameShape(QFrame::NoFrame);
+    groupScroll->setWidgetResizable(true);
+    groupScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    groupScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    groupText = new QLabel();
     groupText->setObjectName(QStringLiteral("groupText"));
-    groupText->setWordWrap(true);
+    groupText->setWordWrap(false);
     groupText->setAlignment(Qt::AlignCenter);
-    stripLayout->addWidget(groupText);
+    groupScroll->setWidget(groupText);
+    ScrollList::FingerScroll(groupScroll);
+    QScrollBar* sideways = groupScroll->horizontalScrollBar();
+    connect(sideways, &QScrollBar::rangeChanged, groupScroll, [sideways](int, int most) { sideways->setValue(most); });
+    stripLayout->addWidget(groupScroll);
+    // One height, set once: a line of the group's large type, or the two lines the hint of an
+    // empty group may take in its smaller one.
+    groupText->ensurePolished();
+    const int groupLine = groupText->fontMetrics().lineSpacing();
+    Theme::SetFlag(groupText, "empty", true);
+    const int hintLines = 2 * groupText->fontMetrics().lineSpacing();
+    groupScroll->setFixedHeight(std::max(groupLine, hintLines) + 4);
+    groupStrip->setFixedHeight(std::max(64, groupScroll->height() + 16));
     ridersColumn->addWidget(groupStrip);
     m_ridersArea = RiderPicking::RiderGrid(selectRidersPanel, &contentRiders);
     ridersColumn->addWidget(m_ridersArea, 1);
@@ -170,11 +195,19 @@ void FinishFolded::Load() {
     selectedRiders.clear();
     m_riderButtons.Begin();
 
-    // Riders in the race and not yet placed in this stage: a game loaded in the middle of a
-    // stage offers only the riders still racing.
-    for (const Rider& rider : RaceActions::RidersToPlace(session)) {
+    // Every rider in the race when the stage started, each in its cell until the stage ends:
+    // those placed already (also in a game loaded in the middle of a stage) show their place
+    // and take no tap, so a grid never closes up under the finger between two groups.
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    std::map<std::string, Session::RiderResults> placed;
+    for (const Session::RiderResults& r : stage.riderResultsList) placed.emplace(r.riderId, r);
+    for (const Rider& rider : RaceActions::RidersOfStage(session)) {
         UIRider* ui = m_riderButtons.Next(contentRiders, ui_Rider, rider, [this](UIRider* clicked) { RiderSelected(clicked); });
         ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
+        if (const auto done = placed.find(rider.GetNumber()); done != placed.end()) {
+            ui->ShowPlaced(PlaceMark(done->second));
+            continue;
+        }
         // A later rider with the same number replaces the entry; its earlier button goes.
         if (const auto old = riderIdToUiDic.find(rider.GetNumber()); old != riderIdToUiDic.end()) RemoveButton(old->second);
         riderIdToUiDic[rider.GetNumber()] = ui;
@@ -205,6 +238,8 @@ void FinishFolded::TimeSelected(int32_t seconds_) {
         Theme::SetFlag(ridersCaption, "alert", false);
     }
     UpdateGroupStrip();
+    // The riders from the top of their grid, whatever was scrolled for the last group.
+    ScrollList::ToTop(selectRidersPanel);
     selectRidersPanel->show();
     selectTimePanel->hide();
 }
@@ -236,6 +271,8 @@ void FinishFolded::UpdateGroupStrip() {
                                                          : QStringLiteral("No rider yet: tap them as they crossed");
     groupText->setText(empty ? none : numbers.join(QStringLiteral("  ·  ")));
     Theme::SetFlag(groupText, "empty", empty);
+    // The hint wraps within the strip's height; the numbers stay on one line that scrolls.
+    groupText->setWordWrap(empty);
     groupText->setAccessibleName(empty ? groupText->text()
                                        : QStringLiteral("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));
 }
@@ -270,9 +307,21 @@ void FinishFolded::Save() {
     // refuses (only a crafted save can lead there) keeps its riders on offer. The session, not
     // the buttons left, tells whether this group placed the last rider of the stage.
     const SessionManager::EntryDone done = Manager().Enter(RaceEntry::Finish(seconds, riderIds));
+    // The riders just placed keep their cells, shown with the places the session gave them;
+    // those placed before show theirs as they now stand (a group entered late may rank ahead).
+    std::map<std::string, Session::RiderResults> placed;
+    for (const Session::RiderResults& r : CurrentSession().GetCurrentStageResults().riderResultsList) placed.emplace(r.riderId, r);
     for (UIRider* ui : selectedRiders) {
         riderIdToUiDic.erase(ui->rider.GetNumber());
-        RemoveButton(ui);
+        UpdateRidersUI(ui, false);
+        ui->ShowPlaced(QStringLiteral("-"));
+    }
+    for (UIRider* ui : contentRiders->findChildren<UIRider*>(Qt::FindDirectChildrenOnly)) {
+        if (!RiderPicking::Offered(ui) || ui->PlacedMark().isEmpty()) continue;
+        if (const auto done = placed.find(ui->rider.GetNumber()); done != placed.end())
+            ui->ShowPlaced(PlaceMark(done->second));
+        else
+            RemoveButton(ui);
     }
     selectedRiders.clear();
     saveBtn->setEnabled(false);
@@ -323,6 +372,7 @@ void FinishFolded::ArrangeTimes(int columns) {
 void FinishFolded::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!loaded || event->spontaneous()) return;
+    ScrollList::ToTop(selectTimePanel);
     selectRidersPanel->hide();
     selectTimePanel->show();
     saveBtn->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Log.h"
@@ -25,6 +26,7 @@
 #include "ui/FollowShape.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
+#include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/ElidedLabel.h"
@@ -63,6 +65,8 @@ constexpr const char* STAY = "CANCEL";
 constexpr int TITLE_FLOOR = 20;
 constexpr int SIDEWAYS_TITLE_FLOOR = 17;
 constexpr int CAPTION_FLOOR = 14;
+// The least width of the top bar's save control.
+constexpr int SAVE_WIDTH = 104;
 
 QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
     auto* button = new QPushButton(parent);
@@ -198,16 +202,13 @@ void TimerScene::BuildTimerPanel() {
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setCursor(Qt::PointingHandCursor);
     saveBtn->setMinimumHeight(52);
-    saveBtn->setMinimumWidth(104);
+    saveBtn->setMinimumWidth(SAVE_WIDTH);
     top->addWidget(menuBtn);
     top->addWidget(sessionIdText, 1);
     top->addWidget(saveBtn);
     column->addLayout(top);
     m_topBar = top;
 
-    // The offer to take back the entry just made; its room is kept while it is hidden.
-    undoBar = new UndoBar(timerPanel);
-    column->addWidget(undoBar);
     m_column = column;
 
     // The body: the race state, then the controls; side by side on a landscape screen.
@@ -215,8 +216,20 @@ void TimerScene::BuildTimerPanel() {
     m_body->setSpacing(16);
     column->addLayout(m_body, 1);
 
-    auto* state = new QVBoxLayout();
+    // The race state shares its place with the offer to take back the entry just made: the
+    // offer lies over the top of the state, where nothing is tapped, and no control moves when
+    // it comes or goes, whatever it says.
+    auto* stateArea = new QWidget(timerPanel);
+    stateArea->setObjectName(QStringLiteral("raceState"));
+    auto* stateStack = new QGridLayout(stateArea);
+    stateStack->setContentsMargins(0, 0, 0, 0);
+    auto* stateBox = new QWidget(stateArea);
+    auto* state = new QVBoxLayout(stateBox);
+    state->setContentsMargins(0, 0, 0, 0);
     state->setSpacing(14);
+    stateStack->addWidget(stateBox, 0, 0);
+    undoBar = new UndoBar(stateArea);
+    stateStack->addWidget(undoBar, 0, 0, Qt::AlignTop);
     stageIdHeader = new QLabel(timerPanel);
     stageIdHeader->setObjectName(QStringLiteral("stageIdHeader"));
     stageIdHeader->setAlignment(Qt::AlignCenter);
@@ -226,6 +239,9 @@ void TimerScene::BuildTimerPanel() {
     stageNumberText->setObjectName(QStringLiteral("stageNumberText"));
     stageNumberText->setProperty("role", QStringLiteral("section"));
     stageNumberText->setAlignment(Qt::AlignCenter);
+    // Where there is room the state stands clear of the offer's strip; a small phone gives up
+    // this room first, and the offer then lies over the stage's name.
+    state->addSpacerItem(new QSpacerItem(0, undoBar->KeptHeight(), QSizePolicy::Minimum, QSizePolicy::Preferred));
     state->addStretch(1);
     state->addWidget(stageNumberText);
     state->addWidget(stageIdHeader);
@@ -239,7 +255,9 @@ void TimerScene::BuildTimerPanel() {
     cards->addWidget(Card(timerPanel, "clockCard", QStringLiteral("RACE CLOCK"), timeClock), 3);
     state->addLayout(cards);
     state->addStretch(1);
-    m_body->addLayout(state, 1);
+    // The offer's height at the least: it covers the state, never a control beside or below.
+    stateBox->setMinimumHeight(undoBar->KeptHeight());
+    m_body->addWidget(stateArea, 1);
     m_state = state;
 
     auto* controls = new QVBoxLayout();
@@ -306,10 +324,11 @@ void TimerScene::UpdateJournalWarning() {
 void TimerScene::PlaceJournalWarning() {
     if (!journalWarning->isVisibleTo(timerPanel)) return;
     if (QLayout* layout = timerPanel->layout()) layout->activate();
-    // The top of the race state's column, below the undo offer when that column holds it: the
-    // free room above the stage's name.
-    QRect room = m_state->geometry();
-    if (m_state->indexOf(undoBar) >= 0) room.setTop(undoBar->geometry().bottom() + 1 + m_state->spacing());
+    // The top of the race state's room below the undo offer's strip: the free room above the
+    // stage's name, clear of the offer whether it is up or not.
+    QWidget* stateArea = undoBar->parentWidget();
+    QRect room(stateArea->mapTo(timerPanel, QPoint(0, 0)), stateArea->size());
+    room.setTop(room.top() + undoBar->KeptHeight() + m_state->spacing());
     journalWarning->setGeometry(room.left(), room.top(), room.width(), journalWarning->heightForWidth(room.width()));
 }
 
@@ -454,6 +473,19 @@ void TimerScene::UpdateSaveBtn() {
     saveBtn->setEnabled(!sessionSaved);
     saveBtn->setText(sessionSaved ? QStringLiteral("Saved") : QStringLiteral("Save"));
     Theme::SetAccent(saveBtn, !sessionSaved);
+    KeepSaveWidth();
+}
+
+void TimerScene::KeepSaveWidth() {
+    // One width for "Save" and "Saved": the top bar's controls stay put when the game is saved.
+    const QString shown = saveBtn->text();
+    int widest = 0;
+    for (const QString& text : {QStringLiteral("Save"), QStringLiteral("Saved")}) {
+        saveBtn->setText(text);
+        widest = std::max(widest, saveBtn->sizeHint().width());
+    }
+    saveBtn->setText(shown);
+    saveBtn->setMinimumWidth(std::max(widest, SAVE_WIDTH));
 }
 
 void TimerScene::ReturnToMainMenu() {
@@ -500,6 +532,8 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
 
 void TimerScene::OpenPanel(QWidget* panel) {
     if (m_panelsPending && (panel == mountain || panel == sprint || panel == finish)) LoadPanels();
+    // Every panel opens at its top, whatever was scrolled when it closed.
+    ScrollList::ToTop(panel);
     timerPanel->hide();
     for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog})
         if (other != panel) other->hide();
@@ -515,13 +549,6 @@ void TimerScene::ClosePanels() {
 void TimerScene::UpdateOrientation(bool landscape) {
     // A landscape screen puts the race state beside the controls.
     m_body->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    // The undo offer keeps its room above the body on a portrait screen; a landscape one has
-    // that room at the top of the race state column instead.
-    QBoxLayout* home = landscape ? m_state : m_column;
-    if (home && home->indexOf(undoBar) < 0) {
-        (landscape ? m_column : m_state)->removeWidget(undoBar);
-        home->insertWidget(landscape ? 0 : 1, undoBar);
-    }
 
     // A small phone (320 or 360 wide, 480 to 640 high): smaller figures and lower buttons, the
     // captions under the panel buttons and the game's key left out, so every control stays whole.
@@ -543,7 +570,11 @@ void TimerScene::UpdateOrientation(bool landscape) {
         if (auto* card = timerPanel->findChild<QFrame*>(QLatin1String(name)))
             card->layout()->setContentsMargins(sideways ? 8 : 16, 12, sideways ? 8 : 16, 14);
     // Larger text on a narrow phone: the top bar's captions take the room of their padding.
-    for (QPushButton* button : {menuBtn, saveBtn}) Theme::SetFlag(button, "tight", narrow && Theme::FontScale() > 1.0);
+    const bool tightBar = narrow && Theme::FontScale() > 1.0;
+    for (QPushButton* button : {menuBtn, saveBtn}) Theme::SetFlag(button, "tight", tightBar);
+    // The save control keeps the width of "Saved" too; the bar's gaps give it that room.
+    m_topBar->setSpacing(tightBar ? 4 : 8);
+    KeepSaveWidth();
     endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
     for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
         if (!button) continue;
@@ -562,9 +593,6 @@ void TimerScene::UpdateOrientation(bool landscape) {
     m_state->setSpacing(tiny ? 6 : 14);
     m_controls->setSpacing(tiny ? 8 : 12);
     m_grid->setSpacing(sideways ? 6 : tiny ? 8 : 12);
-    // The undo offer keeps its room where there is room to keep; on a small phone it shows over
-    // nothing but takes its place only while it is up.
-    undoBar->SetKeepsRoom(!tiny);
     // "STAGE 1 OF 3" gives way too: the stage's name and length stay.
     stageNumberText->setVisible(!tiny);
     sessionIdText->setVisible(!narrow);

@@ -142,6 +142,7 @@ private:
     bool NothingToLose() const;
     void UpdateOrientation(bool landscape);
     void PlaceJournalWarning();
+    void KeepSaveWidth();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

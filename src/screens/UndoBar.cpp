@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("undoBar"));
@@ -24,6 +25,14 @@ UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
     undoBtn->setMinimumSize(96, 48);
     row->addWidget(text, 1);
     row->addWidget(undoBtn);
+
+    // Keeping its room, it has one height whatever it says, an offer or a note, on one line or
+    // two: a screen that gives it a place then never moves a control for it. Two lines of its
+    // text, or the Undo control.
+    ensurePolished();
+    const QMargins margins = row->contentsMargins();
+    m_height = std::max(undoBtn->minimumHeight(), 2 * text->fontMetrics().lineSpacing()) + margins.top() +
+               margins.bottom() + 2 * frameWidth();
 
     // Hidden, it keeps its height: the offer appears without pushing the controls around.
     SetKeepsRoom(true);
@@ -45,6 +54,13 @@ void UndoBar::SetKeepsRoom(bool keep) {
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(keep);
     setSizePolicy(policy);
+    // A bar that takes its place only while it is up grows with its text instead.
+    if (keep) {
+        setFixedHeight(m_height);
+    } else {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
 }
 
 QString UndoBar::OfferText(const std::string& entryText) {

@@ -8,8 +8,9 @@ class QPushButton;
 class QTimer;
 
 // The small bar that offers to take back the entry just made: "Finish group at 03:38:24 saved
-// · Undo". It keeps its room in the layout while hidden, so showing it moves no control, and it
-// hides itself after a few seconds or when its Undo is tapped.
+// · Undo". It has one height whatever it shows and keeps its room in the layout while hidden, so
+// showing it, or a note in its place, moves no control; it hides itself after a few seconds or
+// when its Undo is tapped.
 class UndoBar : public QFrame {
     Q_OBJECT
 public:
@@ -17,8 +18,11 @@ public:
 
     explicit UndoBar(QWidget* parent = nullptr);
 
-    // Whether the bar keeps its room in the layout while hidden (the default).
+    // Whether the bar keeps its room in the layout while hidden (the default), with one height
+    // for every text; otherwise it takes room only while it is up, as high as its text needs.
     void SetKeepsRoom(bool keep);
+    // The one height it keeps while it keeps its room.
+    int KeptHeight() const { return m_height; }
 
     QLabel* text = nullptr;
     QPushButton* undoBtn = nullptr;
@@ -41,4 +45,5 @@ signals:
 
 private:
     QTimer* m_timer = nullptr;
+    int m_height = 0;
 };

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 
@@ -21,6 +22,16 @@ void FingerScroll(QAbstractScrollArea* area) {
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
     properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
     scroller->setScrollerProperties(properties);
+}
+
+void ToTop(QWidget* root) {
+    if (!root) return;
+    QList<QAbstractScrollArea*> areas = root->findChildren<QAbstractScrollArea*>();
+    if (auto* self = qobject_cast<QAbstractScrollArea*>(root)) areas.prepend(self);
+    for (QAbstractScrollArea* area : areas) {
+        if (QScroller::hasScroller(area->viewport())) QScroller::scroller(area->viewport())->stop();
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) bar->setValue(bar->minimum());
+    }
 }
 
 QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, QBoxLayout* column) {

@@ -16,6 +16,10 @@ namespace ScrollList {
 // press that stays put still reaches it.
 void FingerScroll(QAbstractScrollArea* area);
 
+// Scrolls every scrolling area on `root` (and `root` itself, when it is one) back to its start,
+// stopping a flick under way: a panel opens at its top, whatever was scrolled when it closed.
+void ToTop(QWidget* root);
+
 // A finger-scrolled area named `scrollName` around `content` (whose layout the caller set),
 // appended to `column` with all the room left when a column is given.
 QScrollArea* Wrap(QWidget* parent, QWidget* content, const QString& scrollName, QBoxLayout* column = nullptr);

@@ -74,6 +74,7 @@ void UIRider::UpdateColor(bool sel) {
 }
 
 void UIRider::ShowPlace(int place) {
+    m_placed.clear();
     if (place > 0) {
         RichText::SetText(posText, "<color=black>" + std::to_string(place));
         posText->show();
@@ -83,12 +84,39 @@ void UIRider::ShowPlace(int place) {
     posText->hide();
 }
 
+void UIRider::ShowPlaced(const QString& mark) {
+    SetUsable(false);
+    RichText::SetText(posText, "<color=#FFD400>" + mark.toStdString());
+    posText->show();
+    // Over the veil: the place reads at full strength on the dimmed button.
+    posText->raise();
+    m_placed = mark;
+}
+
+QString UIRider::PlacedMark() const { return m_placed; }
+
+QString UIRider::Ordinal(int place) {
+    const int tens = place % 100;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        switch (place % 10) {
+            case 1: suffix = "st"; break;
+            case 2: suffix = "nd"; break;
+            case 3: suffix = "rd"; break;
+            default: break;
+        }
+    }
+    return QString::number(place) + QLatin1String(suffix);
+}
+
 void UIRider::SetTeamColor(const QColor& color) {
     m_team = color;
     update();
 }
 
 void UIRider::SetUsable(bool usable) {
+    // Usable again, it is no longer shown as placed.
+    if (usable && !m_placed.isEmpty()) ShowPlace(0);
     setEnabled(usable);
     canvasGroup->setOpacity(usable ? 1.0 : LOCKED_ALPHA);
 }

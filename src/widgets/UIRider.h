@@ -48,6 +48,13 @@ public:
     void SetTeamColor(const QColor& color);
     // Usable: interactable at full opacity; otherwise not interactable at LOCKED_ALPHA.
     void SetUsable(bool usable);
+    // Already placed (a finish place, a crossing place): the button keeps its cell, not
+    // interactable and dimmed, with `mark` ("3rd", "DNF") in its corner over the dimming.
+    void ShowPlaced(const QString& mark);
+    // The mark ShowPlaced gave it, empty while it is not shown as placed.
+    QString PlacedMark() const;
+    // "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st".
+    static QString Ordinal(int place);
 
     bool IsSelectedLook() const { return m_image == normal; }
 
@@ -59,4 +66,5 @@ private:
     std::string m_numberMarkup;  // what riderNO was last given
     std::function<void(UIRider*)> m_onClicked;
     QColor m_team;
+    QString m_placed;
 };

@@ -228,9 +228,8 @@ TEST_F(LoadSceneTest, ThePlainSaveResumesOnTheTimerAtItsTurnWithOnlyTheRidersSti
 
     Click(timer, "finishBtn");
     Click(TimeButton(timer->finish, 0));
-    std::vector<int> offered;
-    for (UIRider* r : Riders(timer->finish->contentRiders)) offered.push_back(r->rider.number);
-    EXPECT_EQ(offered, (std::vector<int>{31, 32, 33, 34, 51, 52, 53, 54}));
+    EXPECT_EQ(ToPlace(timer->finish->contentRiders), (std::vector<int>{31, 32, 33, 34, 51, 52, 53, 54}));
+    EXPECT_EQ(Placed(timer->finish->contentRiders).size(), 8u) << "the riders placed before the save keep their cells";
 }
 
 TEST_F(LoadSceneTest, DeletingARowRemovesOnlyItsFileAndShrinksTheListAtOnce) {

@@ -31,7 +31,7 @@ protected:
     }
     std::vector<int> Offered() const {
         std::vector<int> numbers;
-        for (UIRider* r : Riders(timer->finish->contentRiders)) numbers.push_back(r->rider.number);
+        for (int n : ToPlace(timer->finish->contentRiders)) numbers.push_back(n);
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     }

@@ -22,11 +22,8 @@ protected:
         TapRiders(Finish()->contentRiders, riders);
         Click(Finish()->saveBtn);
     }
-    std::vector<int> Offered() const {
-        std::vector<int> numbers;
-        for (UIRider* r : Riders(Finish()->contentRiders)) numbers.push_back(r->rider.number);
-        return numbers;
-    }
+    // The riders left to tap.
+    std::vector<int> Offered() const { return ToPlace(Finish()->contentRiders); }
     const Session::RiderResults* StageResult(const std::string& id) const {
         for (const auto& r : Stage1().riderResultsList)
             if (r.riderId == id) return &r;
@@ -172,11 +169,15 @@ TEST_F(FinishFoldedTest, GroupsGetTheClockPlusTheirSecondAndTheLastGroupClosesTh
     EXPECT_TRUE(timer->timerPanel->isVisible());
     EXPECT_TRUE(timer->saveBtn->isEnabled()) << "a finish save marks the game unsaved";
 
-    // The saved riders have no button any more; the next opening starts at the seconds again.
+    // The saved riders keep their cells, shown with their places, and take no tap; the next
+    // opening starts at the seconds again.
     Click(timer, "finishBtn");
     EXPECT_TRUE(Finish()->selectTimePanel->isVisible());
     EXPECT_EQ(Offered().size(), 13u);
-    EXPECT_EQ(RiderButton(Finish()->contentRiders, 12), nullptr);
+    ASSERT_NE(RiderButton(Finish()->contentRiders, 12), nullptr);
+    EXPECT_FALSE(RiderButton(Finish()->contentRiders, 12)->isEnabled());
+    EXPECT_EQ(Placed(Finish()->contentRiders),
+              (std::vector<std::pair<int, std::string>>{{1, "2nd"}, {12, "1st"}, {33, "3rd"}}));
     Click(Finish(), "closeBtn");
 
     // An abandoning group: out of the race, no time, rank 0 in the batch.

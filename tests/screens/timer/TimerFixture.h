@@ -167,6 +167,24 @@ protected:
             if (RiderPicking::Offered(r)) riders.push_back(r);
         return riders;
     }
+    // The numbers of the riders a grid leaves to tap, in grid order: a rider placed already
+    // keeps its cell, shown as placed, and takes no tap.
+    static std::vector<int> ToPlace(QWidget* contentRiders) {
+        std::vector<int> numbers;
+        for (UIRider* r : Riders(contentRiders))
+            if (r->isEnabled()) numbers.push_back(r->rider.number);
+        return numbers;
+    }
+    // The numbers shown as placed, with their marks, in grid order.
+    static std::vector<std::pair<int, std::string>> Placed(QWidget* contentRiders) {
+        std::vector<std::pair<int, std::string>> placed;
+        for (UIRider* r : Riders(contentRiders))
+            if (!r->PlacedMark().isEmpty()) {
+                EXPECT_FALSE(r->isEnabled()) << "placed rider " << r->rider.number << " takes a tap";
+                placed.emplace_back(r->rider.number, r->PlacedMark().toStdString());
+            }
+        return placed;
+    }
     static UIRider* RiderButton(QWidget* contentRiders, int number) {
         for (UIRider* r : Riders(contentRiders))
             if (r->rider.number == number) return r;

@@ -142,10 +142,18 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
                                                                 << label->text().toStdString() << "\") is too small to read";
         }
     }
-    // Controls and texts outside the lists lie side by side, never over each other.
+    // Controls and texts outside the lists lie side by side, never over each other. The offer
+    // to take back an entry lies over the race state's texts by design, never over a control.
+    const QWidget* offer = top->findChild<QWidget*>(QStringLiteral("undoBar"));
+    const auto overTextByDesign = [offer](const QWidget* a, const QWidget* b) {
+        const auto inOffer = [offer](const QWidget* w) { return offer && (w == offer || offer->isAncestorOf(w)); };
+        const auto text = [](const QWidget* w) { return qobject_cast<const QLabel*>(w) != nullptr; };
+        return (inOffer(a) && !inOffer(b) && text(b)) || (inOffer(b) && !inOffer(a) && text(a));
+    };
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
+            if (overTextByDesign(controls[i], controls[j])) continue;
             const QRect overlap = In(controls[i], top).intersected(In(controls[j], top));
             EXPECT_TRUE(overlap.isEmpty()) << stop << ": " << controls[i]->objectName().toStdString() << " and "
                                            << controls[j]->objectName().toStdString() << " overlap";

@@ -126,16 +126,17 @@ private:
         std::function<void(ScreenTour&)> go;
     };
 
+    // The riders left to place: a rider placed already keeps its cell but takes no tap.
     static UIRider* RiderButton(QWidget* content, int index) {
         int seen = 0;
         for (UIRider* rider : content->findChildren<UIRider*>(Qt::FindDirectChildrenOnly))
-            if (!rider->isHidden() && seen++ == index) return rider;
+            if (!rider->isHidden() && rider->isEnabled() && seen++ == index) return rider;
         return nullptr;
     }
     static int RidersLeft(QWidget* content) {
         int left = 0;
         for (UIRider* rider : content->findChildren<UIRider*>(Qt::FindDirectChildrenOnly))
-            if (!rider->isHidden()) ++left;
+            if (!rider->isHidden() && rider->isEnabled()) ++left;
         return left;
     }
     // The finish panel on the rider step with `count` riders picked (all that are left: -1).

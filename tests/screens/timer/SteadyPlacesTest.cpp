@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// While a race-day panel is up, the controls a player may tap next stay where they are: an
+// offer to take an entry back, a message, a selection, a saved group or a taken-back entry
+// never moves one. Walked at a small phone, a common one, and a phone on its side.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <map>
+#include <sstream>
+
+#include "PanelProbes.h"
+#include "TimerFixture.h"
+#include "screens/UndoBar.h"
+#include "ui/ScrollList.h"
+
+namespace {
+
+struct Size {
+    const char* name;
+    QSize size;
+};
+
+const Size SIZES[] = {{"320x480", {320, 480}}, {"360x640", {360, 640}}, {"900x420", {900, 420}}};
+
+// A control's name in the walk: a rider button by its rider, others by their object name.
+std::string Name(const QAbstractButton* button) {
+    if (auto* rider = qobject_cast<const UIRider*>(button)) return "rider " + std::to_string(rider->rider.number);
+    const QString name = button->objectName();
+    return (name.isEmpty() ? button->accessibleName() : name).toStdString();
+}
+
+}  // namespace
+
+class SteadyPlacesTest : public TimerFixture {
+protected:
+    using Places = std::map<std::string, QRect>;
+
+    void Resize(QSize size) {
+        window->resize(size);
+        for (Scene* scene : scenes) scene->setGeometry(0, 0, size.width(), size.height());
+        Settle();
+    }
+
+    // Where every control of `panel` in sight lies in the window; a grid is looked at from its
+    // top (a scroll is the player's own move), and the undo offer's own control is left out.
+    Places PlacesOf(QWidget* panel) {
+        for (QScrollArea* area : panel->findChildren<QScrollArea*>())
+            if (area->objectName() != QStringLiteral("groupScroll")) ScrollList::ToTop(area);
+        Settle();
+        Places places;
+        const QWidget* offer = timer->undoBar;
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->visibleRegion().isEmpty()) continue;
+            if (offer->isAncestorOf(button)) continue;
+            std::string name = Name(button);
+            while (places.count(name)) name += "'";
+            places[name] = QRect(button->mapTo(window.get(), QPoint()), button->size());
+        }
+        return places;
+    }
+
+    // Says which controls moved, came or went between two looks.
+    static std::string Moves(const Places& before, const Places& after) {
+        std::ostringstream out;
+        for (const auto& [name, at] : before) {
+            const auto now = after.find(name);
+            if (now == after.end())
+                out << name << " went; ";
+            else if (now->second != at)
+                out << name << " moved from " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
+                    << " to " << now->second.x() << "," << now->second.y() << " " << now->second.width() << "x"
+                    << now->second.height() << "; ";
+        }
+        for (const auto& [name, at] : after)
+            if (!before.count(name)) out << name << " came; ";
+        return out.str();
+    }
+
+    void OpenFinishAt(int seconds) {
+        Click(timer->finishBtn);
+        Click(TimeButton(timer->finish, seconds));
+    }
+};
+
+TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
+    for (const Size& s : SIZES) {
+        SCOPED_TRACE(s.name);
+        NewGame();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Resize(s.size);
+        QWidget* const timerPanel = timer->timerPanel;
+        UndoBar* const bar = timer->undoBar;
+
+        // The timer panel: the undo offer, the note that an entry was taken back, the message
+        // that the game was saved, and the offer gone again.
+        bar->Withdraw();
+        const Places timerBase = PlacesOf(timerPanel);
+        ASSERT_FALSE(timerBase.empty());
+        const auto expectTimer = [&](const char* change) {
+            EXPECT_EQ(Moves(timerBase, PlacesOf(timerPanel)), "") << change;
+        };
+        Click(timer->endTurnBtn);
+        ASSERT_TRUE(bar->isVisible());
+        expectTimer("the undo offer");
+        if (s.size == QSize(320, 480)) Screenshot("steady-timer-undo-bar-320x480.png");
+        Click(bar->undoBtn);
+        ASSERT_TRUE(bar->isVisible());
+        ASSERT_TRUE(bar->text->text().endsWith(QStringLiteral("taken back"))) << bar->text->text().toStdString();
+        expectTimer("the taken-back note");
+        bar->Withdraw();
+        expectTimer("the note gone");
+        Click(timer->saveBtn);
+        ASSERT_TRUE(overlay->notificationBox->isVisible());
+        expectTimer("the saved message");
+        overlay->Hide();
+
+        // The finish panel's riders: a large selection, a saved group, a taken-back group.
+        OpenFinishAt(20);
+        FinishFolded* const finish = timer->finish;
+        const Places ridersBase = PlacesOf(finish);
+        const int stripHeight = finish->groupStrip->height();
+        const auto expectRiders = [&](const char* change) {
+            EXPECT_EQ(Moves(ridersBase, PlacesOf(finish)), "") << change;
+            EXPECT_EQ(finish->groupStrip->height(), stripHeight) << change;
+        };
+        TapRiders(finish->contentRiders, {1, 2, 3, 4, 11, 12, 13, 14, 31, 32, 33, 34, 51, 52});
+        ASSERT_EQ(finish->selectedRiders.size(), 14u);
+        expectRiders("fourteen riders picked");
+        if (s.size == QSize(900, 420)) {
+            // The last rider picked is in view at the strip's end.
+            auto* groupScroll = finish->findChild<QScrollArea*>(QStringLiteral("groupScroll"));
+            ASSERT_NE(groupScroll, nullptr);
+            EXPECT_GT(groupScroll->horizontalScrollBar()->maximum(), 0) << "fourteen numbers are wider than the strip";
+            Settle();
+            Screenshot("steady-finish-large-group-900x420.png");
+        }
+        Click(finish->clearBtn);
+        expectRiders("the selection cleared");
+        TapRiders(finish->contentRiders, {12, 3, 33});
+        Click(finish->saveBtn);
+        ASSERT_TRUE(timerPanel->isVisible());
+        ASSERT_TRUE(bar->isVisible());
+        expectTimer("the offer of the saved group");
+        OpenFinishAt(20);
+        expectRiders("a group saved");
+        EXPECT_EQ(Placed(finish->contentRiders),
+                  (std::vector<std::pair<int, std::string>>{{3, "2nd"}, {12, "1st"}, {33, "3rd"}}));
+        if (s.size == QSize(360, 640)) Screenshot("steady-finish-placed-riders.png");
+        Click(finish->closeBtn);
+        Click(finish->closeBtn);
+        Click(timer->undoBtn);
+        OpenFinishAt(20);
+        expectRiders("the group taken back");
+        EXPECT_TRUE(Placed(finish->contentRiders).empty());
+        Click(finish->closeBtn);
+        Click(finish->closeBtn);
+
+        // The mountain panel: a selection, a saved crossing order, a taken-back one.
+        Click(timer->mountainBtn);
+        BonusFolded* const mountain = timer->mountain;
+        const Places bonusBase = PlacesOf(mountain);
+        const auto expectBonus = [&](const char* change) {
+            EXPECT_EQ(Moves(bonusBase, PlacesOf(mountain)), "") << change;
+        };
+        TapRiders(mountain->contentRiders, {31, 4});
+        expectBonus("two riders picked");
+        Click(mountain->saveBtn);
+        expectTimer("the offer of the crossing order");
+        Click(timer->mountainBtn);
+        expectBonus("a crossing order saved");
+        EXPECT_EQ(Placed(mountain->contentRiders), (std::vector<std::pair<int, std::string>>{{4, "2nd"}, {31, "1st"}}));
+        Click(mountain->closeBtn);
+        Click(timer->undoBtn);
+        expectTimer("the crossing order taken back");
+        Click(timer->mountainBtn);
+        expectBonus("the crossing order taken back");
+        EXPECT_TRUE(Placed(mountain->contentRiders).empty());
+        Click(mountain->closeBtn);
+        bar->Withdraw();
+    }
+}
+
+// A panel opens at its top, whatever was scrolled when it last closed: the riders left after a
+// group are never out of sight above an empty stretch.
+TEST_F(SteadyPlacesTest, EveryPanelOpensScrolledToItsTop) {
+    Resize({320, 480});
+    OpenFinishAt(10);
+    auto* grid = timer->finish->findChild<QScrollArea*>(QStringLiteral("contentRidersScroll"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0) << "the grid scrolls on a small phone";
+    TapRiders(timer->finish->contentRiders, {54});
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+    Click(timer->finish->saveBtn);
+    OpenFinishAt(10);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0) << "the finish riders";
+    Click(timer->finish->closeBtn);
+
+    auto* times = timer->finish->findChild<QScrollArea*>(QStringLiteral("timesScroll"));
+    ASSERT_NE(times, nullptr);
+    times->verticalScrollBar()->setValue(times->verticalScrollBar()->maximum());
+    Click(timer->finish->closeBtn);
+    Click(timer->finishBtn);
+    EXPECT_EQ(times->verticalScrollBar()->value(), 0) << "the finish seconds";
+    Click(timer->finish->closeBtn);
+
+    for (BonusFolded* bonus : {timer->mountain, timer->sprint}) {
+        Click(bonus == timer->mountain ? timer->mountainBtn : timer->sprintBtn);
+        auto* riders = bonus->findChild<QScrollArea*>(QStringLiteral("contentRidersScroll"));
+        ASSERT_NE(riders, nullptr);
+        riders->verticalScrollBar()->setValue(riders->verticalScrollBar()->maximum());
+        ASSERT_GT(riders->verticalScrollBar()->value(), 0);
+        Click(bonus->closeBtn);
+        Click(bonus == timer->mountain ? timer->mountainBtn : timer->sprintBtn);
+        EXPECT_EQ(riders->verticalScrollBar()->value(), 0) << bonus->objectName().toStdString();
+        Click(bonus->closeBtn);
+    }
+}
