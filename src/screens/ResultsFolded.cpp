@@ -34,6 +34,7 @@
 #include "ui/Theme.h"
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/UIBonusRow.h"
 #include "widgets/MeasuredLabel.h"
 #include "widgets/UIJerseyMark.h"
@@ -47,16 +48,29 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 64;
+// A row is two lines (the name over the team) and no more: a phone shows eight riders at once.
+constexpr int ROW_HEIGHT = 38;
+// The rider's number on the team colour, small beside the name.
+constexpr int BADGE_WIDTH = 34;
+constexpr int BADGE_HEIGHT = 26;
+// The place column: three digits.
+constexpr int RANK_WIDTH = 30;
+constexpr int ROW_SPACING = 3;
 // A frame at 60 Hz.
 constexpr int FRAME_MS = 16;
 
-// The rider part of a results row: tighter than in a starting list, names elided.
+// The rider part of a results row: tighter than in a starting list, a small badge, and a name
+// that keeps its family name whole (the first name goes to an initial first).
 UIRiderRow* NewRiderPart(QFrame* row) {
     auto* riderRow = new UIRiderRow(row);
-    riderRow->layout()->setContentsMargins(4, 4, 6, 4);
-    riderRow->layout()->setSpacing(10);
+    riderRow->setMinimumHeight(0);
+    riderRow->layout()->setContentsMargins(2, 0, 4, 0);
+    riderRow->layout()->setSpacing(6);
     riderRow->setProperty("role", QStringLiteral("inRow"));
+    riderRow->teamColor->setFixedSize(BADGE_WIDTH, BADGE_HEIGHT);
+    // Drawn down to the least size read between turns before the family name is shortened.
+    if (auto* name = qobject_cast<ElidedLabel*>(riderRow->riderName))
+        name->SetShortensFirstName(true, Theme::ScaledText(14, Theme::FontScale()));
     // The number fills its badge, which has a fixed size: fixed as well, a new number asks
     // nothing of the badge's layout (a refill writes a number into every row).
     riderRow->riderNO->setFixedSize(riderRow->teamColor->size());
@@ -79,7 +93,7 @@ QFrame* NewRowFrame(QWidget* contentRows) {
     row->setObjectName(QStringLiteral("ui_Row"));
     row->setAttribute(Qt::WA_StyledBackground, true);
     // Larger text: taller rows, by what the name and team lines grew, and a line for the times.
-    row->setFixedHeight(ROW_HEIGHT + Theme::TextGrowth(17) + Theme::TextGrowth(14) +
+    row->setFixedHeight(ROW_HEIGHT + Theme::TextGrowth(15) + Theme::TextGrowth(14) +
                         (TimesUnderTheRider() ? Theme::ScaledText(FIGURE_LINE, Theme::FontScale()) : 0));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (auto* list = qobject_cast<QVBoxLayout*>(contentRows->layout())) list->addWidget(row);
@@ -88,7 +102,7 @@ QFrame* NewRowFrame(QWidget* contentRows) {
 
 void StyleRank(QLabel* rank) {
     rank->setAlignment(Qt::AlignCenter);
-    rank->setFixedWidth(36);
+    rank->setFixedWidth(RANK_WIDTH);
     rank->setObjectName(QStringLiteral("rank"));
 }
 
@@ -97,7 +111,7 @@ void StyleRank(QLabel* rank) {
 QHBoxLayout* NewRiderLine(QFrame* row, QLabel* rank) {
     UIRiderRow* riderRow = NewRiderPart(row);
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(2, 2, 12, 2);
+    line->setContentsMargins(2, 1, 10, 1);
     line->setSpacing(2);
     StyleRank(rank);
     line->addWidget(rank);
@@ -126,6 +140,7 @@ QVBoxLayout* NewValueColumn(QLabel* value, QLabel* below) {
 // The leader's jersey on the corner of the rider's number badge.
 void PinMark(QFrame* row) {
     auto* mark = new UIJerseyMark(row);
+    mark->setFixedSize(BADGE_HEIGHT - 8, BADGE_HEIGHT - 8);
     mark->PinTo(row->findChild<UIRiderRow*>()->teamColor);
 }
 
@@ -179,11 +194,11 @@ QWidget* NewTeamRow(QWidget* contentRows) {
     QFrame* row = NewRowFrame(contentRows);
     auto* teamRow = new UITeamRow(row);
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(2, 8, 12, 8);
-    line->setSpacing(12);
+    line->setContentsMargins(2, 1, 10, 1);
+    line->setSpacing(10);
     StyleRank(teamRow->rank);
     line->addWidget(teamRow->rank);
-    teamRow->teamColor->setFixedSize(10, 44);
+    teamRow->teamColor->setFixedSize(10, BADGE_HEIGHT);
     line->addWidget(teamRow->teamColor, 0, Qt::AlignVCenter);
     teamRow->team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->addWidget(teamRow->team, 1);
@@ -213,7 +228,7 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     auto* header = new QWidget(page);
     header->setObjectName(QStringLiteral("tableHeader"));
     auto* line = new QHBoxLayout(header);
-    line->setContentsMargins(2, 0, 12, 0);
+    line->setContentsMargins(2, 0, 10, 0);
     line->setSpacing(2);
     auto caption = [header](const QString& text, Qt::Alignment align) {
         auto* label = new QLabel(text, header);
@@ -222,7 +237,7 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
         return label;
     };
     QLabel* rank = caption(QStringLiteral("#"), Qt::AlignHCenter);
-    rank->setFixedWidth(36);
+    rank->setFixedWidth(RANK_WIDTH);
     line->addWidget(rank);
     const bool team = type == ResultsFolded::Type::TEAM;
     const bool points = type == ResultsFolded::Type::M || type == ResultsFolded::Type::S;
@@ -311,8 +326,8 @@ ResultsFolded::~ResultsFolded() = default;
 
 void ResultsFolded::BuildLayout() {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
     m_column = column;
 
     auto* top = new QHBoxLayout();
@@ -407,7 +422,7 @@ void ResultsFolded::BuildLayout() {
         empty->hide();
         pageColumn->addWidget(empty);
         m_emptyTexts[table.type] = empty;
-        QWidget* contentRows = ScrollList::Rows(page, pageColumn, "contentRows", 6, QStringLiteral("scroll"));
+        QWidget* contentRows = ScrollList::Rows(page, pageColumn, "contentRows", ROW_SPACING, QStringLiteral("scroll"));
         column->addWidget(page, 1);
         page->hide();
 
@@ -489,15 +504,16 @@ void ResultsFolded::ArrangeForHeight() {
     if (low != m_low || lowest != m_lowest) {
         m_low = low;
         m_lowest = lowest;
-        const int margin = lowest ? 8 : low ? 10 : 16;
+        const int margin = lowest ? 8 : low ? 10 : 12;
         m_column->setContentsMargins(margin, margin, margin, margin);
-        m_column->setSpacing(lowest ? 4 : low ? 6 : 12);
+        m_column->setSpacing(lowest ? 4 : low ? 6 : 8);
     }
     PlaceTabs();
     // The column captions with larger text, where the panel's height leaves the list its rows:
     // short of that the rows, whose times stand under the rider, go without them.
+    // At the sheet's size a low phone gives their line to the rows: each row reads as it stands.
     constexpr int CAPTIONS_HEIGHT = 300;
-    const bool captions = !TimesUnderTheRider() || height() >= CAPTIONS_HEIGHT * Theme::FontScale();
+    const bool captions = TimesUnderTheRider() ? height() >= CAPTIONS_HEIGHT * Theme::FontScale() : !low;
     for (const ResultsData& data : resultsData)
         if (auto* header = data.panel->findChild<QWidget*>(QStringLiteral("tableHeader")))
             if (header->isVisibleTo(data.panel) != captions) header->setVisible(captions);

@@ -58,18 +58,65 @@ void ElidedLabel::SetFitFloor(int pixels) {
     update();
 }
 
-QFont ElidedLabel::FittedFont() const {
-    QFont fitted = font();
-    if (m_fitFloor <= 0) return fitted;
-    const int width = contentsRect().width();
-    const QString full = FullText();
+namespace {
+
+// The label's font, or the largest smaller one down to `floor` that fits `text` in `width`.
+QFont FittedTo(QFont fitted, int floor, const QString& text, int width) {
+    if (floor <= 0) return fitted;
     int pixels = QFontInfo(fitted).pixelSize();
-    while (pixels > m_fitFloor && QFontMetrics(fitted).horizontalAdvance(full) > width) fitted.setPixelSize(--pixels);
+    while (pixels > floor && QFontMetrics(fitted).horizontalAdvance(text) > width) fitted.setPixelSize(--pixels);
     return fitted;
 }
 
+}  // namespace
+
+QFont ElidedLabel::FittedFont() const { return FittedTo(font(), m_fitFloor, FullText(), contentsRect().width()); }
+
 bool ElidedLabel::ShowsWhole() const {
     return QFontMetrics(FittedFont()).horizontalAdvance(FullText()) <= contentsRect().width();
+}
+
+void ElidedLabel::SetShortensFirstName(bool shortens, int floorPixels) {
+    m_shortensFirstName = shortens;
+    m_nameFloor = floorPixels;
+    m_elidedWidth = -1;
+    update();
+}
+
+QString ElidedLabel::InitialOfFirstName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+    if (space <= 0) return trimmed;
+    // The first letter as a reader sees it (a letter with its accents, or a pair of surrogates).
+    qsizetype end = 1;
+    if (trimmed.at(0).isHighSurrogate() && trimmed.size() > 1) end = 2;
+    while (end < space && trimmed.at(end).category() == QChar::Mark_NonSpacing) ++end;
+    return trimmed.left(end) + QStringLiteral(". ") + trimmed.mid(space + 1).trimmed();
+}
+
+ElidedLabel::Shown ElidedLabel::Choose() const {
+    const int width = contentsRect().width();
+    const QString full = FullText();
+    if (!m_shortensFirstName) {
+        const QFont fitted = FittedFont();
+        return {QFontMetrics(fitted).elidedText(full, Qt::ElideRight, width), fitted};
+    }
+    const QString initial = InitialOfFirstName(full);
+    const QString family = initial == full.trimmed() ? initial : initial.mid(initial.indexOf(QLatin1Char(' ')) + 1);
+    // Whole, with an initial, and the family name alone, each first at the label's size and
+    // then drawn smaller; last the family name shortened at the end.
+    for (const QString& text : {full, initial, family}) {
+        if (fontMetrics().horizontalAdvance(text) <= width) return {text, font()};
+        const QFont fitted = FittedTo(font(), m_nameFloor, text, width);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width) return {text, fitted};
+    }
+    const QFont fitted = FittedTo(font(), m_nameFloor, family, width);
+    return {QFontMetrics(fitted).elidedText(family, Qt::ElideRight, width), fitted};
+}
+
+QString ElidedLabel::ShownText() const {
+    if (wordWrap()) return FullText();
+    return Choose().text;
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
@@ -82,12 +129,14 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
     const QRect area = contentsRect();
     // text() is the whole text unless the label was written with mark-up.
     const QString full = property("markup").isValid() ? FullText() : text();
-    if (m_fitFloor > 0) painter.setFont(FittedFont());
     if (area.width() != m_elidedWidth || full != m_elidedFrom) {
-        m_elided = painter.fontMetrics().elidedText(full, Qt::ElideRight, area.width());
+        const Shown shown = Choose();
+        m_elided = shown.text;
+        m_elidedFont = shown.font;
         m_elidedFrom = full;
         m_elidedWidth = area.width();
     }
+    if (m_fitFloor > 0 || m_nameFloor > 0) painter.setFont(m_elidedFont);
     if (toolTip() != m_setTip) m_baseTip = toolTip();
     const QString tip = m_elided == full ? m_baseTip : full;
     if (toolTip() != tip) setToolTip(tip);

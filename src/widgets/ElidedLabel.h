@@ -29,6 +29,17 @@ public:
     // Whether the whole text is drawn, at the label's size or a fitted one.
     bool ShowsWhole() const;
 
+    // For a person's name: a name too wide for the label first gives its first name as an
+    // initial ("R. van der Berwinkel"), then leaves it out ("van der Berwinkel"), each at the
+    // label's size and then drawn smaller down to `floorPixels`, so the family name stays
+    // whole; only a family name too wide by itself is shortened with "…". The label's font
+    // stays as it is.
+    void SetShortensFirstName(bool shortens, int floorPixels = 0);
+    // What the label draws at its present width (the text, its short form or a shortened one).
+    QString ShownText() const;
+    // "R. van der Berwinkel" for "Ruben van der Berwinkel"; a single word stays as it is.
+    static QString InitialOfFirstName(const QString& name);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -46,6 +57,14 @@ private:
     QFont FittedFont() const;
 
     int m_fitFloor = 0;
+    bool m_shortensFirstName = false;
+    int m_nameFloor = 0;
+    // The text to draw and the font to draw it in, for the present width.
+    struct Shown {
+        QString text;
+        QFont font;
+    };
+    Shown Choose() const;
 
     mutable int m_lineHeight = -1;
     // The last shortened text, for the text and width it was made for: a repaint with nothing
@@ -53,6 +72,7 @@ private:
     QString m_elidedFrom;
     int m_elidedWidth = -1;
     QString m_elided;
+    QFont m_elidedFont;
     QString m_setTip;   // the tooltip this label set last
     QString m_baseTip;  // the tooltip given from outside, shown while the text is whole
 };

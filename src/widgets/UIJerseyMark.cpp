@@ -51,6 +51,6 @@ bool UIJerseyMark::eventFilter(QObject*, QEvent* event) {
 void UIJerseyMark::FollowAnchor() {
     if (!m_anchor || !parentWidget()) return;
     const QPoint corner = m_anchor->mapTo(parentWidget(), QPoint(m_anchor->width(), 0));
-    move(corner.x() - SIZE * 2 / 3, std::max(0, corner.y() - SIZE / 3));
+    move(corner.x() - width() * 2 / 3, std::max(0, corner.y() - height() / 3));
     raise();
 }

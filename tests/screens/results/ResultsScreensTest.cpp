@@ -16,7 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <QFontInfo>
+#include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "ResultsFixture.h"
 #include "TellThrough.h"
@@ -32,6 +35,7 @@
 #include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
 #include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/UIBonusRow.h"
 #include "widgets/UIResultsTab.h"
 #include "widgets/UIResultsTypeBtn.h"
@@ -608,6 +612,8 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
 
     EXPECT_FALSE(panel.Filled()) << "the rows out of view wait";
     EXPECT_LT(shownNow(), riders / 2);
+    // The panel laid out first: a low panel gives its column captions' line to the rows when it shows.
+    panel.layout()->activate();
     content->layout()->activate();
     const std::vector<std::string> firstView = inView();
     ASSERT_FALSE(firstView.empty());
@@ -667,6 +673,7 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
               static_cast<qsizetype>(firstView.size()))
         << "the view's rows stay for the next opening";
     panel.show();
+    panel.layout()->activate();
     content->layout()->activate();
     EXPECT_EQ(inView(), firstView);
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
@@ -690,6 +697,93 @@ TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
     ASSERT_FALSE(small.empty());
     EXPECT_EQ(Text(small.front(), "rank") + "|" + Text(small.front(), "riderNO"), "1|7");
     EXPECT_LE(small.size(), smallField);
+}
+
+// The longest names of the built-in lists, longest first: the worst a drawn field can hold.
+std::vector<std::string> LongestBuiltInNames(size_t count) {
+    std::vector<std::string> names;
+    for (const char* file : {"female_names.json", "male_names.json"}) {
+        std::ifstream in(std::string(PELORAMA_SOURCE_DIR "/content/") + file);
+        const nlohmann::json list = nlohmann::json::parse(in);
+        for (const auto& entry : list.at("names")) names.push_back(entry.at("name").get<std::string>());
+    }
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    names.resize(std::min(count, names.size()));
+    return names;
+}
+
+// A results row is two lines: on a phone the time tables show eight riders at once (five on the
+// smallest), each with the family name whole and the time whole beside it.
+TEST_F(ResultsScreens, APhoneShowsEightRidersWithTheirWholeFamilyNames) {
+    constexpr int TEAMS = 4, RIDERS = 4;
+    const std::vector<std::string> names = LongestBuiltInNames(TEAMS * RIDERS);
+    const char* teamNames[] = {"Granite Peak Racing", "Northwind Cycling", "Blue Heron Velo", "Saffron Wheels"};
+    session().data.teams.clear();
+    session().data.riders.clear();
+    for (int t = 0; t < TEAMS; ++t) {
+        std::vector<std::pair<int, std::string>> riders;
+        for (int r = 0; r < RIDERS; ++r) riders.emplace_back(101 + t * 10 + r, names[static_cast<size_t>(t * RIDERS + r)]);
+        session().data.teams.push_back(MakeTeam(std::to_string(t + 1), teamNames[t], {0.3f + 0.15f * t, 0.2f, 0.5f, 1}, riders));
+    }
+    for (const Team& team : session().data.teams)
+        for (const Rider& rider : team.riders) session().data.riders.push_back(rider);
+    session().BuildDictionaries();
+    session().CreateStageResults(session().GetCurrentStageId());
+    for (int i = 0; i < 50; ++i) session().NextTurn();
+    std::vector<int> order;
+    for (const Rider& rider : session().data.riders) order.push_back(rider.number);
+    for (size_t i = 0; i < order.size(); i += 2) Finish(session(), static_cast<int>(i * 2), {order[i], order[i + 1]});
+
+    struct Case {
+        const char* phone;
+        int width, height;
+        size_t rows;
+        bool familyNames;  // every family name whole
+    };
+    const Case cases[] = {
+        {"360x640", 360, 640, 8, true},
+        {"320x480", 320, 480, 5, false},
+    };
+    for (const Case& c : cases) {
+        ResultsFolded panel(context, &window);
+        panel.setGeometry(0, 0, c.width, c.height);
+        panel.show();
+        for (bool overall : {false, true}) {
+            const std::string where = std::string(c.phone) + (overall ? " general" : " stage");
+            panel.Switch(overall);
+            QWidget* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
+            Rows(content);
+            Settle();
+            QScrollArea* scroll = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL);
+            const QRect view(QPoint(0, scroll->verticalScrollBar()->value()), scroll->viewport()->size());
+            size_t whole = 0;
+            for (QWidget* row : content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly)) {
+                if (row->isHidden() || !view.contains(row->geometry())) continue;
+                ++whole;
+                auto* name = row->findChild<ElidedLabel*>(QStringLiteral("riderName"));
+                ASSERT_NE(name, nullptr) << where;
+                const QString full = name->FullText();
+                const QString family = full.mid(full.indexOf(QLatin1Char(' ')) + 1);
+                const QString shown = name->ShownText();
+                // The whole family name on a phone; on the smallest the first name goes before
+                // the end of the family name is shortened.
+                const bool whole = shown.endsWith(family) && !shown.contains(QChar(0x2026));
+                const bool shortened = shown.endsWith(QChar(0x2026)) && family.startsWith(shown.chopped(1));
+                EXPECT_TRUE(c.familyNames ? whole : (whole || shortened))
+                    << where << ": \"" << full.toStdString() << "\" shows as \"" << shown.toStdString() << "\"";
+                auto* team = row->findChild<ElidedLabel*>(QStringLiteral("teamName"));
+                ASSERT_NE(team, nullptr) << where;
+                EXPECT_TRUE(team->isVisible()) << where << ": the team on the second line";
+                EXPECT_GT(team->geometry().top(), name->geometry().top()) << where << ": the team under the name";
+                const QLabel* time = row->findChild<QLabel*>(QStringLiteral("times"));
+                EXPECT_GE(time->width(), time->fontMetrics().horizontalAdvance(time->text())) << where << ": the time whole";
+                EXPECT_GE(QFontInfo(name->font()).pixelSize(), 14) << where << ": large enough to read between turns";
+            }
+            EXPECT_GE(whole, c.rows) << where << ": riders wholly in view";
+            if (c.width == 360 && overall) EXPECT_TRUE(Screenshot(&panel, "results-360x640-eight-rows.png"));
+            if (c.width == 320 && !overall) EXPECT_TRUE(Screenshot(&panel, "results-320x480-five-rows.png"));
+        }
+    }
 }
 
 TEST_F(ResultsScreens, Screenshots) {

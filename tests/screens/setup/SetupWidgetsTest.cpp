@@ -218,6 +218,60 @@ TEST(ElidedLabel, AFitFloorDrawsALongTextSmallerButNotBelowTheFloor) {
     }
 }
 
+TEST(ElidedLabel, ANameGivesUpItsFirstNameBeforeItsFamilyName) {
+    struct Initial { const char* name; const char* initial; };
+    const Initial initials[] = {
+        {"Ruben van der Berwinkel", "R. van der Berwinkel"},
+        {"Élise Courousse", "É. Courousse"},
+        {"  Ada   Moreau ", "A. Moreau"},
+        {"Madonna", "Madonna"},
+        {"", ""},
+    };
+    for (const Initial& c : initials)
+        EXPECT_EQ(ElidedLabel::InitialOfFirstName(QString::fromUtf8(c.name)).toStdString(), c.initial) << c.name;
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    QFont floorFont = font;
+    floorFont.setPixelSize(16);
+    const QString name = QStringLiteral("Ruben van der Berwinkel");
+    const QString initial = QStringLiteral("R. van der Berwinkel");
+    const QString family = QStringLiteral("van der Berwinkel");
+    auto at = [](const QFont& f, const QString& text) { return QFontMetrics(f).horizontalAdvance(text); };
+    struct Case { const char* rule; int floor; int width; QString shown; };
+    const Case cases[] = {
+        {"room for the whole name", 0, at(font, name), name},
+        {"the first name goes to its initial", 0, at(font, initial), initial},
+        {"then drawn smaller, whole again", 16, at(floorFont, name), name},
+        {"with an initial at the floor", 16, at(floorFont, initial), initial},
+        {"no floor: the family name alone", 0, at(font, family), family},
+        {"the family name alone at the floor", 16, at(floorFont, family), family},
+        {"too narrow even so: the family name shortened at its end", 16, at(floorFont, family) - 12, QString()},
+    };
+    for (const Case& c : cases) {
+        ElidedLabel label;
+        label.setFont(font);
+        label.setText(name);
+        label.SetShortensFirstName(true, c.floor);
+        label.resize(c.width, 40);
+        const QString shown = label.ShownText();
+        if (c.shown.isEmpty()) {
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << c.rule << ": " << shown.toStdString();
+            EXPECT_TRUE(family.startsWith(shown.chopped(1))) << c.rule << ": " << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown.toStdString(), c.shown.toStdString()) << c.rule;
+        }
+        EXPECT_EQ(label.FullText(), name) << c.rule << ": the label still stands for the whole name";
+        EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 20) << c.rule << ": the label keeps its size for the layout";
+    }
+    ElidedLabel plain;
+    plain.setFont(font);
+    plain.setText(name);
+    plain.resize(at(font, initial), 40);
+    EXPECT_TRUE(plain.ShownText().endsWith(QChar(0x2026))) << "other texts are shortened at their end as before";
+}
+
 TEST(MeasuredLabel, CollapsedInAColumnWithoutSpacingLeavesItAsHiddenWould) {
     // A place over its move, as in a results row: the move put away by collapsing or by hiding.
     struct Column {
