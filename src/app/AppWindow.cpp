@@ -2,6 +2,7 @@
 
 #include "core/DataHandler.h"
 #include "core/Log.h"
+#include "core/SaveBin.h"
 #include "core/SessionManager.h"
 #include "export/CSVFileBuilder.h"
 #include "screens/LoadScene.h"
@@ -64,6 +65,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
 
     DataHandler::SetDataFolder(options.dataFolder);
     CSVFileBuilder::SetSavePath(options.dataFolder);
+    if (options.ownsFolder) PurgeDeletedLeftovers();
     m_sessionManager = std::make_unique<SessionManager>();
     // Every entry of the race is kept here too, so that a kill loses none.
     m_sessionManager->SetRecoveryFile(Recovery::File(options.dataFolder));
@@ -121,6 +123,16 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sceneManager->Launch();
     m_notificationHandler->raise();
     Recovery::Offer(*m_sessionManager, *m_notificationHandler, *m_sceneManager);
+}
+
+void AppWindow::PurgeDeletedLeftovers() {
+    // The player had deleted these; the app stopped before the offer to take it back ended.
+    try {
+        const int purged = SaveBin::PurgeLeftovers();
+        if (purged > 0) Log::Info("Removed " + std::to_string(purged) + " deleted game(s) an earlier run left in " + SaveBin::Folder());
+    } catch (const StoreError& e) {
+        Log::Error(e.what());
+    }
 }
 
 Scene* AppWindow::BuildScene(int index) {

@@ -35,6 +35,9 @@ public:
         // The share dialog the screens hand files to, borrowed for the window's life; the
         // desktop's (reveal the file, copy its path) when not given.
         ShareDialog* shareDialog = nullptr;
+        // This app alone uses the data folder (it holds FolderLock): what an app killed before
+        // it left half done is finished at start-up (a deletion whose offer was still up).
+        bool ownsFolder = false;
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
@@ -75,6 +78,7 @@ private:
     Scene* BuildScene(int index);
     Scene* BuildLoadScene();
     void Settle(Scene* scene);
+    void PurgeDeletedLeftovers();
 
     std::unique_ptr<SessionManager> m_sessionManager;
     ScreenContext m_context;

@@ -1,5 +1,8 @@
+#include "app/AlreadyOpenWindow.h"
 #include "app/AppWindow.h"
+#include "app/FolderLock.h"
 #include "app/Startup.h"
+#include "core/Log.h"
 #include "ui/Theme.h"
 
 #include <QCommandLineParser>
@@ -106,9 +109,32 @@ int main(int argc, char** argv) {
     Startup::RouteLogToQt();
     Theme::Apply(app);
 
-    AppWindow window({Startup::DataFolder(), true});
+    const std::string dataFolder = Startup::DataFolder();
+    // Held until main returns: the app's whole life.
+    FolderLock lock(dataFolder);
+    const FolderLock::Outcome outcome = lock.Acquire();
+    if (outcome == FolderLock::Outcome::HeldElsewhere) {
+        const bool broughtForward = lock.AskHolderToShow();
+        Log::Info(std::string("The data folder is in use by another window [") + dataFolder + "]" +
+                  (broughtForward ? ": it was brought forward" : ": it did not answer"));
+        AlreadyOpenWindow notice(FolderLock::AlreadyOpenText(dataFolder, broughtForward));
+        notice.resize(Startup::WindowSize(AppWindow::DEFAULT_SIZE));
+        notice.show();
+        Startup::ScreenshotAndQuitIfAsked(&notice);
+        return app.exec();
+    }
+
+    AppWindow::Options options{dataFolder, true};
+    options.ownsFolder = outcome == FolderLock::Outcome::Held;
+    AppWindow window(options);
     window.resize(Startup::WindowSize(AppWindow::DEFAULT_SIZE));
     window.show();
+    lock.Listen([&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     Startup::ScreenshotAndQuitIfAsked(&window);
     return app.exec();
 }

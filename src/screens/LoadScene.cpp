@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "core/DataHandler.h"
 #include "core/SaveBin.h"
@@ -209,7 +210,7 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
 void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
     // One deletion waits at a time: the one before it is now final.
     PurgeDeleted();
-    bool held = false;
+    std::optional<std::string> held;
     try {
         held = SaveBin::Hold(sessionKey);
     } catch (const StoreError& e) {
@@ -222,6 +223,7 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
     // A file already gone: its row goes quietly, with nothing to take back.
     if (!held) return;
     m_deleted = sessionKey;
+    m_held = *held;
     undoBar->Offer(QStringLiteral("%1 deleted").arg(QString::fromStdString(sessionKey)));
 }
 
@@ -230,7 +232,7 @@ void LoadScene::UndoDelete() {
     const std::string key = m_deleted;
     m_deleted.clear();
     try {
-        SaveBin::Restore(key);
+        SaveBin::Restore(key, m_held);
     } catch (const StoreError& e) {
         Log::Error(e.what());
         Tell(QString::fromStdString(e.what()));
@@ -240,11 +242,10 @@ void LoadScene::UndoDelete() {
 
 void LoadScene::PurgeDeleted() {
     if (m_deleted.empty()) return;
-    const std::string key = m_deleted;
     m_deleted.clear();
     undoBar->Withdraw();
     try {
-        SaveBin::Purge(key);
+        SaveBin::Purge(m_held);
     } catch (const StoreError& e) {
         Log::Error(e.what());
     }

@@ -74,4 +74,5 @@ private:
     void Tell(const QString& message) const;
 
     std::string m_deleted;  // the game whose deletion can still be taken back
+    std::string m_held;     // the name its file is held under (SaveBin)
 };

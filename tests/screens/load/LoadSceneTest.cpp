@@ -550,7 +550,11 @@ TEST_F(LoadSceneTest, ADeletionCanBeTakenBackUntilItsOfferEnds) {
             EXPECT_EQ(ReadFile(data.Path() / "saves" / (key + "_1.json")), text);
             EXPECT_NE(Row(key + "_1"), nullptr);
         }
-        EXPECT_FALSE(std::filesystem::exists(data.Path() / "deleted" / (key + "_1.json")))
-            << "nothing left waiting once the offer is over";
+        // Held files carry the save's name first.
+        bool held = false;
+        if (std::filesystem::is_directory(data.Path() / "deleted"))
+            for (const auto& entry : std::filesystem::directory_iterator(data.Path() / "deleted"))
+                held = held || entry.path().filename().string().rfind(key + "_1.json", 0) == 0;
+        EXPECT_FALSE(held) << "nothing left waiting once the offer is over";
     }
 }
