@@ -1,6 +1,7 @@
 #include "app/Recovery.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "core/Log.h"
@@ -9,70 +10,104 @@
 #include "core/RecoveryLog.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
+#include "screens/ResumeRace.h"
 #include "screens/SceneManager.h"
-#include "screens/TimerScene.h"
 #include "ui/Guard.h"
 
 namespace Recovery {
 namespace {
 
-// The recovered race, played from its file; none when there is nothing to offer.
-std::optional<RaceLog::Played> Recovered(const SessionManager& manager) {
-    const RecoveryLog* log = manager.Recovery();
-    if (!log) return std::nullopt;
-    const std::optional<RecoveryLog::Found> found = log->Read();
-    if (!found || found->saved || found->data.entries.empty()) return std::nullopt;
-    try {
-        return RaceLog::Play(found->data, found->data.entries.Vec(), RaceLog::Options{false, false});
-    } catch (const std::exception& e) {
-        Log::Error(std::string("The recovery file cannot be played: ") + e.what());
-        return std::nullopt;
+// A path the message box can wrap: a break is allowed after each separator (a zero-width
+// space), or a long folder name would run out of the box.
+std::string Wrappable(const std::string& path) {
+    std::string text;
+    for (const char c : path) {
+        text += c;
+        if (c == '/' || c == '-' || c == '.' || c == '_') text += "\u200B";
     }
+    return text;
+}
+
+// The reason without the reader's details in brackets (a parser's column and bytes): those
+// go to the log.
+std::string Reason(const RecoveryLog::Reading& reading) {
+    const size_t details = reading.problem.find(" (");
+    return details == std::string::npos ? reading.problem : reading.problem.substr(0, details);
+}
+
+std::string Where(const RecoveryLog::Reading& reading) {
+    const GameCheck::Summary& s = reading.summary;
+    return "Stage " + std::to_string(s.stage) + ", turn " + std::to_string(s.turn + 1);
+}
+
+void AskToResume(const std::string& question, RaceLog::Played played, bool setAsideOnNo, SessionManager& manager,
+                 NotificationHandler& overlay, SceneManager& scenes) {
+    // Read once: the race offered is the race resumed.
+    auto race = std::make_shared<RaceLog::Played>(std::move(played));
+    overlay.onConfirmation = Guard::Guarded(
+        [&manager, &scenes, race, setAsideOnNo](bool resume) {
+            if (!resume) {
+                if (!setAsideOnNo) return;
+                // Kept beside, never deleted: the saved games still offer it.
+                manager.Recovery()->SetAside();
+                Log::Info("Recovery set aside [" + manager.Recovery()->SetAsideFile() + "]");
+                return;
+            }
+            ResumeRace::Resume(manager, scenes, *race);
+        },
+        "the recovery question");
+    overlay.DisplayConfirmation(question, "YES", "NO");
 }
 
 }  // namespace
 
 std::string File(const std::string& dataFolder) { return dataFolder + "/recovery.jsonl"; }
 
-std::string Question(const SessionManager& manager) {
-    const std::optional<RaceLog::Played> played = Recovered(manager);
-    if (!played) return "";
-    const Session& s = *played->session;
-    return "Resume the race you were playing? Stage " + std::to_string(RaceActions::CurrentStageNumber(s)) +
-           ", turn " + std::to_string(s.GetTurn() + 1);
+std::string Question(const RecoveryLog::Reading& reading) {
+    if (!reading.resume) return "";
+    return "Resume the race you were playing? " + Where(reading);
+}
+
+std::string PartQuestion(const RecoveryLog::Reading& reading, const std::string& keptAt) {
+    return "The race you were playing could not be read in full (" + Reason(reading) +
+           ").\n\nResume it up to its last good entry? " + Where(reading) + "\n\nThe whole file is kept as\n" + Wrappable(keptAt);
+}
+
+std::string NothingMessage(const RecoveryLog::Reading& reading, const std::string& keptAt) {
+    if (reading.found && reading.found->saved)
+        return "The race you were playing could not be read in full (" + Reason(reading) +
+               "). Nothing is lost before that: it is in the save \"" + reading.savedAs +
+               "\".\n\nThe file is kept as\n" + Wrappable(keptAt);
+    return "The race you were playing cannot be resumed (" + Reason(reading) +
+           "). Nothing of it could be recovered.\n\nThe file is kept as\n" + Wrappable(keptAt);
 }
 
 void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes) {
-    const std::string question = Question(manager);
-    if (question.empty()) return;
-    overlay.onConfirmation = Guard::Guarded(
-        [&manager, &scenes](bool resume) {
-            if (!resume) {
-                // Kept beside, never deleted: the player may still want it.
-                manager.Recovery()->SetAside();
-                Log::Info("Recovery set aside [" + manager.Recovery()->SetAsideFile() + "]");
-                return;
-            }
-            std::optional<RaceLog::Played> played = Recovered(manager);
-            if (!played) return;
-            auto* timerScene = qobject_cast<TimerScene*>(scenes.SceneAt(SceneManager::GAME_TIMER));
-            if (!timerScene) throw std::logic_error("The screen list has no game timer to resume on");
-            TimerScene& timer = *timerScene;
-            const bool closed = played->closed;
-            manager.Resume(std::move(*played));
-            timer.LoadScene();
-            // Nothing of it has been saved since the last entries.
-            timer.SessionUpdated();
-            if (closed) {
-                timer.hide();
-                scenes.StartScene(SceneManager::END_OF_STAGE);
-            } else {
-                scenes.StartSceneWithoutRun(SceneManager::GAME_TIMER);
-            }
-            Log::Info("Recovered the race [" + manager.session->data.key + "]");
-        },
-        "the recovery question");
-    overlay.DisplayConfirmation(question, "YES", "NO");
+    const RecoveryLog* log = manager.Recovery();
+    if (!log) return;
+    RecoveryLog::Reading reading = log->Inspect();
+    if (!reading.present) return;
+    if (reading.Whole()) {
+        if (reading.resume) AskToResume(Question(reading), std::move(*reading.resume), true, manager, overlay, scenes);
+        return;
+    }
+    Log::Error("The recovery file cannot be read in full [" + log->File() + "]: " + reading.problem);
+    // Out of the way before anything is entered: the next race's first entry would replace it.
+    std::string keptAt = log->File();
+    if (reading.regular) {
+        try {
+            keptAt = log->MoveAsideUnreadable();
+            Log::Info("Recovery file moved aside [" + keptAt + "]");
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    }
+    if (reading.resume) {
+        const std::string question = PartQuestion(reading, keptAt);
+        AskToResume(question, std::move(*reading.resume), false, manager, overlay, scenes);
+    } else {
+        overlay.DisplayNotification(NothingMessage(reading, keptAt));
+    }
 }
 
 }  // namespace Recovery

@@ -28,6 +28,13 @@ private:
 }  // namespace
 
 std::string ReadBoundedFile(const std::string& path, size_t maxBytes) {
+    // A special file is refused before it is opened: opening some devices does something.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) throw BoundedReadError("file not found");
+        throw BoundedReadError(std::strerror(errno));
+    }
+    if (!S_ISREG(before.st_mode)) throw BoundedReadError("not a regular file");
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {

@@ -34,6 +34,10 @@ public:
         Chain() && Teams() && Riders() && StageResults() && Overall() && PlayOn();
         return m_problem;
     }
+    std::string RunSetUp() {
+        Chain() && Teams() && Riders();
+        return m_problem;
+    }
 
 private:
     const Session::Data& m_d;
@@ -84,6 +88,9 @@ private:
             if (!m_stages.count(s.stageId))
                 return Fail("the stages to race name stage " + Str(s.stageId) + ", which is not in the race");
             if (!toRace.insert(s.stageId).second) return Fail("stage " + Str(s.stageId) + " is twice among the stages to race");
+            // The engine starts each stage from this copy, not from the record checked above.
+            if (!(s == m_stages.at(s.stageId)))
+                return Fail("the stages to race hold a copy of stage " + Str(s.stageId) + " that differs from its record");
         }
         m_current = chain.stageRun[0].stageId;
         for (const auto& [id, stage] : m_stages)
@@ -237,6 +244,8 @@ private:
 }  // namespace
 
 std::string Problem(const Session::Data& data) { return Checker(data).Run(); }
+
+std::string SetUpProblem(const Session::Data& data) { return Checker(data).RunSetUp(); }
 
 std::string AdoptFileName(Session::Data& data, const std::string& fileKey) {
     if (!SaveName::IsGameKey(data.key)) return "\"" + data.key + "\" cannot be the name of a saved game";

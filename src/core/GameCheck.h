@@ -18,6 +18,10 @@ namespace GameCheck {
 // mountain bonus at position 1 has bonusId 7"); empty when it can.
 std::string Problem(const Session::Data& data);
 
+// The checks of Problem that a race's set-up alone must pass before it is started (its
+// stages, the stages to race, teams and riders), for a record that holds no results yet.
+std::string SetUpProblem(const Session::Data& data);
+
 // A game read from the file named `fileKey` (its name without ".json") is saved back under
 // that name: its key stays when the file is its own save (KEY.json, or KEY_n.json for a save
 // taken when stage n was complete), and otherwise (a file copied or renamed) becomes

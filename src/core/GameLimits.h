@@ -27,6 +27,12 @@ static_assert(int64_t{MAX_STAGES} * 3 * MAX_STAGE_TIME <= std::numeric_limits<in
 // Outside text: a save file or a script. A game at the counts above that the app can play
 // writes well under this; a race of the built-in content writes under a megabyte.
 inline constexpr size_t MAX_FILE_BYTES = 16u << 20;
+// The recovery file: its first line holds a whole game record (at most a save's size), each
+// later line one entry, which names at most every rider of the race; and no more entries than
+// a save can hold (MAX_JSON_ARRAY). A file written by the app at these limits stays well under.
+inline constexpr size_t MAX_JOURNAL_BYTES = 64u << 20;
+inline constexpr size_t MAX_JOURNAL_ENTRY_LINE_BYTES = 1u << 20;
+
 // No record of a save or a script nests deeper than 7 levels.
 inline constexpr int MAX_JSON_DEPTH = 64;
 // No list of a game comes near this (the longest, a race's entries, holds one per finish group,

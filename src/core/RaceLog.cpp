@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ Session::Data BaseOf(const EntryBase& base) {
         keptText = base.record;
     }
     return kept->Unshared();
+}
+
+EntryRefused Refused(const std::string& entry, const std::string& reason, size_t index) {
+    EntryRefused refused(entry, reason);
+    refused.index = index;
+    return refused;
 }
 
 }  // namespace
@@ -101,7 +108,8 @@ bool Apply(Session& session, const RaceEntry& entry) {
 }
 
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
-    if (entry.kind == RaceEntry::Kind::Turns && !entries.empty() && entries.back().kind == RaceEntry::Kind::Turns) {
+    if (entry.kind == RaceEntry::Kind::Turns && !entries.empty() && entries.back().kind == RaceEntry::Kind::Turns &&
+        int64_t{entries.back().count} + entry.count <= std::numeric_limits<int32_t>::max()) {
         entries.back().count += entry.count;
         return;
     }
@@ -157,13 +165,13 @@ Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Op
     for (size_t i = 0; i < entries.size(); ++i) {
         const RaceEntry& entry = entries[i];
         if (closed) {
-            if (!RaceActions::HasNextStage(session)) throw EntryRefused("", "the race is over, no entry follows it");
+            if (!RaceActions::HasNextStage(session)) throw Refused("", "the race is over, no entry follows it", i);
             RaceActions::StartNextStage(session);
             closed = false;
         }
         Played::Line line{RaceActions::CurrentStageNumber(session), Describe(session, entry), 0};
         const std::string reason = Check(session, entry);
-        if (!reason.empty()) throw EntryRefused(line.text, reason);
+        if (!reason.empty()) throw Refused(line.text, reason, i);
         try {
             if (Apply(session, entry)) {
                 line.closedStage = line.stageNumber;
@@ -172,7 +180,7 @@ Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Op
                 else session.StageFinished();
             }
         } catch (const std::exception& e) {
-            throw EntryRefused(line.text, e.what());
+            throw Refused(line.text, e.what(), i);
         }
         out.lines.push_back(std::move(line));
     }

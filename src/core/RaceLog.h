@@ -22,6 +22,10 @@ public:
         : std::invalid_argument(entry.empty() ? reason : entry + ": " + reason), m_reason(reason) {}
     // The reason alone, without the entry's words.
     const std::string& Reason() const { return m_reason; }
+    // The place of the refused entry in the list Play was given; NO_ENTRY when the race
+    // itself could not start, or when it was not refused by Play.
+    static constexpr size_t NO_ENTRY = static_cast<size_t>(-1);
+    size_t index = NO_ENTRY;
 
 private:
     std::string m_reason;
@@ -45,7 +49,8 @@ std::string Check(const Session& session, const RaceEntry& entry);
 // the end-of-stage save where there is one).
 bool Apply(Session& session, const RaceEntry& entry);
 
-// Adds `entry` to the list, joining ended turns that follow ended turns.
+// Adds `entry` to the list, joining ended turns that follow ended turns (while their count
+// fits its field: a longer run stays two entries).
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry);
 
 // Takes the last entry off the list (one turn of a run of ended turns) and returns what it took:

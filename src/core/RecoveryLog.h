@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/GameCheck.h"
 #include "core/RaceEntry.h"
+#include "core/RaceLog.h"
 #include "core/Session.h"
 
 // The game being played, kept in a file of the data folder so that a kill, a crash or a flat
@@ -30,11 +33,40 @@ public:
     void MarkSaved(const std::string& fileKey) const;
 
     // What the file holds: the record to play (entries and base set as SessionManager keeps
-    // them) and whether its last line is a save mark. Nothing when there is no readable file.
+    // them) and whether its last line is a save mark.
     struct Found {
         Session::Data data;
         bool saved = false;
     };
+
+    // The file read as one from outside, which may hold anything: at most
+    // GameLimits::MAX_JOURNAL_BYTES of a regular file (anything else is refused before it is
+    // opened), each line bounded, the base through the saved-game check (GameCheck), and each
+    // entry through RaceLog::Check as it is played. The reading stops at the first line that
+    // cannot be read or played; what came before it is still found.
+    struct Reading {
+        bool present = false;  // something is at the path
+        bool regular = false;  // ... and it is a regular file
+        // Why the file cannot be read whole ("line 7: ..."), or why nothing of it can be
+        // played; empty when every line was read and played.
+        std::string problem;
+        // The base and the entries up to the last good one; none when the base is refused.
+        std::optional<Found> found;
+        // `found` played, when it holds entries that no save has kept: the race to offer.
+        std::optional<RaceLog::Played> resume;
+        GameCheck::Summary summary;  // where `resume` stands
+        std::string savedAs;         // the save the last save mark names
+
+        bool Whole() const { return present && problem.empty(); }
+    };
+    Reading Inspect() const;
+    static Reading InspectText(std::string_view text);
+
+    // The verdict that the check command prints and that decides whether the app offers the
+    // race: "would resume KEY, stage N of M, turn T" when `accepted`, else why not.
+    static std::string Verdict(const Reading& reading, bool& accepted);
+
+    // Inspect's `found`: nothing when there is no file or its base is refused.
     std::optional<Found> Read() const;
 
     // True when the file holds entries that no save has kept since.
@@ -44,6 +76,11 @@ public:
     // offered again; nothing else is touched.
     void SetAside() const;
     std::string SetAsideFile() const { return m_file + ".set-aside"; }
+
+    // Moves a file that cannot be read whole out of the way, under a name that says so and
+    // when ("recovery.jsonl.unreadable-20270103-201500"), so that no later write replaces it.
+    // Returns that name; throws std::runtime_error when the file cannot be moved.
+    std::string MoveAsideUnreadable() const;
 
 private:
     void AppendLine(const std::string& line) const;

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <ostream>
 
 #include "Commands.h"
 #include "core/GameCheck.h"
+#include "core/RecoveryLog.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/common/ToolOutput.h"
 
@@ -15,15 +17,34 @@ constexpr const char* CHECK_HELP =
     "Checks each saved game FILE the way the saved-games screen does, one line per file:\n"
     "  FILE: ok: KEY, stage N of M, turn T\n"
     "  FILE: refused: REASON\n"
+    "A recovery file (NAME.jsonl, or one set aside as NAME.jsonl.SOMETHING) is judged as the\n"
+    "app judges it at start-up, which offers its race exactly when the line says ok:\n"
+    "  FILE: ok: would resume KEY, stage N of M, turn T\n"
     "\n"
     "  -h, --help   show this help and exit\n"
     "\n"
     "Exit status: 0 every file can be resumed; 2 a file is refused, or a usage error;\n"
     "1 the lines could not be written.\n";
 
-// The file's verdict: the game's place, or why it cannot be resumed.
-std::string Verdict(const std::string& file, bool& accepted) {
+// A recovery file, or one moved aside ("recovery.jsonl.set-aside"), by its name alone: a
+// special file there is never opened.
+bool IsJournal(const std::string& file) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string extension = ".jsonl";
+    return name.find(extension + ".") != std::string::npos ||
+           (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
+}
+
+// The file's verdict: the game's place, or why it cannot be resumed. A recovery file's is the
+// one the app offers its race by; `note` says what is left out of one that is resumed in part.
+std::string Verdict(const std::string& file, bool& accepted, std::string& note) {
     accepted = false;
+    if (IsJournal(file)) {
+        const RecoveryLog::Reading reading = RecoveryLog(file).Inspect();
+        const std::string verdict = RecoveryLog::Verdict(reading, accepted);
+        if (accepted && !reading.Whole()) note = reading.problem;
+        return verdict;
+    }
     try {
         const GameCheck::Summary s = GameCheck::Summarize(GameCheck::ReadGame(ReadSaveFile(file), FileKey(file)));
         accepted = true;
@@ -50,8 +71,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     bool allAccepted = true;
     for (const std::string& file : parsed.positional) {
         bool accepted = false;
-        const std::string verdict = Verdict(file, accepted);
+        std::string note;
+        const std::string verdict = Verdict(file, accepted, note);
         out << OneLine(file) << (accepted ? ": ok: " : ": refused: ") << OneLine(verdict) << '\n';
+        if (!note.empty()) err << OneLine(file) << ": not read in full: " << OneLine(note) << "; the race before it is resumed\n";
         allAccepted = allAccepted && accepted;
     }
     // A verdict nobody could read is no verdict: a full disk or a closed pipe is not "ok".

@@ -19,7 +19,8 @@ struct Command {
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
-// pelorama-save check FILE...
+// pelorama-save check FILE...: a save, or a recovery file (named *.jsonl, or one moved aside
+// under *.jsonl.SOMETHING), judged as the app judges it at start-up.
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]

@@ -87,6 +87,14 @@ TEST_F(GameCheckTest, CraftedFilesAreRefusedWithTheirReasonAndNothingChanges) {
              j["stageChain"]["stageRun"][1]["mountainBonuses"] = 2147483647;
          }),
          "number of mountain bonuses is 2147483647, outside 0 to 99"},
+        {"the last stage to race with 2^31-1 mountains in its copy only",
+         edit([](Json& j) { j["stageChain"]["stageRun"][1]["mountainBonuses"] = 2147483647; }),
+         "the stages to race hold a copy of stage 9 that differs from its record"},
+        {"the stage being raced starting at minute 2147483000 in its copy only",
+         edit([](Json& j) { j["stageChain"]["stageRun"][0]["minutes"] = 2147483000; }),
+         "the stages to race hold a copy of stage 8 that differs from its record"},
+        {"a stage to race renamed in its copy only", edit([](Json& j) { j["stageChain"]["stageRun"][1]["name"] = "Other"; }),
+         "a copy of stage 9 that differs"},
         {"200000 bonus records on the current stage",
          [](Json j) {
              Stage2(j)["sprintResultsList"].push_back(GROWN);
