@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/JsonRead.h"
+#include "core/Log.h"
 
 namespace StoreJson {
 
@@ -553,8 +554,18 @@ Session::Data FromJson<Session::Data>(const Json& j, const Place& w) {
     d.riders = Get(j, w, "riders", ReadRecords<Rider>);
     d.results = Get(j, w, "results", FromJson<Session::Results>);
     // Saves written before the race kept its entries have none: the game then starts its
-    // entries at the loaded point (SessionManager::LoadSession).
-    if (j.contains("entries")) d.entries = Get(j, w, "entries", ReadRecords<RaceEntry>);
+    // entries at the loaded point (SessionManager::LoadSession). Entries are how the game was
+    // reached, not the game: damaged ones are dropped the same way and lose no more than the
+    // undo history, never the game the rest of the file holds.
+    if (j.contains("entries")) {
+        try {
+            d.entries = Get(j, w, "entries", ReadRecords<RaceEntry>);
+        } catch (const FormatError& e) {
+            Log::Error(std::string("The save's entries cannot be read, the game goes on from the loaded point: ") +
+                       e.what());
+            d.entries = SharedList<RaceEntry>();
+        }
+    }
     CheckStageResults(d);
     return d;
 }

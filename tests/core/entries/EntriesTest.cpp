@@ -10,6 +10,8 @@
 
 #include "EntriesFixture.h"
 #include "FileText.h"
+#include "LogCapture.h"
+#include "core/GameCheck.h"
 #include "core/DataHandler.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +190,54 @@ TEST_F(EntriesTest, SavesKeepTheEntriesAndOldSavesUndoToTheLoadedPoint) {
         EXPECT_EQ(Text(), expected) << c.rule << ": back at the loaded point or the race's start";
     }
     EXPECT_EQ(old.find("\"entries\""), std::string::npos);
+}
+
+// The entries are optional: damaged ones never make the game they came with unloadable. The save
+// loads as one without entries would, says so in the log, and the game's entries start there.
+TEST_F(EntriesTest, DamagedEntriesAreDroppedAndTheGameLoads) {
+    Enter(manager, {Turn(), Group(10, {"1", "2"}), Sprint(0, {"3"})});
+    ASSERT_TRUE(manager.SaveSession(""));
+    const std::string withEntries = ReadFile(Saves() / "K.json");
+    auto without = StoreJson::Json::parse(withEntries);
+    without.erase("entries");
+    std::ofstream(Saves() / "L.json", std::ios::binary) << without.dump();
+    manager.LoadSession("L");
+    const std::string loadedWithout = Text();
+
+    struct Case { const char* rule; const char* entries; };
+    const Case cases[] = {
+        {"not a list", "5"},
+        {"null", "null"},
+        {"an object", R"({"do":"turns","count":1})"},
+        {"a list of numbers", "[1,2]"},
+        {"an entry of no known kind", R"([{"do":"jump"}])"},
+        {"a run of no turns", R"([{"do":"turns","count":0}])"},
+        {"a count past any integer", R"([{"do":"turns","count":1e40}])"},
+        {"a bonus of no known type", R"([{"do":"bonus","type":"Q","bonusId":0,"riders":["1"]}])"},
+        {"riders that are numbers", R"([{"do":"finish","seconds":10,"riders":[1,2]}])"},
+        {"seconds as text", R"([{"do":"finish","seconds":"10","riders":["1"]}])"},
+        {"a good entry before a damaged one", R"([{"do":"turns","count":1},{"do":"finish"}])"},
+    };
+    for (const Case& c : cases) {
+        auto json = StoreJson::Json::parse(withEntries);
+        json["entries"] = StoreJson::Json::parse(c.entries);
+        const std::string file = json.dump();
+        std::ofstream(Saves() / "L.json", std::ios::binary) << file;
+        LogCapture log;
+        ASSERT_NO_THROW(manager.LoadSession("L")) << c.rule;
+        EXPECT_TRUE(log.Has(Log::Level::Error, "The save's entries cannot be read")) << c.rule;
+        EXPECT_EQ(Text(), loadedWithout) << c.rule << ": the game the file holds";
+        EXPECT_TRUE(manager.session->data.entries.empty()) << c.rule;
+        EXPECT_EQ(GameCheck::Problem(GameCheck::ReadGame(file, "L")), "") << c.rule << ": check agrees";
+        // The game goes on, and an undo reaches back to the loaded point only.
+        manager.session->BuildDictionaries();
+        manager.session->OnLoadSession();
+        Enter(manager, {Turn()});
+        ASSERT_TRUE(manager.CanUndo()) << c.rule;
+        manager.Undo();
+        EXPECT_FALSE(manager.CanUndo()) << c.rule;
+        EXPECT_EQ(Text(), loadedWithout) << c.rule;
+    }
 }
 
 // The end-of-stage save holds the stage before its completion; its entries give that record,
