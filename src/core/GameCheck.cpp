@@ -223,20 +223,19 @@ private:
     }
 
     // The game must be able to go on: a stage saved while running has a rider left to place
-    // (no finish entry could close it otherwise), and a stage still to come has riders.
+    // (no finish entry could close it otherwise). A stage completed with every rider out of the
+    // race ends the race there (RaceActions::HasNextStage), as the app plays it.
     bool PlayOn() {
         std::unordered_set<std::string> placed;
         for (const auto& r : m_d.results.stageResults.back().riderResultsList) placed.insert(r.riderId);
         std::unordered_set<int32_t> out(m_d.results.overallResults.disabledRiders.begin(),
                                         m_d.results.overallResults.disabledRiders.end());
-        size_t toPlace = 0, stillIn = 0;
+        size_t toPlace = 0;
         for (const Rider& rider : m_d.riders) {
             if (out.count(rider.number)) continue;
-            ++stillIn;
             if (!placed.count(rider.GetNumber())) ++toPlace;
         }
         if (!m_d.saveOnStageFinished && toPlace == 0) return Fail("no rider is left to finish the stage being raced");
-        if (m_d.stageChain->stageRun.size() > 1 && stillIn == 0) return Fail("no rider is left for the stages to come");
         return true;
     }
 };

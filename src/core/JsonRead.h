@@ -103,11 +103,25 @@ inline std::string String(const Json& j, const Place& where) {
     return j.get<std::string>();
 }
 
+// The float a double reads as, rounded to the nearest; false when that is no finite float. Just
+// beyond the largest float, by less than half its last step, still reads as the largest float:
+// its shortest digits, 3.4028235e+38, are a little larger than it.
+inline bool NearestFloat(double d, float& out) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();  // 2^128 - 2^104
+    constexpr double ROUNDS_TO_INFINITY = LARGEST + 0x1p103;       // and beyond
+    if (!std::isfinite(d) || std::fabs(d) >= ROUNDS_TO_INFINITY) return false;
+    if (std::fabs(d) > LARGEST)
+        out = d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+    else
+        out = static_cast<float>(d);
+    return true;
+}
+
 inline float Float(const Json& j, const Place& where) {
     if (!j.is_number()) Expected(j, where, "a number");
-    const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(where, "number out of range");
-    return static_cast<float>(d);
+    float value = 0;
+    if (!NearestFloat(j.get<double>(), value)) Fail(where, "number out of range");
+    return value;
 }
 
 inline const Json& Array(const Json& j, const Place& where) {
@@ -130,7 +144,8 @@ inline Json Float(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     double shortest = 0;
     std::from_chars(buffer, result.ptr, shortest);
-    if (static_cast<float>(shortest) == value) return Json(shortest);
+    float back = 0;
+    if (NearestFloat(shortest, back) && back == value) return Json(shortest);
     return Json(static_cast<double>(value));
 }
 

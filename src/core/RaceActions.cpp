@@ -187,7 +187,12 @@ bool FinishStage(SessionManager& manager) {
     return saved;
 }
 
-bool HasNextStage(const Session& session) { return session.data.stageChain->stageRun.size() > 1; }
+bool HasNextStage(const Session& session) {
+    // A race every rider has abandoned is over: a stage to come could never be finished. Each
+    // rider is put out of the race once, so counting is enough.
+    return session.data.stageChain->stageRun.size() > 1 &&
+           session.data.results.overallResults.disabledRiders.size() < session.data.riders.size();
+}
 
 void StartNextStage(Session& session) {
     session.NextStage();

@@ -59,7 +59,8 @@ void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector
 // been told that the file was not written).
 [[nodiscard]] bool FinishStage(SessionManager& manager);
 
-// True when stages remain after the current one.
+// True when stages remain after the current one and a rider is left to race them; when every
+// rider has abandoned, the race ends with the current stage.
 bool HasNextStage(const Session& session);
 
 // NextStage() and CreateStageResults(GetCurrentStageId()) for the stage that follows.

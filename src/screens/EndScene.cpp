@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "core/Standings.h"
 #include "screens/ResultsFolded.h"
@@ -162,7 +163,8 @@ void EndScene::RunScene() {
     startingListPanel->hide();
     const Session& session = CurrentSession();
     // The results are filled before the screen shows, so that showing lays them out once.
-    if (static_cast<int>(session.data.stageChain->stageRun.size()) - 1 <= 0) {
+    // The last stage, or every rider out of the race: nothing is left to race.
+    if (!RaceActions::HasNextStage(session)) {
         resultsPanel->hide();
         finalResults->SetTitle(QStringLiteral("Final results"));
         finalResults->FillForShowing();

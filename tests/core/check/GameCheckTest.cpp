@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,8 @@
 #include "FileText.h"
 #include "PlayOut.h"
 #include "SmallGame.h"
+#include "TwoTeams.h"
+#include "core/RaceActions.h"
 #include "core/DataHandler.h"
 #include "core/GameCheck.h"
 #include "core/GameLimits.h"
@@ -203,5 +206,83 @@ TEST_F(GameCheckTest, ACopiedSaveTakesItsFileNameAsItsKey) {
         ASSERT_TRUE(manager.SaveSession());
         EXPECT_EQ(ReadFile(Saves() / (std::string(KEY) + ".json")), base) << "the original is untouched";
         EXPECT_NE(ReadFile(Saves() / (file + ".json")), base) << "the copy was saved";
+    }
+}
+
+// Whatever the app writes, it loads: each file a game leaves in the saves folder on its way, the
+// end-of-stage saves and the ones tapped on the timer, passes the check and plays on from there
+// to the end of the race.
+TEST_F(GameCheckTest, EveryFileTheAppWritesLoadsAndPlaysOn) {
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    struct Case {
+        const char* rule;
+        SharedList<float> color;  // the first team's
+        std::vector<std::vector<RaceEntry>> stages;  // entered stage by stage, the next opened between
+        bool saveOnTheTimer;                         // the player taps Save once the last entry is in
+        int stagesLeftToPlay;                        // from the last file, the race's own end included
+    };
+    const std::vector<std::string> all{"1", "2", "3", "11", "12", "13"};
+    const Case cases[] = {
+        {"every rider abandons in the first of three stages: the race ends there", {1, 0, 0, 1},
+         {{RaceEntry::Finish(-1, all)}}, false, 1},
+        {"every rider abandons in the second stage", {1, 0, 0, 1},
+         {{RaceEntry::Finish(10, all)}, {RaceEntry::Turn(), RaceEntry::Finish(-1, all)}}, false, 1},
+        {"all but one abandon: the race goes on", {1, 0, 0, 1},
+         {{RaceEntry::Finish(-1, {"1", "2", "3", "11", "12"}), RaceEntry::Finish(4, {"13"})}}, false, 3},
+        {"a colour channel of the largest float", {LARGEST, 0, 0, 1}, {{RaceEntry::Turn()}}, true, 3},
+        {"colour channels at the float's ends", {-LARGEST, std::numeric_limits<float>::min(),
+                                                  std::numeric_limits<float>::denorm_min(), LARGEST},
+         {{RaceEntry::Turn()}}, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        DataHandler::ClearData();
+        fs::create_directories(Saves());
+        SessionManager manager;
+        manager.CreateSession(KEY);
+        Session& s = *manager.session;
+        TwoTeamsLook look;
+        look.firstColor = c.color;
+        AddTwoTeams(s, 3, look);
+        auto chain = std::make_shared<StageChain>();
+        chain->AddStage(Stage{"One", 7, 1, 120, 100, 0, 0});
+        chain->AddStage(Stage{"Two", 8, 2, 60, 100, 0, 0});
+        chain->AddStage(Stage{"Three", 9, 3, 90, 100, 0, 0});
+        s.data.stageChain = chain;
+        s.BuildDictionaries();
+        s.CreateStageResults(s.GetCurrentStageId());
+        for (size_t stage = 0; stage < c.stages.size(); ++stage) {
+            if (stage > 0) RaceActions::StartNextStage(*manager.session);
+            for (const RaceEntry& entry : c.stages[stage]) {
+                ASSERT_NO_THROW(manager.Enter(entry));
+            }
+        }
+        if (c.saveOnTheTimer) ASSERT_TRUE(manager.SaveSession(""));
+        const std::map<std::string, std::string> files = Folder();
+        ASSERT_FALSE(files.empty());
+        for (const auto& [name, text] : files) {
+            const std::string key = fs::path(name).stem().string();
+            EXPECT_NO_THROW(GameCheck::ReadGame(text, key)) << name;
+            SessionManager other;
+            try {
+                other.LoadGameText(text, key);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << name << " does not load: " << e.what();
+                continue;
+            }
+            EXPECT_EQ(other.session->data.teams[0].color.Vec(), c.color.Vec()) << name << ": the colour read back";
+            EXPECT_NO_THROW(PlayOut(other)) << name;
+        }
+        // The newest file: the end-of-stage save of the last stage entered, or the timer's.
+        const std::string newest = c.saveOnTheTimer ? std::string(KEY) + ".json"
+                                                    : std::string(KEY) + "_" + std::to_string(c.stages.size()) + ".json";
+        ASSERT_TRUE(files.count(newest)) << newest;
+        SessionManager resumed;
+        try {
+            resumed.LoadGameText(files.at(newest), fs::path(newest).stem().string());
+            EXPECT_EQ(PlayOut(resumed), c.stagesLeftToPlay) << newest;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << newest << ": " << e.what();
+        }
     }
 }

@@ -25,6 +25,7 @@
 #include "TellThrough.h"
 #include "TempDir.h"
 #include "core/Log.h"
+#include "core/RaceActions.h"
 #include "export/CSVResultsExporter.h"
 #include "screens/EndScene.h"
 #include "screens/NotificationHandler.h"
@@ -916,6 +917,21 @@ TEST_F(EndSceneFlow, TheLastStageShowsTheFinalResultsAndLeavesForTheMenu) {
     QTest::mouseClick(end->menuBtn, Qt::LeftButton);
     EXPECT_EQ(runs, std::vector<std::string>{"MenuScene"});
     EXPECT_EQ(session().GetCurrentStageId(), 11) << "the final results do not move the chain on";
+}
+
+// A race every rider has abandoned cannot go on: its end-of-stage screen is the final one, not
+// a way into a stage that nobody could finish.
+TEST_F(EndSceneFlow, EveryRiderOutOfTheRaceEndsItWithTheFinalResults) {
+    std::vector<std::string> everyone;
+    for (const Rider& rider : session().data.riders) everyone.push_back(rider.GetNumber());
+    ASSERT_TRUE(RaceActions::EnterFinishGroup(session(), RaceActions::ABANDON, everyone));
+    session().StageFinished();
+    ASSERT_EQ(session().data.stageChain->stageRun.size(), 2u) << "a stage is still to come";
+    sequencer.StartScene(SceneManager::END_OF_STAGE);
+    EXPECT_FALSE(end->resultsPanel->isVisible());
+    ASSERT_TRUE(end->finalResultsPanel->isVisible());
+    EXPECT_EQ(end->finalResults->titleText->text(), "Final results");
+    EXPECT_TRUE(Screenshot(end, "end-final-every-rider-out.png"));
 }
 
 TEST_F(EndSceneFlow, RidersOutOfTheRaceLeaveNoGapInTheStartingList) {
