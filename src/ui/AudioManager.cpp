@@ -1,15 +1,18 @@
 #include "ui/AudioManager.h"
 
-#include <QAudioDevice>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSoundEffect>
+#include <QTemporaryDir>
 
 #include "ui/Colors.h"
+#include "ui/EventSound.h"
 
 namespace {
 
@@ -47,15 +50,36 @@ QIcon SpeakerIcon(bool muted) {
 // Resources in a static library must be registered by hand (outside any namespace).
 static void InitSoundResources() { Q_INIT_RESOURCE(ui_sounds); }
 
-AudioManager::AudioManager(std::vector<AudioSample> samplesToLoad, QObject* parent, QSoundEffect* spawnSource)
+void SoundSource::play(const QString& name) {
+    if (m_muted || !m_output) return;
+    m_output->Play(name, File(), m_volume);
+}
+
+QString SoundSource::File() const {
+    if (m_clip.isLocalFile()) return m_clip.toLocalFile();
+    if (m_clip.scheme() != QLatin1String("qrc")) return {};
+    // One folder for the run of the app, removed when it ends.
+    static QTemporaryDir written(QDir::tempPath() + QLatin1String("/pelorama-sounds-XXXXXX"));
+    if (!written.isValid()) return {};
+    const QString file = written.filePath(m_clip.fileName());
+    if (!QFile::exists(file)) {
+        QFile::copy(QLatin1Char(':') + m_clip.path(), file);
+        if (!QFile::exists(file)) return {};
+    }
+    return file;
+}
+
+std::unique_ptr<SoundOutput> AudioManager::DefaultOutput() {
+    return std::make_unique<FeedbackOutput>(QDBusConnection::sessionBus(), QStringLiteral("org.pelorama.Pelorama"),
+                                            std::make_unique<CanberraOutput>());
+}
+
+AudioManager::AudioManager(std::vector<AudioSample> samplesToLoad, QObject* parent, SoundSource* spawnSource)
     : QObject(parent), samples(std::move(samplesToLoad)) {
+    if (!spawnSource || !spawnSource->output()) m_output = DefaultOutput();
     for (AudioSample& sample : samples) {
-        auto* source = new QSoundEffect(this);
-        if (spawnSource) {
-            source->setLoopCount(spawnSource->loopCount());
-            // A template without a device of its own plays on the default one.
-            if (!spawnSource->audioDevice().isNull()) source->setAudioDevice(spawnSource->audioDevice());
-        }
+        auto* source = new SoundSource(this);
+        source->setOutput(spawnSource && spawnSource->output() ? spawnSource->output() : m_output.get());
         source->setSource(sample.Clip);
         source->setVolume(sample.Volume);
         sample.Source = source;
@@ -67,17 +91,14 @@ AudioManager::AudioManager(std::vector<AudioSample> samplesToLoad, QObject* pare
 void AudioManager::Play(const QString& sampleName) {
     const auto entry = dictionary.find(sampleName);
     if (entry == dictionary.end() || m_muted) return;
-    entry->second.Source->play();
+    entry->second.Source->play(sampleName);
     emit played(sampleName);
 }
 
 void AudioManager::SetMuted(bool muted) {
     if (muted == m_muted) return;
     m_muted = muted;
-    for (const AudioSample& sample : samples) {
-        sample.Source->setMuted(muted);
-        if (muted) sample.Source->stop();
-    }
+    for (const AudioSample& sample : samples) sample.Source->setMuted(muted);
     emit mutedChanged(muted);
 }
 
@@ -110,6 +131,12 @@ QPushButton* AudioManager::CreateMuteToggle(QWidget* parent) {
     connect(toggle, &QPushButton::toggled, this, &AudioManager::SetMuted);
     connect(this, &AudioManager::mutedChanged, toggle, show);
     return toggle;
+}
+
+AudioManager::~AudioManager() {
+    // The sources play through the output: they go first.
+    for (AudioSample& sample : samples) delete sample.Source;
+    dictionary.clear();
 }
 
 AudioManager* AudioManager::Instance() { return g_instance; }

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QSoundEffect>
 #include <QWidget>
 
 #include <string>
 #include <vector>
+
+#include "ui/EventSound.h"
 
 #include "TempDir.h"
 #include "core/Log.h"
@@ -19,8 +20,19 @@
 
 namespace {
 
+// An output that keeps what it was asked to play.
+class RecordingOutput : public SoundOutput {
+public:
+    struct Played { QString name; QString file; float volume; };
+    std::vector<Played> played;
+    void Play(const QString& name, const QString& file, float volume) override { played.push_back({name, file, volume}); }
+};
+
 TEST(AudioManager, PlaysKnownNamesOnlyAndStaysQuietWhenMuted) {
-    AudioManager manager(AudioManager::BuiltInSamples());
+    RecordingOutput output;
+    SoundSource spawn;
+    spawn.setOutput(&output);
+    AudioManager manager(AudioManager::BuiltInSamples(), nullptr, &spawn);
     ASSERT_EQ(manager.dictionary.size(), 2u);
     for (const auto& [name, sample] : manager.dictionary) {
         ASSERT_NE(sample.Source, nullptr) << name.toStdString();
@@ -39,6 +51,16 @@ TEST(AudioManager, PlaysKnownNamesOnlyAndStaysQuietWhenMuted) {
     manager.SetMuted(false);
     manager.Play("saved");
     EXPECT_EQ(played, (std::vector<QString>{"turn", "saved"}));
+    // What reached the output: the clips as files on disk, each at its volume.
+    ASSERT_EQ(output.played.size(), 2u);
+    EXPECT_EQ(output.played[0].name, "turn");
+    EXPECT_FLOAT_EQ(output.played[0].volume, 0.6f);
+    EXPECT_EQ(output.played[1].name, "saved");
+    for (const auto& p : output.played) {
+        QFile clip(p.file);
+        ASSERT_TRUE(clip.open(QIODevice::ReadOnly)) << p.file.toStdString();
+        EXPECT_TRUE(clip.read(4) == "RIFF") << "a WAV file: " << p.file.toStdString();
+    }
 }
 
 TEST(AudioManager, MuteToggleAndManagerFollowEachOther) {
@@ -58,14 +80,20 @@ TEST(AudioManager, MuteToggleAndManagerFollowEachOther) {
 }
 
 TEST(AudioManager, CopiesTheTemplateSourceAndKeepsTheFirstOfTwoNames) {
-    QSoundEffect spawn;
-    spawn.setLoopCount(3);
+    RecordingOutput output;
+    SoundSource spawn;
+    spawn.setOutput(&output);
+    AudioManager::BuiltInSamples();  // registers the clips
     AudioManager manager({{"a", QUrl("qrc:/sounds/turn.wav"), 0.2f, nullptr},
                           {"a", QUrl("qrc:/sounds/saved.wav"), 0.9f, nullptr}},
                          nullptr, &spawn);
     ASSERT_EQ(manager.dictionary.size(), 1u);
-    EXPECT_EQ(manager.dictionary.at("a").Source->loopCount(), 3);
+    EXPECT_EQ(manager.dictionary.at("a").Source->output(), &output);
     EXPECT_EQ(manager.dictionary.at("a").Source->source(), QUrl("qrc:/sounds/turn.wav"));
+    manager.Play("a");
+    ASSERT_EQ(output.played.size(), 1u);
+    EXPECT_TRUE(output.played[0].file.endsWith("turn.wav")) << output.played[0].file.toStdString();
+    EXPECT_FLOAT_EQ(output.played[0].volume, 0.2f);
 }
 
 TEST(ScreenshotHandler, WritesThePngAfterTheNextFrameAndLogs) {
