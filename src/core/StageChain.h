@@ -18,6 +18,14 @@ public:
     // Takes an exact copy of `stage` out of both lists (the chain being built, before the race);
     // false when the chain does not hold it.
     bool RemoveStage(const Stage& stage);
+    // Puts a copy of `stage` back at `index` of both lists (the chain being built; past the end
+    // appends), as a removal taken back. An exact duplicate throws std::logic_error and changes
+    // nothing.
+    void InsertStage(size_t index, const Stage& stage);
+    // Moves an exact copy of `stage` `offset` places later (earlier when negative) in both lists
+    // (the chain being built); false, and nothing changed, when the chain does not hold it or
+    // the move would leave the chain.
+    bool MoveStage(const Stage& stage, int offset);
     // A copy of stageRun[0]; std::out_of_range when no stage remains.
     Stage Current() const;
     // Drops the current stage and returns the new current one. Throws std::out_of_range when no

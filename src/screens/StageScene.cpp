@@ -8,11 +8,14 @@
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
+#include "screens/UndoBar.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/ScrollList.h"
 #include "ui/RichText.h"
+#include "ui/Theme.h"
 #include "widgets/UIRaceStage.h"
+#include "widgets/UIChainStage.h"
 #include "widgets/UIStage.h"
 #include "widgets/WrappedCaption.h"
 
@@ -20,8 +23,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -110,8 +115,19 @@ void StageScene::BuildChainBuilderPanel() {
     stageChainBuilderPanel = SetupLayout::Panel(this, "stageChainBuilderPanel", &column);
     header_StagesInGame = SetupLayout::Header(stageChainBuilderPanel, column, "header_StagesInGame", QString(),
                                               "chainBackBtn", &chainBackBtn);
-    chainSummary = SetupLayout::Caption(stageChainBuilderPanel, QString(), "chainSummary");
-    column->addWidget(chainSummary);
+    // The summary and the offer to put back a stage taken out share one strip of one height:
+    // the offer lies over the summary and the chain below never moves for it.
+    auto* summaryStrip = new QWidget(stageChainBuilderPanel);
+    summaryStrip->setObjectName(QStringLiteral("chainSummaryStrip"));
+    auto* strip = new QGridLayout(summaryStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    chainSummary = SetupLayout::Caption(summaryStrip, QString(), "chainSummary");
+    strip->addWidget(chainSummary, 0, 0, Qt::AlignVCenter);
+    undoBar = new UndoBar(summaryStrip);
+    strip->addWidget(undoBar, 0, 0, Qt::AlignVCenter);
+    summaryStrip->setMinimumHeight(undoBar->KeptHeight());
+    column->addWidget(summaryStrip);
+    Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { UndoRemove(); }, "the stage removal's undo");
     contentStageChain = SetupLayout::ScrollList(stageChainBuilderPanel, column, "contentStageChain");
 
     addStageBtn = new QPushButton(QStringLiteral("+  Add stage"), contentStageChain);
@@ -129,6 +145,23 @@ void StageScene::BuildChainBuilderPanel() {
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
     nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", QStringLiteral("Next"), true);
+    // The move controls stay in the bar, whichever stage they move: tapped again and again they
+    // move the same stage on, however its row travels.
+    int at = bar->indexOf(nextBtn);
+    for (auto [button, name, sign, words, offset] :
+         {std::tuple{&moveUpBtn, "moveUpBtn", "▲", "Move the chosen stage earlier", -1},
+          std::tuple{&moveDownBtn, "moveDownBtn", "▼", "Move the chosen stage later", 1}}) {
+        auto* control = new QPushButton(QString::fromUtf8(sign), stageChainBuilderPanel);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setAccessibleName(QString::fromLatin1(words));
+        control->setCursor(Qt::PointingHandCursor);
+        control->setFixedSize(SetupLayout::BAR_BUTTON_HEIGHT, SetupLayout::BAR_BUTTON_HEIGHT);
+        Theme::SetRole(control, "bar");
+        bar->insertWidget(at++, control);
+        const int by = offset;
+        Guard::Connect(control, &QPushButton::clicked, this, [this, by] { MoveChosen(by); }, "a stage move control");
+        *button = control;
+    }
     Guard::Connect(nextBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->NextScene();
     }, "the stage screen's forward button");
@@ -193,6 +226,9 @@ void StageScene::SetStageRaces(const StageRace& stageRace) {
 
 void StageScene::StageBuilderInit() {
     stageChain = std::make_shared<StageChain>();
+    m_chosen = nullptr;
+    m_removed.reset();
+    undoBar->Withdraw();
     DestroyChildObjects::Destroy(contentStageChain);
     OfferStages();
     // The add-stage button has already been the container's last child; a fresh chain starts
@@ -231,6 +267,7 @@ void StageScene::UpdateAddButtons() {
         chainLayout->addWidget(control);
     }
     nextBtn->setEnabled(!stageChain->stages.empty());
+    UpdateMoveButtons();
 }
 
 void StageScene::StartAddingStage() {
@@ -243,13 +280,11 @@ void StageScene::AddStage(const Stage& stage, UIStage* button) {
     button->deleteLater();
     stageChain->AddStage(stage);
     std::erase_if(m_offered, [button](const QPointer<UIStage>& row) { return row.isNull() || row == button; });
+    // A stage taken out earlier stays out once the chain has changed again.
+    m_removed.reset();
+    undoBar->Withdraw();
 
-    auto* row = new UIStage(contentStageChain);
-    row->setProperty("role", QStringLiteral("chainRow"));
-    contentStageChain->layout()->addWidget(row);
-    // A stage added by mistake comes out with a tap on its row.
-    row->Set(stage, [this](const Stage& s, UIStage* tapped) { RemoveStage(s, tapped); });
-    row->ShowRemoveHint();
+    AddChainRow(stage, static_cast<int>(stageChain->stages.size()) - 1);
 
     UpdateAddButtons();
     stageChainBuilderPanel->show();
@@ -257,14 +292,91 @@ void StageScene::AddStage(const Stage& stage, UIStage* button) {
     UpdateChainSummary();
 }
 
-void StageScene::RemoveStage(const Stage& stage, UIStage* row) {
+UIChainStage* StageScene::AddChainRow(const Stage& stage, int index) {
+    auto* row = new UIChainStage(contentStageChain);
+    row->setProperty("role", QStringLiteral("chainRow"));
+    static_cast<QBoxLayout*>(contentStageChain->layout())->insertWidget(index, row);
+    row->Set(stage, [this](UIChainStage* tapped) { ChooseStage(tapped); },
+             [this](UIChainStage* tapped) { RemoveStage(tapped->stage, tapped); });
+    row->show();
+    return row;
+}
+
+std::vector<UIChainStage*> StageScene::ChainRows() const {
+    std::vector<UIChainStage*> rows;
+    QLayout* layout = contentStageChain->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        // A row taken out leaves the layout at once.
+        if (auto* row = qobject_cast<UIChainStage*>(layout->itemAt(i)->widget())) rows.push_back(row);
+    return rows;
+}
+
+void StageScene::RemoveStage(const Stage& stage, UIChainStage* row) {
+    const auto at = std::find(stageChain->stages.begin(), stageChain->stages.end(), stage);
+    if (at == stageChain->stages.end()) return;
+    const size_t index = static_cast<size_t>(at - stageChain->stages.begin());
     if (!stageChain->RemoveStage(stage)) return;
+    if (m_chosen == row) m_chosen = nullptr;
     row->hide();
+    contentStageChain->layout()->removeWidget(row);
     row->deleteLater();
     OfferStages();
     UpdateAddButtons();
     UpdateChainSummary();
+    m_removed = Removed{stage, index};
+    undoBar->Offer(QStringLiteral("%1 taken out").arg(QString::fromStdString(UIStage::StageNameText(stage))));
     Log::Info("Stage removed from the chain [" + stage.name + "]");
+}
+
+void StageScene::UndoRemove() {
+    if (!m_removed) return;
+    const Removed removed = *m_removed;
+    m_removed.reset();
+    // A single race holds one stage: a stage picked since takes the place back.
+    if (stageChain->stages.Contains(removed.stage) || (stageType == StageType::SINGLE_DAY && !stageChain->stages.empty()))
+        return;
+    stageChain->InsertStage(removed.index, removed.stage);
+    AddChainRow(removed.stage, static_cast<int>(std::min(removed.index, stageChain->stages.size() - 1)));
+    OfferStages();
+    UpdateAddButtons();
+    UpdateChainSummary();
+    Log::Info("Stage put back in the chain [" + removed.stage.name + "]");
+}
+
+UIChainStage* StageScene::ChosenStage() const { return m_chosen; }
+
+void StageScene::ChooseStage(UIChainStage* row) {
+    UIChainStage* before = m_chosen;
+    if (before) before->SetChosen(false);
+    m_chosen = before == row ? nullptr : row;
+    if (m_chosen) m_chosen->SetChosen(true);
+    UpdateMoveButtons();
+}
+
+bool StageScene::MoveChosen(int offset) {
+    UIChainStage* row = m_chosen;
+    if (!row || !stageChain->MoveStage(row->stage, offset)) return false;
+    auto* layout = static_cast<QBoxLayout*>(contentStageChain->layout());
+    const int from = layout->indexOf(row);
+    layout->removeWidget(row);
+    layout->insertWidget(from + offset, row);
+    // The chosen stage stays in sight as it travels.
+    layout->activate();
+    for (QWidget* up = contentStageChain->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(row, 0, 8);
+            break;
+        }
+    UpdateMoveButtons();
+    return true;
+}
+
+void StageScene::UpdateMoveButtons() {
+    const std::vector<UIChainStage*> rows = ChainRows();
+    const auto at = std::find(rows.begin(), rows.end(), m_chosen.data());
+    const bool chosen = m_chosen && at != rows.end();
+    moveUpBtn->setEnabled(chosen && at != rows.begin());
+    moveDownBtn->setEnabled(chosen && at + 1 != rows.end());
 }
 
 void StageScene::AddAllStages() {
@@ -296,8 +408,9 @@ void StageScene::UpdateChainSummary() {
         chainSummary->setText(stageType == StageType::SINGLE_DAY ? QStringLiteral("Add the stage of the day.")
                                                                  : QStringLiteral("Add stages in the order you ride them."));
     else
-        chainSummary->setText(QStringLiteral("%1 %2 · %3 km · tap a stage to take it out")
+        chainSummary->setText(QStringLiteral("%1 %2 · %3 km%4")
                                   .arg(count)
                                   .arg(count == 1 ? "stage" : "stages")
-                                  .arg(km));
+                                  .arg(km)
+                                  .arg(count > 1 ? QStringLiteral(" · tap one to move it") : QString()));
 }

@@ -39,6 +39,14 @@ void UIStage::ShowRemoveHint() {
     button->setAccessibleName(QStringLiteral("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
 }
 
+void UIStage::ShowMoveHint() {
+    m_pickHint->setText(QStringLiteral("↕"));
+    m_pickHint->setProperty("role", QStringLiteral("move"));
+    m_pickHint->style()->unpolish(m_pickHint);
+    m_pickHint->style()->polish(m_pickHint);
+    button->setAccessibleName(QStringLiteral("Choose %1 to move it").arg(QString::fromStdString(stage.name)));
+}
+
 void UIStage::Set(const Stage& stage, AddStageFunction addStage) {
     UpdateUI(stage);
     m_addStage = std::move(addStage);

@@ -34,6 +34,8 @@ public:
     // The round sign at the row's end: "+" to add (the default); a row of the chain shows "×",
     // styled as a removal.
     void ShowRemoveHint();
+    // The sign of a row of the chain, which a tap chooses for moving: "↕".
+    void ShowMoveHint();
 
     // The label texts: officialNum ". " name; minutes / 60 " h | " length " km | "
     // mountainBonuses "m : " sprintBonuses " s".

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -97,6 +98,62 @@ TEST(StageChain, CurrentAndNextUntilTheRaceIsRun) {
     EXPECT_TRUE(chain.stageRun.empty()) << "the removal is not undone";
     EXPECT_THROW(chain.Next(), std::out_of_range);
     EXPECT_EQ(chain.stages.size(), 2u) << "stages still holds the whole race";
+}
+
+// The chain being built: a stage moved earlier or later, or put back where it was taken out,
+// moves the same way in both lists; a move off either end changes nothing.
+TEST(StageChain, MoveAndInsertKeepBothListsInOneOrder) {
+    const Stage a{"A", 1, 1, 600, 100, 0, 0};
+    const Stage b{"B", 2, 2, 660, 120, 1, 1};
+    const Stage c{"C", 3, 3, 700, 140, 2, 0};
+    const Stage d{"D", 4, 4, 720, 160, 0, 2};
+    const Stage stranger{"X", 9, 9, 600, 100, 0, 0};
+    auto names = [](const SharedList<Stage>& stages) {
+        std::string out;
+        for (const Stage& s : stages) out += s.name;
+        return out;
+    };
+    struct Case {
+        const char* rule;
+        std::function<bool(StageChain&)> change;
+        bool changed;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"one earlier", [&](StageChain& ch) { return ch.MoveStage(c, -1); }, true, "ACBD"},
+        {"one later", [&](StageChain& ch) { return ch.MoveStage(b, 1); }, true, "ACBD"},
+        {"the last to the front", [&](StageChain& ch) { return ch.MoveStage(d, -3); }, true, "DABC"},
+        {"the first to the end", [&](StageChain& ch) { return ch.MoveStage(a, 3); }, true, "BCDA"},
+        {"the first earlier stays", [&](StageChain& ch) { return ch.MoveStage(a, -1); }, false, "ABCD"},
+        {"the last later stays", [&](StageChain& ch) { return ch.MoveStage(d, 1); }, false, "ABCD"},
+        {"a stage not in the chain", [&](StageChain& ch) { return ch.MoveStage(stranger, 1); }, false, "ABCD"},
+        {"no move", [&](StageChain& ch) { return ch.MoveStage(b, 0); }, true, "ABCD"},
+        {"taken out, put back in its place",
+         [&](StageChain& ch) {
+             ch.RemoveStage(b);
+             ch.InsertStage(1, b);
+             return true;
+         },
+         true, "ABCD"},
+        {"put back past the end appends",
+         [&](StageChain& ch) {
+             ch.RemoveStage(a);
+             ch.InsertStage(10, a);
+             return true;
+         },
+         true, "BCDA"},
+    };
+    for (const Case& k : cases) {
+        StageChain chain;
+        for (const Stage& s : {a, b, c, d}) chain.AddStage(s);
+        EXPECT_EQ(k.change(chain), k.changed) << k.rule;
+        EXPECT_EQ(names(chain.stages), k.order) << k.rule;
+        EXPECT_EQ(names(chain.stageRun), k.order) << k.rule;
+    }
+    StageChain chain;
+    chain.AddStage(a);
+    EXPECT_THROW(chain.InsertStage(0, a), std::logic_error) << "a stage the chain holds";
+    EXPECT_EQ(names(chain.stages), "A");
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include "ui/RichText.h"
 #include "ui/Theme.h"
 #include "widgets/UIRaceStage.h"
+#include "widgets/UIChainStage.h"
 #include "widgets/UIStage.h"
+#include "screens/UndoBar.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,17 +63,17 @@ protected:
         for (int i = 0; i < layout->count(); ++i) {
             QWidget* widget = layout->itemAt(i)->widget();
             if (widget == scene.addStageBtn) rows.push_back(0);
-            else if (auto* row = qobject_cast<UIStage*>(widget)) rows.push_back(row->stage.stageId);
+            else if (auto* row = qobject_cast<UIChainStage*>(widget)) rows.push_back(row->stage.stageId);
         }
         return rows;
     }
     // The chain row showing the stage.
-    UIStage* ChainRow(int stageId) {
+    UIChainStage* ChainRow(int stageId) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (UIStage* row : scene.contentStageChain->findChildren<UIStage*>(Qt::FindDirectChildrenOnly))
+        for (UIChainStage* row : scene.contentStageChain->findChildren<UIChainStage*>(Qt::FindDirectChildrenOnly))
             if (!row->isHidden() && row->stage.stageId == stageId) return row;
         ADD_FAILURE() << "stage " << stageId << " is not in the chain";
-        static UIStage none;
+        static UIChainStage none;
         return &none;
     }
     const StageScene::StageRace& Race(const std::string& name) {
@@ -191,33 +194,113 @@ TEST_F(StageSceneTest, MaintenanceStoresAndReadsTheStageListsUnderTheirKey) {
     EXPECT_EQ(scene.stageData.raceStages[0].stageIds.size(), 21u);
 }
 
-// A stage added by mistake comes out with a tap on its chain row and is offered again in its
-// place in the list; the chain keeps the order of the others.
-TEST_F(StageSceneTest, ATappedChainRowLeavesTheChainAndIsOfferedAgain) {
+// A stage added by mistake comes out only by its row's own remove control, is offered again in
+// its place in the list, and can be put back where it stood; a tap on the row's card takes
+// nothing out. The chain keeps the order of the others.
+TEST_F(StageSceneTest, AChainRowsRemoveControlTakesItsStageOutWithAnUndoOffer) {
     Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     scene.SetTypeToStageRace();
     scene.SetStageRaces(Race("Coastal Week"));
     for (int id : {204, 201, 207}) Pick(id);
-    ChainRow(201)->button->click();
+    QTest::mouseClick(ChainRow(201)->card->button, Qt::LeftButton);
+    EXPECT_EQ(ChainRows(), (std::vector<int>{204, 201, 207, 0})) << "a tap on the card takes nothing out";
+    QTest::mouseClick(ChainRow(201)->removeBtn, Qt::LeftButton);
     EXPECT_EQ(ChainRows(), (std::vector<int>{204, 207, 0}));
     EXPECT_EQ(StageIds(scene.stageChain->stages), (std::vector<int>{204, 207}));
     EXPECT_EQ(StageIds(scene.stageChain->stageRun), (std::vector<int>{204, 207}));
     EXPECT_EQ(OfferedIds(), (std::vector<int>{201, 202, 203, 205, 206}));
     EXPECT_TRUE(scene.nextBtn->isEnabled());
+    ASSERT_TRUE(scene.undoBar->isVisibleTo(&scene));
+    EXPECT_TRUE(scene.undoBar->text->text().endsWith(QStringLiteral("taken out"))) << scene.undoBar->text->text().toStdString();
     scene.stageChainBuilderPanel->show();
     QApplication::processEvents();
     ASSERT_TRUE(scene.grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/stage-chain-remove.png")));
 
+    // Undo puts it back where it stood and takes it off the offered list.
+    QTest::mouseClick(scene.undoBar->undoBtn, Qt::LeftButton);
+    EXPECT_EQ(ChainRows(), (std::vector<int>{204, 201, 207, 0}));
+    EXPECT_EQ(StageIds(scene.stageChain->stages), (std::vector<int>{204, 201, 207}));
+    EXPECT_EQ(StageIds(scene.stageChain->stageRun), (std::vector<int>{204, 201, 207}));
+    EXPECT_EQ(OfferedIds(), (std::vector<int>{202, 203, 205, 206}));
+    EXPECT_FALSE(scene.undoBar->isVisibleTo(&scene));
+
+    // A stage picked after a removal makes the removal final.
+    QTest::mouseClick(ChainRow(207)->removeBtn, Qt::LeftButton);
+    Pick(202);
+    EXPECT_FALSE(scene.undoBar->isVisibleTo(&scene));
+    scene.UndoRemove();
+    EXPECT_EQ(ChainRows(), (std::vector<int>{204, 201, 202, 0}));
+
     // Emptied, the chain cannot go forward; a single race offers its one pick again.
-    ChainRow(204)->button->click();
-    ChainRow(207)->button->click();
+    for (int id : {204, 201, 202}) QTest::mouseClick(ChainRow(id)->removeBtn, Qt::LeftButton);
     EXPECT_FALSE(scene.nextBtn->isEnabled());
     scene.SetTypeToSingleDay();
     Pick(103);
     EXPECT_FALSE(scene.addStageBtn->isVisible());
-    ChainRow(103)->button->click();
+    QTest::mouseClick(ChainRow(103)->removeBtn, Qt::LeftButton);
     EXPECT_TRUE(scene.addStageBtn->isVisible()) << "the day's stage can be picked again";
     EXPECT_FALSE(scene.nextBtn->isEnabled());
+    Pick(105);
+    scene.UndoRemove();
+    EXPECT_EQ(StageIds(scene.stageChain->stages), std::vector<int>{105}) << "a single race keeps its one stage";
+}
+
+// A tap on a row's card chooses its stage; the move controls, which stay in the bar, move that
+// stage on however its row travels, and the chain's order follows in both lists.
+TEST_F(StageSceneTest, TheChosenStageMovesUpAndDownTheChain) {
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    scene.SetTypeToStageRace();
+    scene.SetStageRaces(Race("Coastal Week"));
+    for (int id : {201, 202, 203, 204}) Pick(id);
+    scene.stageChainBuilderPanel->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(scene.moveUpBtn->isEnabled()) << "nothing chosen";
+    EXPECT_FALSE(scene.moveDownBtn->isEnabled()) << "nothing chosen";
+    const QPoint upAt = scene.moveUpBtn->mapTo(&scene, QPoint());
+
+    struct Step {
+        const char* rule;
+        std::function<void()> tap;
+        std::vector<int> order;
+        int chosen;  // 0: none
+        bool up, down;
+    };
+    const Step steps[] = {
+        {"the last chosen", [&] { QTest::mouseClick(ChainRow(204)->card->button, Qt::LeftButton); },
+         {201, 202, 203, 204}, 204, true, false},
+        {"one earlier", [&] { QTest::mouseClick(scene.moveUpBtn, Qt::LeftButton); }, {201, 202, 204, 203}, 204, true, true},
+        {"the same stage again", [&] { QTest::mouseClick(scene.moveUpBtn, Qt::LeftButton); }, {201, 204, 202, 203}, 204, true, true},
+        {"to the front", [&] { QTest::mouseClick(scene.moveUpBtn, Qt::LeftButton); }, {204, 201, 202, 203}, 204, false, true},
+        {"the first goes no earlier", [&] { scene.MoveChosen(-1); }, {204, 201, 202, 203}, 204, false, true},
+        {"another chosen", [&] { QTest::mouseClick(ChainRow(201)->card->button, Qt::LeftButton); },
+         {204, 201, 202, 203}, 201, true, true},
+        {"one later", [&] { QTest::mouseClick(scene.moveDownBtn, Qt::LeftButton); }, {204, 202, 201, 203}, 201, true, true},
+        {"chosen again lets it go", [&] { QTest::mouseClick(ChainRow(201)->card->button, Qt::LeftButton); },
+         {204, 202, 201, 203}, 0, false, false},
+    };
+    for (const Step& step : steps) {
+        step.tap();
+        QApplication::processEvents();
+        std::vector<int> rows = step.order;
+        rows.push_back(0);
+        EXPECT_EQ(ChainRows(), rows) << step.rule;
+        EXPECT_EQ(StageIds(scene.stageChain->stages), step.order) << step.rule;
+        EXPECT_EQ(StageIds(scene.stageChain->stageRun), step.order) << step.rule;
+        EXPECT_EQ(scene.ChosenStage() ? scene.ChosenStage()->stage.stageId : 0, step.chosen) << step.rule;
+        EXPECT_EQ(scene.moveUpBtn->isEnabled(), step.up) << step.rule;
+        EXPECT_EQ(scene.moveDownBtn->isEnabled(), step.down) << step.rule;
+        EXPECT_EQ(scene.moveUpBtn->mapTo(&scene, QPoint()), upAt) << step.rule << ": the move control stays put";
+        if (std::string(step.rule) == "one later")
+            ASSERT_TRUE(scene.grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/stage-chain-move.png")));
+    }
+
+    // The chosen stage taken out leaves nothing chosen.
+    QTest::mouseClick(ChainRow(203)->card->button, Qt::LeftButton);
+    QTest::mouseClick(ChainRow(203)->removeBtn, Qt::LeftButton);
+    EXPECT_EQ(scene.ChosenStage(), nullptr);
+    EXPECT_FALSE(scene.moveUpBtn->isEnabled());
+    scene.CompleteScene();
+    EXPECT_EQ(StageIds(sessions.session->data.stageChain->stages), (std::vector<int>{204, 202, 201}));
 }
 
 // A built-in stage race goes into the chain whole, in its order, with one tap.
