@@ -8,8 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 targets=(save_file content)
 targets+=(conversion_reply)
 targets+=(replay_script)
+targets+=(journal)
 # Inputs large enough for deep nesting and long lists where the reader bounds them.
-declare -A maxlen=([save_file]=65536 [replay_script]=65536)
+declare -A maxlen=([save_file]=65536 [replay_script]=65536 [journal]=65536)
 mkdir -p "$build/artifacts"
 
 declare -A pids

@@ -288,6 +288,38 @@ std::optional<RecoveryLog::Found> RecoveryLog::Read() const { return Inspect().f
 
 bool RecoveryLog::Pending() const { return Inspect().resume.has_value(); }
 
+namespace {
+
+void Move(const std::string& from, const std::string& to, const char* what) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) throw std::runtime_error(std::string("cannot ") + what + ": " + ec.message());
+}
+
+}  // namespace
+
+bool RecoveryLog::HoldSetAside() const {
+    std::error_code ec;
+    if (fs::symlink_status(SetAsideFile(), ec).type() == fs::file_type::not_found) return false;
+    Move(SetAsideFile(), DeletedFile(), "delete the unsaved race");
+    return true;
+}
+
+void RecoveryLog::RestoreDeleted() const {
+    std::error_code ec;
+    if (fs::symlink_status(SetAsideFile(), ec).type() != fs::file_type::not_found)
+        throw std::runtime_error("cannot bring the unsaved race back: a newer race has been set aside since");
+    Move(DeletedFile(), SetAsideFile(), "bring the unsaved race back");
+}
+
+void RecoveryLog::PurgeDeleted() const {
+    std::error_code ec;
+    fs::remove(DeletedFile(), ec);
+    if (ec) throw std::runtime_error("cannot remove the deleted race: " + ec.message());
+}
+
+void RecoveryLog::PutBack() const { Move(SetAsideFile(), m_file, "resume the unsaved race"); }
+
 std::string RecoveryLog::MoveAsideUnreadable() const {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};

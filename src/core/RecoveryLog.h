@@ -77,6 +77,18 @@ public:
     void SetAside() const;
     std::string SetAsideFile() const { return m_file + ".set-aside"; }
 
+    // The file set aside, while its deletion from the saved games can still be taken back.
+    std::string DeletedFile() const { return SetAsideFile() + ".deleted"; }
+    // Moves the set-aside file to DeletedFile (replacing one held there); false when there is
+    // none. RestoreDeleted moves it back, refused when another race has been set aside since;
+    // PurgeDeleted removes it for good. Failures throw std::runtime_error saying why.
+    bool HoldSetAside() const;
+    void RestoreDeleted() const;
+    void PurgeDeleted() const;
+    // Moves the set-aside file back in place of the recovery file (replacing it): its race is
+    // the one played from now on. Throws std::runtime_error when it cannot be moved.
+    void PutBack() const;
+
     // Moves a file that cannot be read whole out of the way, under a name that says so and
     // when ("recovery.jsonl.unreadable-20270103-201500"), so that no later write replaces it.
     // Returns that name; throws std::runtime_error when the file cannot be moved.

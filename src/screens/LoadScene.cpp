@@ -14,6 +14,7 @@
 #include "core/DataHandler.h"
 #include "core/SaveBin.h"
 #include "core/Log.h"
+#include "core/RecoveryLog.h"
 #include "core/SaveName.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
@@ -21,6 +22,7 @@
 #include "screens/UndoBar.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
+#include "screens/ResumeRace.h"
 #include "screens/ScreenSession.h"
 #include "screens/TimerScene.h"
 #include "ui/CustomContentSizeFitter.h"
@@ -119,8 +121,73 @@ void LoadScene::RunScene() {
     BringToFront();
 }
 
+QString LoadScene::UnsavedRaceDetails(int stage, int turn) {
+    return QStringLiteral("Unsaved race · Stage %1, turn %2").arg(stage).arg(turn);
+}
+
+void LoadScene::ListUnsavedRace() {
+    unsavedRace = nullptr;
+    const RecoveryLog* journal = sessionManager ? sessionManager->Recovery() : nullptr;
+    if (!journal) return;
+    // Judged as at start-up: listed exactly when it could be offered there.
+    const RecoveryLog::Reading reading = RecoveryLog(journal->SetAsideFile()).Inspect();
+    if (!reading.resume) {
+        bool accepted = false;
+        if (reading.present) Log::Error("The unsaved race set aside is not listed: " + RecoveryLog::Verdict(reading, accepted));
+        return;
+    }
+    UISession* row = ui_Session(contentSession);
+    row->setObjectName(QStringLiteral("unsavedRace"));
+    row->SetSession(reading.summary.key);
+    row->SetDetails(UnsavedRaceDetails(reading.summary.stage, reading.summary.turn + 1));
+    Guard::Connect(row->btn, &QPushButton::clicked, this, [this] { ResumeUnsavedRace(); }, "the unsaved race's resume button");
+    Guard::Connect(row->deleteBtn, &QPushButton::clicked, this, [this, row] { DeleteUnsavedRace(row); },
+                   "the unsaved race's delete button");
+    unsavedRace = row;
+}
+
+void LoadScene::ResumeUnsavedRace() {
+    SessionManager& manager = Manager();
+    if (!sceneManager) throw std::logic_error("LoadScene has no screen sequencer");
+    const RecoveryLog* journal = manager.Recovery();
+    if (!journal) throw std::logic_error("LoadScene has no recovery file to resume from");
+    // Read again: the file may have changed since the list was shown.
+    RecoveryLog::Reading reading = RecoveryLog(journal->SetAsideFile()).Inspect();
+    if (!reading.resume) {
+        bool accepted = false;
+        Log::Error("Cannot resume the unsaved race: " + RecoveryLog::Verdict(reading, accepted));
+        Tell(CannotLoadText("The unsaved race"));
+        Refresh();
+        return;
+    }
+    // Its file becomes the recovery file again: from here on it is the race being played.
+    journal->PutBack();
+    ResumeRace::Resume(manager, *sceneManager, std::move(*reading.resume));
+    hide();
+}
+
+void LoadScene::DeleteUnsavedRace(UISession* row) {
+    PurgeDeleted();
+    const RecoveryLog* journal = Manager().Recovery();
+    if (!journal) return;
+    bool held = false;
+    try {
+        held = journal->HoldSetAside();
+    } catch (const std::runtime_error& e) {
+        Log::Error(e.what());
+        Tell(QString::fromStdString(e.what()));
+        return;
+    }
+    RemoveRow(row);
+    unsavedRace = nullptr;
+    if (!held) return;
+    m_deletedRace = true;
+    undoBar->Offer(QStringLiteral("Unsaved race deleted"));
+}
+
 void LoadScene::Refresh() {
     DestroyChildObjects::Clear(contentSession);
+    ListUnsavedRace();
 
     for (const DataHandler::SavedGame& game : DataHandler::ListSaves()) {
         const std::string key = game.key;
@@ -228,6 +295,17 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
 }
 
 void LoadScene::UndoDelete() {
+    if (m_deletedRace) {
+        m_deletedRace = false;
+        try {
+            Manager().Recovery()->RestoreDeleted();
+        } catch (const std::runtime_error& e) {
+            Log::Error(e.what());
+            Tell(QString::fromStdString(e.what()));
+        }
+        Refresh();
+        return;
+    }
     if (m_deleted.empty()) return;
     const std::string key = m_deleted;
     m_deleted.clear();
@@ -241,6 +319,16 @@ void LoadScene::UndoDelete() {
 }
 
 void LoadScene::PurgeDeleted() {
+    if (m_deletedRace) {
+        m_deletedRace = false;
+        undoBar->Withdraw();
+        try {
+            Manager().Recovery()->PurgeDeleted();
+        } catch (const std::runtime_error& e) {
+            Log::Error(e.what());
+        }
+        return;
+    }
     if (m_deleted.empty()) return;
     m_deleted.clear();
     undoBar->Withdraw();

@@ -53,6 +53,14 @@ public:
     void UndoDelete();
     UndoBar* undoBar = nullptr;
 
+    // The race set aside when the player answered NO to resuming it at start-up, listed first
+    // ("Unsaved race · Stage 2, turn 14") while its file can be resumed, until a newer race is
+    // set aside in its place. Resumed or deleted like a saved game; none when there is nothing.
+    UISession* unsavedRace = nullptr;
+    void ResumeUnsavedRace();
+    void DeleteUnsavedRace(UISession* row);
+    static QString UnsavedRaceDetails(int stage, int turn);
+
     // The rows listed now, top to bottom.
     std::vector<UISession*> Rows() const;
 
@@ -73,6 +81,9 @@ private:
     SessionManager& Manager() const;
     void Tell(const QString& message) const;
 
+    void ListUnsavedRace();
+
     std::string m_deleted;  // the game whose deletion can still be taken back
+    bool m_deletedRace = false;  // ... or the unsaved race's
     std::string m_held;     // the name its file is held under (SaveBin)
 };

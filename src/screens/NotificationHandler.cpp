@@ -274,8 +274,11 @@ void NotificationHandler::FitContents() {
     // keeps the height of the longest message ever shown.
     for (QLabel* text : {notificationsText, confirmationText}) {
         const QMargins margins = text->parentWidget()->layout()->contentsMargins();
+        // The box's border takes its width from the label too.
+        const auto* box = qobject_cast<const QFrame*>(text->parentWidget());
+        const int border = box ? 2 * box->frameWidth() : 0;
         text->setMinimumHeight(0);
-        text->setMinimumHeight(std::max(0, text->heightForWidth(boxWidth - margins.left() - margins.right())));
+        text->setMinimumHeight(std::max(0, text->heightForWidth(boxWidth - margins.left() - margins.right() - border)));
     }
     interactionFade->setGeometry(rect());
     interactionFade->lower();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "CraftedJournals.h"
 #include "FileText.h"
 #include "TempDir.h"
 #include "TwoTeams.h"
@@ -15,9 +16,13 @@
 #include "core/DataHandler.h"
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
+#include "screens/LoadScene.h"
+#include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "screens/SceneManager.h"
 #include "screens/TimerScene.h"
+#include "screens/UndoBar.h"
+#include "widgets/UISession.h"
 #include "ui/Theme.h"
 
 namespace fs = std::filesystem;
@@ -108,4 +113,119 @@ TEST_F(RecoveryQuestionTest, NoSetsTheRecoveryAsideAndTouchesNoSave) {
     window.reset();
     Start();
     EXPECT_FALSE(overlay->isVisible()) << "nothing left to offer";
+}
+
+namespace {
+
+// The saved games, opened from the menu as the player does.
+LoadScene* OpenSavedGames(AppWindow& window) {
+    auto* menu = window.findChild<MenuScene*>();
+    if (!menu || !menu->isVisible()) return nullptr;
+    QTest::mouseClick(menu->savedGamesBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* load = window.findChild<LoadScene*>();
+    return load && load->isVisible() ? load : nullptr;
+}
+
+}  // namespace
+
+// NO leaves the race within reach: the saved games list it first as an unsaved race with its
+// stage and turn, and its load button resumes it exactly as YES would have.
+TEST_F(RecoveryQuestionTest, AfterNoTheSavedGamesListTheRaceAndResumeIt) {
+    Start();
+    ASSERT_TRUE(overlay->isVisible());
+    QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    LoadScene* load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    const std::vector<UISession*> rows = load->Rows();
+    ASSERT_EQ(rows.size(), 2u) << "the unsaved race and the end-of-stage save";
+    ASSERT_EQ(rows[0], load->unsavedRace) << "listed first";
+    EXPECT_EQ(rows[0]->key, KEY);
+    EXPECT_EQ(rows[0]->detailText->text().toStdString(), "Unsaved race · Stage 2, turn 14");
+    EXPECT_TRUE(rows[0]->btn->isVisible() && rows[0]->deleteBtn->isVisible());
+    ASSERT_TRUE(window->grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/saved-games-unsaved-race.png")));
+
+    QTest::mouseClick(rows[0]->btn, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* timer = window->findChild<TimerScene*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_FALSE(load->isVisible());
+    const Session& s = *SessionManager::Instance->session;
+    EXPECT_EQ(s.data.key, KEY);
+    EXPECT_EQ(RaceActions::CurrentStageNumber(s), 2);
+    EXPECT_EQ(s.GetTurn(), 13);
+    EXPECT_TRUE(timer->saveBtn->isEnabled()) << "still unsaved";
+    // Its file is the recovery file again, and nothing is set aside to list twice.
+    EXPECT_TRUE(RecoveryLog(Recovery::File(data.Str())).Pending());
+    EXPECT_FALSE(fs::exists(Recovery::File(data.Str()) + ".set-aside"));
+    EXPECT_EQ(ReadFile(data.Path() / "saves" / (KEY + "_1.json")), saved);
+}
+
+// Deleting the unsaved race works as for a saved game: its row goes, Undo brings it back,
+// and it is gone for good only when the offer ends. No saved game is touched.
+TEST_F(RecoveryQuestionTest, TheUnsavedRaceIsDeletedLikeASavedGame) {
+    Start();
+    QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    LoadScene* load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->unsavedRace, nullptr);
+    const std::string aside = Recovery::File(data.Str()) + ".set-aside";
+    const std::string bytes = ReadFile(aside);
+
+    QTest::mouseClick(load->unsavedRace->deleteBtn, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(load->Rows().size(), 1u);
+    EXPECT_TRUE(load->undoBar->isVisible());
+    EXPECT_FALSE(fs::exists(aside));
+    QTest::mouseClick(load->undoBar->undoBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(load->unsavedRace, nullptr) << "back in the list";
+    EXPECT_EQ(ReadFile(aside), bytes);
+
+    QTest::mouseClick(load->unsavedRace->deleteBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(load->backBtn, Qt::LeftButton);  // leaving the list ends the offer
+    QApplication::processEvents();
+    EXPECT_FALSE(fs::exists(aside));
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("recovery.jsonl.set-aside"), std::string::npos)
+            << entry.path() << " left behind";
+    EXPECT_EQ(ReadFile(data.Path() / "saves" / (KEY + "_1.json")), saved);
+    window.reset();
+    Start();
+    EXPECT_FALSE(overlay->isVisible());
+    load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->unsavedRace, nullptr);
+}
+
+// A newer race set aside takes the older one's place; one the check refuses is not listed.
+TEST_F(RecoveryQuestionTest, TheListedRaceIsTheNewestSetAsideThatTheCheckAccepts) {
+    Start();
+    QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    window.reset();
+    const std::string file = Recovery::File(data.Str());
+    std::ofstream(file, std::ios::binary) << CraftedJournals::FromStart();
+    Start();
+    ASSERT_TRUE(overlay->isVisible());
+    QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    LoadScene* load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->unsavedRace, nullptr);
+    EXPECT_EQ(load->unsavedRace->key, CraftedJournals::KEY);
+    EXPECT_EQ(load->unsavedRace->detailText->text().toStdString(), "Unsaved race · Stage 1, turn 4");
+
+    // Damaged behind the app's back: the list no longer offers it.
+    std::ofstream(file + ".set-aside", std::ios::binary) << "{\"recovery\":1e40}\n";
+    QTest::mouseClick(load->backBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->unsavedRace, nullptr);
+    EXPECT_EQ(load->Rows().size(), 1u);
 }
