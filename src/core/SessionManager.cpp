@@ -1,6 +1,7 @@
 #include "core/SessionManager.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <system_error>
 
 #include "core/DataHandler.h"
@@ -27,6 +28,7 @@ void SessionManager::CreateSession(const std::string& key) {
     m_lastEntry = EntryDone();
     // A warning is about the entries of the game being played.
     m_recoveryFailure.clear();
+    NewOwner("");
 }
 
 std::string SessionManager::NotKeptMessage(const std::string& reason) {
@@ -49,20 +51,46 @@ std::string SessionManager::SaveFailedMessage(const std::string& reason) {
 
 bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
     if (!session) throw std::logic_error("SaveSession without a current session");
+    m_pendingSave.reset();
     session->data.saveOnStageFinished = !stageCompetionPostfix.empty();
     const std::string fileKey = SaveName::FileKey(session->data.key, stageCompetionPostfix);
+    // A key that names a set-up list or leaves no room for the stage suffix would overwrite
+    // that list or fail later, once the game is far along.
+    if (!SaveName::IsGameKey(session->data.key)) {
+        const StoreError e("Cannot save \"" + fileKey + DataHandler::filenameExtension + "\": \"" + session->data.key +
+                           "\" is not a valid game name");
+        Log::Error(e.what());
+        if (m_notifier) m_notifier(SaveFailedMessage(e.what()));
+        return false;
+    }
+    const std::string text = StoreJson::Write(session->data);
+    if (!Owns(fileKey)) {
+        int stage = 0, turn = 0;
+        // A game with no stage started is behind any save of it.
+        if (session->data.stageChain && !session->data.results.stageResults.empty()) {
+            stage = RaceActions::CurrentStageNumber(*session);
+            turn = session->GetTurn() + 1;
+        }
+        if (std::optional<NewerSave> newer = NewerThan(fileKey, stage, !stageCompetionPostfix.empty(), turn)) {
+            newer->text = text;
+            Log::Info("Not written over a newer save of the game [" + fileKey + DataHandler::filenameExtension + "]: " +
+                      ReplaceQuestion(*newer));
+            m_pendingSave = std::move(newer);
+            return false;
+        }
+    }
+    return WriteSave(text, fileKey);
+}
+
+bool SessionManager::WriteSave(const std::string& text, const std::string& fileKey) {
     try {
-        // A key that names a set-up list or leaves no room for the stage suffix would
-        // overwrite that list or fail later, once the game is far along.
-        if (!SaveName::IsGameKey(session->data.key))
-            throw StoreError("Cannot save \"" + fileKey + DataHandler::filenameExtension + "\": \"" +
-                             session->data.key + "\" is not a valid game name");
-        DataHandler::Save(session->data, fileKey);
+        DataHandler::SaveText(text, fileKey);
     } catch (const StoreError& e) {
         Log::Error(e.what());
         if (m_notifier) m_notifier(SaveFailedMessage(e.what()));
         return false;
     }
+    m_ownFiles.insert(fileKey);
     // Every entry so far is in the save now, whatever became of the recovery file.
     m_recoveryFailure.clear();
     m_writtenAt = m_changes;
@@ -79,7 +107,98 @@ bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
     return true;
 }
 
-void SessionManager::LoadSession(const std::string& key) { Adopt(DataHandler::Load<Session::Data>(key)); }
+bool SessionManager::Owns(const std::string& fileKey) const { return m_replacesKey || m_ownFiles.count(fileKey) > 0; }
+
+void SessionManager::NewOwner(const std::string& fileKey) {
+    m_ownFiles.clear();
+    if (!fileKey.empty()) m_ownFiles.insert(fileKey);
+    m_replacesKey = false;
+    m_pendingSave.reset();
+}
+
+std::optional<SessionManager::NewerSave> SessionManager::NewerThan(const std::string& fileKey, int stage, bool complete,
+                                                                   int turn) const {
+    NewerSave newer;
+    bool theirComplete = false;
+    try {
+        if (!DataHandler::SaveExists(fileKey)) return std::nullopt;
+        Session theirs;
+        theirs.data = DataHandler::Load<Session::Data>(fileKey);
+        // Another game under this name is not this game's newer point.
+        if (theirs.data.key != session->data.key || !theirs.data.stageChain) return std::nullopt;
+        newer.stage = RaceActions::CurrentStageNumber(theirs);
+        newer.turn = theirs.data.results.stageResults.empty() ? 1 : theirs.GetTurn() + 1;
+        theirComplete = theirs.data.saveOnStageFinished;
+    } catch (const std::exception& e) {
+        // A file that cannot be read as a game holds no game to keep: it is replaced as before.
+        Log::Info("The save to be replaced cannot be read [" + fileKey + DataHandler::filenameExtension + "]: " + e.what());
+        return std::nullopt;
+    }
+    newer.fileKey = fileKey;
+    const auto point = [](int s, bool c, int t) { return std::tuple(s, c, t); };
+    if (point(newer.stage, theirComplete, newer.turn) <= point(stage, complete, turn)) return std::nullopt;
+    return newer;
+}
+
+std::string SessionManager::ReplaceQuestion(const NewerSave& newer) {
+    return "Replace the game saved at stage " + std::to_string(newer.stage) + ", turn " + std::to_string(newer.turn) + "?";
+}
+
+bool SessionManager::ReplaceNewerSave() {
+    if (!m_pendingSave) throw std::logic_error("no save is waiting for an answer");
+    const NewerSave pending = std::move(*m_pendingSave);
+    m_pendingSave.reset();
+    if (!WriteSave(pending.text, pending.fileKey)) return false;
+    // The player chose this game over the one it met: its other saves go the same way.
+    m_replacesKey = true;
+    return true;
+}
+
+bool SessionManager::SaveAsNewGame(const std::string& newKey) {
+    if (!m_pendingSave) throw std::logic_error("no save is waiting for an answer");
+    if (!SaveName::IsGameKey(newKey)) throw std::invalid_argument("\"" + newKey + "\" is not a game key");
+    const NewerSave pending = std::move(*m_pendingSave);
+    m_pendingSave.reset();
+    const std::string oldKey = session->data.key;
+    // The held text is the game when the save was asked for (an end-of-stage save holds its
+    // stage before it closed): the same record under the new key.
+    Session::Data saved = StoreJson::Read<Session::Data>(pending.text);
+    saved.key = newKey;
+    const SaveName::Parsed name = SaveName::Parse(pending.fileKey);
+    const std::string postfix =
+        name.kind == SaveName::Kind::EndOfStage && name.gameKey == oldKey ? std::to_string(name.stage) : "";
+    const std::string fileKey = SaveName::FileKey(newKey, postfix);
+    if (DataHandler::SaveExists(fileKey)) {
+        const std::string message = "Cannot save \"" + fileKey + DataHandler::filenameExtension + "\": a game of that name exists";
+        Log::Error(message);
+        if (m_notifier) m_notifier(SaveFailedMessage(message));
+        return false;
+    }
+    // The game in play takes the key too, and so does the point its entries start from.
+    session->data.key = newKey;
+    if (session->data.entriesBase) {
+        Session::Data base = StoreJson::Read<Session::Data>(session->data.entriesBase->record);
+        base.key = newKey;
+        session->data.entriesBase =
+            std::make_shared<EntryBase>(EntryBase{StoreJson::Write(base), session->data.entriesBase->closed});
+    }
+    NewOwner("");
+    // The recovery file follows the new key before the save marks it kept.
+    if (m_recovery) {
+        m_recoveryGame = 0;
+        KeepForRecovery(nullptr);
+    }
+    if (!WriteSave(StoreJson::Write(saved), fileKey)) return false;
+    Log::Info("Saved as a new game [" + oldKey + " -> " + newKey + "]");
+    return true;
+}
+
+void SessionManager::KeepNewerSave() { m_pendingSave.reset(); }
+
+void SessionManager::LoadSession(const std::string& key) {
+    Adopt(DataHandler::Load<Session::Data>(key));
+    NewOwner(key);
+}
 
 void SessionManager::Adopt(Session::Data data) {
     // Read and checked in full before the current game is dropped.
@@ -202,9 +321,11 @@ SessionManager::UndoDone SessionManager::Undo() {
     Replace(std::move(played));
     ++m_changes;
     m_lastEntry = EntryDone();
-    if (done.reopenedStage > 0) {
+    // Only a file this game wrote: the same save of a newer branch of the game is that game's.
+    const std::string endOfStage = SaveName::EndOfStageKey(s.data.key, done.reopenedStage);
+    if (done.reopenedStage > 0 && Owns(endOfStage)) {
         try {
-            DataHandler::Delete(s.data.key + "_" + std::to_string(done.reopenedStage));
+            DataHandler::Delete(endOfStage);
         } catch (const StoreError& e) {
             Log::Error(e.what());
         }
@@ -244,6 +365,7 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
     Replace(std::move(played));
     ++m_changes;
     m_lastEntry = EntryDone();
+    NewOwner("");
     KeepForRecovery(nullptr);
 }
 
@@ -266,4 +388,5 @@ void SessionManager::LoadGame(const std::string& key) {
 
 void SessionManager::LoadGameText(std::string_view text, const std::string& fileKey) {
     Adopt(GameCheck::ReadGame(text, fileKey));
+    NewOwner(fileKey);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,28 @@ public:
     // The message shown when a save failed.
     static std::string SaveFailedMessage(const std::string& reason);
 
+    // A save of the same game that is further on than the game being saved, which that save
+    // would replace: a game resumed from an older point (an end-of-stage save) meets the save
+    // the game went on to. Only a file this game was neither loaded from nor has written is
+    // looked at; once the player lets the game replace one, its saves replace that game's files.
+    struct NewerSave {
+        std::string fileKey;  // the file that would be replaced
+        int stage = 0;        // where it stands: stage number and turn as the timer shows them
+        int turn = 0;
+        std::string text;     // what the save was to write there
+    };
+    // Set by a SaveSession that met a newer save (it then wrote nothing, said nothing and
+    // returned false) until one of the answers below, or the next SaveSession.
+    const std::optional<NewerSave>& PendingSave() const { return m_pendingSave; }
+    // "Replace the game saved at stage 2, turn 7?"
+    static std::string ReplaceQuestion(const NewerSave& newer);
+    // The answers: write the held save over the newer one; or give the game `newKey` (a fresh
+    // game key) and write it under that, the older saves left to the other game; or keep the
+    // newer save and write nothing. The writers report as SaveSession does.
+    [[nodiscard]] bool ReplaceNewerSave();
+    [[nodiscard]] bool SaveAsNewGame(const std::string& newKey);
+    void KeepNewerSave();
+
     // --- Race-day entries ---
 
     // Keeps the game being played in `file` after every entry (the app's data folder). Tools
@@ -110,7 +133,8 @@ public:
     };
     // Takes back the last entry (one turn of a run of turns): the game becomes what its other
     // entries give, played from the start or the loaded point, the stage that entry completed
-    // open again with its end-of-stage save removed. KEY.json is not touched, nor
+    // open again with its end-of-stage save removed (when this game wrote it or was loaded
+    // from it: a newer branch's save of that stage is kept). KEY.json is not touched, nor
     // saveOnStageFinished. Throws std::logic_error when there is nothing to take back.
     UndoDone Undo();
 
@@ -137,8 +161,22 @@ private:
     // entry was just taken back; otherwise (or when the file is not this game's) it is rewritten.
     void KeepForRecovery(const RaceEntry* added, bool tookBack = false);
 
+    // Writes `text` as `fileKey`; tells, logs and returns false on a failure.
+    bool WriteSave(const std::string& text, const std::string& fileKey);
+    // The save of this game at `fileKey` that is further on than `stage`, `complete`, `turn`.
+    std::optional<NewerSave> NewerThan(const std::string& fileKey, int stage, bool complete, int turn) const;
+    // True when this game may replace the file at `fileKey` without asking.
+    bool Owns(const std::string& fileKey) const;
+    // A game was made current: it owns only the file it came from.
+    void NewOwner(const std::string& fileKey);
+
     Notifier m_notifier;
     EntryDone m_lastEntry;
+    // The files of the current game's key that it was loaded from or wrote, and whether the
+    // player let it replace another branch of the game.
+    std::set<std::string> m_ownFiles;
+    bool m_replacesKey = false;
+    std::optional<NewerSave> m_pendingSave;
     std::optional<RecoveryLog> m_recovery;
     // Counts the games made current; the recovery file is about game m_recoveryGame, and any
     // other rewrites it whole at its first entry.

@@ -76,6 +76,8 @@ QPushButton* CaptionButton(const char* name, const char* captionName, QLabel** c
     *caption = new QLabel(button);
     (*caption)->setObjectName(QString::fromLatin1(captionName));
     (*caption)->setAlignment(Qt::AlignCenter);
+    // A longer answer ("Save as a new game") takes two lines of a narrow box rather than be cut.
+    (*caption)->setWordWrap(true);
     (*caption)->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(*caption);
     return button;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Log.h"
@@ -60,6 +61,9 @@ constexpr const char* SAVE_QUESTION = "Save before quitting?";
 constexpr const char* YES = "YES";
 constexpr const char* NO = "NO";
 constexpr const char* STAY = "CANCEL";
+constexpr const char* REPLACE = "Replace";
+constexpr const char* SAVE_AS_NEW = "Save as a new game";
+constexpr const char* CANCEL = "Cancel";
 
 // The sheet's sizes of the panel buttons' titles and the cards' captions.
 constexpr int TITLE_FLOOR = 20;
@@ -422,6 +426,9 @@ void TimerScene::EntryMade() {
     const SessionManager::EntryDone& last = Manager().LastEntry();
     if (last.recorded) undoBar->Offer(UndoBar::OfferText(last.text));
     UpdateMainUI();
+    // The stage's end-of-stage save met a newer one of the game: asked over whichever screen
+    // comes next.
+    if (last.closedStage && !last.saved && Manager().PendingSave()) AskAboutNewerSave({});
 }
 
 void TimerScene::Undo() {
@@ -456,12 +463,57 @@ bool TimerScene::EndTurn() {
     return true;
 }
 
-void TimerScene::SaveSession() {
+void TimerScene::SaveSession() { SaveThen({}); }
+
+void TimerScene::SaveThen(const std::function<void()>& then) {
     // Marked saved only once the file is on disk: a failed write keeps the save control active
     // (the store has told the player).
-    if (Manager().SaveSession("")) sessionSaved = true;
+    SessionManager& manager = Manager();
+    const bool saved = manager.SaveSession("");
+    if (saved) sessionSaved = true;
     UpdateSaveBtn();
     UpdateJournalWarning();
+    if (saved && then) then();
+    if (!saved && manager.PendingSave()) AskAboutNewerSave(then);
+}
+
+void TimerScene::AskAboutNewerSave(const std::function<void()>& then) {
+    NotificationHandler* overlay = notificationHandler;
+    if (!overlay) throw std::logic_error("TimerScene has no overlay to ask on");
+    // Queued: the question may come from the answer to another one, whose call is still running.
+    QMetaObject::invokeMethod(this, [this, overlay, then] {
+        SessionManager& manager = Manager();
+        if (!manager.PendingSave()) return;
+        // The running save, or an end-of-stage save (the stage has closed since).
+        const bool running = manager.PendingSave()->fileKey == manager.session->data.key;
+        overlay->onConfirmation = Guard::Guarded(
+            [this, running, then](bool replace) {
+                SessionManager& m = Manager();
+                if (!m.PendingSave()) return;
+                bool saved = false;
+                if (replace) {
+                    saved = m.ReplaceNewerSave();
+                } else {
+                    const std::optional<std::string> key =
+                        m_context.sceneManager ? m_context.sceneManager->NewSessionKey() : std::nullopt;
+                    if (!key) {
+                        m.KeepNewerSave();
+                        if (notificationHandler)
+                            notificationHandler->DisplayNotification(
+                                SessionManager::SaveFailedMessage("No free game name is left for today."));
+                        return;
+                    }
+                    saved = m.SaveAsNewGame(*key);
+                    if (auto* shown = sessionIdText->findChild<DisplaySessionId*>()) shown->Display();
+                }
+                if (saved && running) sessionSaved = true;
+                UpdateSaveBtn();
+                UpdateJournalWarning();
+                if (saved && then) then();
+            },
+            "the newer save question");
+        overlay->DisplayConfirmation(SessionManager::ReplaceQuestion(*manager.PendingSave()), REPLACE, SAVE_AS_NEW, CANCEL);
+    }, Qt::QueuedConnection);
 }
 
 void TimerScene::SessionUpdated() {
@@ -493,15 +545,15 @@ void TimerScene::ReturnToMainMenu() {
 }
 
 void TimerScene::ReturnToMainMenu(bool saveSession) {
-    if (saveSession && !SavedBeforeLeaving()) return;
-    if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::MENU);
-}
-
-bool TimerScene::SavedBeforeLeaving() {
-    SaveSession();
+    const auto toMenu = [this] {
+        if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::MENU);
+    };
     // The player asked for the game to be kept: when the file could not be written they stay
     // with the game (the message says why) rather than lose it.
-    return sessionSaved;
+    if (saveSession)
+        SaveThen(toMenu);
+    else
+        toMenu();
 }
 
 bool TimerScene::NothingToLose() const {
@@ -523,8 +575,12 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
     if (!overlay) throw std::logic_error("TimerScene has no overlay to ask on");
     overlay->onConfirmation = Guard::Guarded(
         [this, leave](bool saveSession) {
-            if (saveSession && !SavedBeforeLeaving()) return;
-            leave();
+            // A failed save keeps the player with the game; a question about a newer save
+            // leaves once it is answered with a save.
+            if (saveSession)
+                SaveThen(leave);
+            else
+                leave();
         },
         "the save-before-quitting answer");
     overlay->DisplayConfirmation(SAVE_QUESTION, YES, NO, STAY);

@@ -110,6 +110,12 @@ public:
     // One turn more; false, and the player told why, when the race clock is at its limit.
     bool EndTurn();
     void SaveSession();
+    // Saves the game and then runs `then`. A save that meets a newer save of the game asks
+    // "Replace the game saved at stage 2, turn 7?" first (Replace, "Save as a new game",
+    // Cancel); `then` runs once the game is saved, not on Cancel or a failure.
+    void SaveThen(const std::function<void()>& then);
+    // Asks about the save the session manager holds back (PendingSave).
+    void AskAboutNewerSave(const std::function<void()>& then);
     void SessionUpdated();
     void UpdateSaveBtn();
     void ReturnToMainMenu();
@@ -136,7 +142,6 @@ private:
     void BuildTimerPanel();
     void BuildResultsPanel();
     SessionManager& Manager() const;
-    bool SavedBeforeLeaving();
     // Leaving loses no entry: the game is saved here, or in the file it came from or last went
     // to.
     bool NothingToLose() const;
