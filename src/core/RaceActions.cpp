@@ -88,6 +88,18 @@ std::vector<Rider> RidersToPlace(const Session& session) {
     return riders;
 }
 
+std::vector<std::string> BonusesWithoutRiders(const Session& session) {
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    std::vector<std::string> names;
+    auto add = [&names](const SharedList<Session::BonusResults>& bonuses, const char* kind) {
+        for (const Session::BonusResults& bonus : bonuses)
+            if (bonus.riderIds.empty()) names.push_back(std::string(kind) + std::to_string(int64_t{bonus.bonusId} + 1));
+    };
+    add(stage.mountainResultsList, "Mountain ");
+    add(stage.sprintResultsList, "Sprint ");
+    return names;
+}
+
 int CurrentStageNumber(const Session& session) {
     const StageChain& chain = *session.data.stageChain;
     return static_cast<int>(chain.stages.size()) - static_cast<int>(chain.stageRun.size()) + 1;

@@ -24,6 +24,10 @@ std::vector<Rider> RidersOfStage(const Session& session);
 // Riders the finish panel still offers: riders of the stage not yet placed in it.
 std::vector<Rider> RidersToPlace(const Session& session);
 
+// The current stage's bonuses no rider has crossed yet, mountains first, each in its order:
+// "Mountain 1", "Sprint 2" (as the entries name them).
+std::vector<std::string> BonusesWithoutRiders(const Session& session);
+
 // 1-based number of the current stage within the race.
 int CurrentStageNumber(const Session& session);
 

@@ -46,6 +46,15 @@ EntryRefused Refused(const std::string& entry, const std::string& reason, size_t
     return refused;
 }
 
+// "#32, #14", the first few of a long group and how many more: a question fits a phone.
+std::string Numbers(const std::vector<std::string>& ids) {
+    constexpr size_t NAMED = 6;
+    std::string text;
+    for (size_t i = 0; i < ids.size() && i < NAMED; ++i) text += (i == 0 ? "#" : ", #") + ids[i];
+    if (ids.size() > NAMED) text += " and " + std::to_string(ids.size() - NAMED) + " more";
+    return text;
+}
+
 }  // namespace
 
 std::string ClockText(int64_t seconds) {
@@ -68,6 +77,24 @@ std::string Describe(const Session& session, const RaceEntry& entry) {
         case RaceEntry::Kind::Finish:
             if (entry.seconds == RaceActions::ABANDON) return "Abandon: " + Joined(entry.riderIds);
             return "Finish " + ClockText(int64_t{session.GetTime()} * 60 + entry.seconds) + ": " + Joined(entry.riderIds);
+    }
+    return "";
+}
+
+std::string Named(const Session& session, const RaceEntry& entry) {
+    switch (entry.kind) {
+        case RaceEntry::Kind::Turns: {
+            const int64_t first = int64_t{session.GetTurn()} + 1;
+            if (entry.count <= 1) return "turn " + std::to_string(first);
+            return "turns " + std::to_string(first) + "-" + std::to_string(first + entry.count - 1);
+        }
+        case RaceEntry::Kind::Bonus:
+            return std::string(entry.type == BonusType::M ? "mountain " : "sprint ") +
+                   std::to_string(int64_t{entry.bonusId} + 1) + " (" + Numbers(entry.riderIds) + ")";
+        case RaceEntry::Kind::Finish:
+            if (entry.seconds == RaceActions::ABANDON) return "the abandon (" + Numbers(entry.riderIds) + ")";
+            return "the finish group " + ClockText(int64_t{session.GetTime()} * 60 + entry.seconds) + " (" +
+                   Numbers(entry.riderIds) + ")";
     }
     return "";
 }

@@ -39,6 +39,11 @@ std::string ClockText(int64_t seconds);
 // "Abandon: 33".
 std::string Describe(const Session& session, const RaceEntry& entry);
 
+// The entry as a question names it, as the race stands just before it: "the finish group
+// 04:14:20 (#32)", "the abandon (#33, #34)", "sprint 2 (#23, #51)", "turn 14". A long group
+// names its first riders and how many more.
+std::string Named(const Session& session, const RaceEntry& entry);
+
 // Why the entry cannot be handed over to the session as it stands, or the empty text. The
 // checks the panels guarantee by what they offer: the stage's bonuses, riders still on offer,
 // at most four riders in a bonus, seconds of the minute, a non-empty group.

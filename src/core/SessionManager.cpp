@@ -1,5 +1,6 @@
 #include "core/SessionManager.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <tuple>
 #include <system_error>
@@ -293,6 +294,20 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     return done;
 }
 
+std::string SessionManager::QuestionBefore(const RaceEntry& entry) const {
+    const Session& s = Current();
+    if (entry.kind != RaceEntry::Kind::Finish || !RaceLog::Check(s, entry).empty()) return "";
+    // Every rider of the group is still to place (Check): it completes the stage when it holds
+    // all of them.
+    if (RaceActions::RidersToPlace(s).size() != entry.riderIds.size()) return "";
+    const std::vector<std::string> empty = RaceActions::BonusesWithoutRiders(s);
+    if (empty.empty()) return "";
+    std::string names;
+    for (size_t i = 0; i < empty.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == empty.size() ? " and " : ", ") + empty[i];
+    return names + (empty.size() == 1 ? " has" : " have") + " no riders. End the stage anyway?";
+}
+
 bool SessionManager::CanUndo() const { return session && !session->data.entries.empty(); }
 
 void SessionManager::Replace(RaceLog::Played&& played) {
@@ -300,25 +315,48 @@ void SessionManager::Replace(RaceLog::Played&& played) {
     s = std::move(*played.session);
 }
 
-SessionManager::UndoDone SessionManager::Undo() {
-    Session& s = Current();
+SessionManager::PlannedUndo SessionManager::PlanUndo() const {
+    const Session& s = Current();
     if (s.data.entries.empty()) throw std::logic_error("there is no entry to take back");
     std::vector<RaceEntry> entries = s.data.entries.Vec();
     const RaceEntry taken = RaceLog::TakeBack(entries);
-    RaceLog::Played played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
+    PlannedUndo plan;
+    plan.at = m_changes;
+    plan.of = &s;
+    plan.played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
+    RaceLog::Played& played = plan.played;
     Session& before = *played.session;
     // The state the entry was made on: a completed stage is followed by the next one.
     if (played.closed && RaceActions::HasNextStage(before)) {
         RaceActions::StartNextStage(before);
         played.closed = false;
     }
-    UndoDone done;
+    UndoDone& done = plan.done;
     done.text = RaceLog::Describe(before, taken);
     // All its riders were still to place: it was the group that completed the stage.
     if (!played.closed && taken.kind == RaceEntry::Kind::Finish &&
         RaceActions::RidersToPlace(before).size() == taken.riderIds.size())
         done.reopenedStage = RaceActions::CurrentStageNumber(before);
-    Replace(std::move(played));
+    if (done.reopenedStage > 0) {
+        std::string what = RaceLog::Named(before, taken);
+        if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+        done.question = "Reopen stage " + std::to_string(done.reopenedStage) + "? " + what + " is taken back.";
+    }
+    return plan;
+}
+
+SessionManager::UndoDone SessionManager::PreviewUndo() {
+    m_plannedUndo = PlanUndo();
+    return m_plannedUndo->done;
+}
+
+SessionManager::UndoDone SessionManager::Undo() {
+    Session& s = Current();
+    const bool planned = m_plannedUndo && m_plannedUndo->at == m_changes && m_plannedUndo->of == &s;
+    PlannedUndo plan = planned ? std::move(*m_plannedUndo) : PlanUndo();
+    m_plannedUndo.reset();
+    const UndoDone done = plan.done;
+    Replace(std::move(plan.played));
     ++m_changes;
     m_lastEntry = EntryDone();
     // Only a file this game wrote: the same save of a newer branch of the game is that game's.

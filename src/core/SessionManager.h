@@ -114,6 +114,11 @@ public:
         bool saved = true;         // the end-of-stage save was written (when closedStage)
         std::string text;          // the entry in words (RaceLog::Describe)
     };
+    // What to ask before entering `entry`: when it would complete the stage while a bonus of
+    // the stage has no riders, "Sprint 2 has no riders. End the stage anyway?" (several are
+    // named together: "Mountain 1 and Sprint 2 have no riders. ..."); otherwise empty.
+    std::string QuestionBefore(const RaceEntry& entry) const;
+
     // Hands one entry to the current stage through RaceActions after checking it, keeps it in
     // the game's entries and the recovery file, and, when it placed the last rider, writes the
     // end-of-stage save and closes the stage (the next stage is the caller's to open). A bonus
@@ -130,7 +135,14 @@ public:
     struct UndoDone {
         std::string text;      // the entry taken back, in words
         int reopenedStage = 0;  // the stage it had completed (its KEY_n.json removed), or 0
+        // When it reopens a stage, what to ask first, naming what comes back: "Reopen stage 1?
+        // The finish group 04:14:20 (#32) is taken back."; empty otherwise.
+        std::string question;
     };
+    // What Undo would do now, the game left as it is: a screen asks before an undo that reopens
+    // a closed stage. The next Undo on the unchanged game uses this very work. Throws
+    // std::logic_error when there is nothing to take back.
+    UndoDone PreviewUndo();
     // Takes back the last entry (one turn of a run of turns): the game becomes what its other
     // entries give, played from the start or the loaded point, the stage that entry completed
     // open again with its end-of-stage save removed (when this game wrote it or was loaded
@@ -160,6 +172,15 @@ private:
     // Brings the recovery file up to the game: `added` was just entered, or `tookBack` the last
     // entry was just taken back; otherwise (or when the file is not this game's) it is rewritten.
     void KeepForRecovery(const RaceEntry* added, bool tookBack = false);
+    // The game without its last entry, worked out once for PreviewUndo and the Undo after it.
+    struct PlannedUndo {
+        uint64_t at = 0;  // m_changes when planned
+        const Session* of = nullptr;
+        UndoDone done;
+        RaceLog::Played played;
+    };
+    PlannedUndo PlanUndo() const;
+    std::optional<PlannedUndo> m_plannedUndo;
 
     // Writes `text` as `fileKey`; tells, logs and returns false on a failure.
     bool WriteSave(const std::string& text, const std::string& fileKey);

@@ -302,6 +302,26 @@ void FinishFolded::RemoveButton(UIRider* ui) { ui->hide(); }
 void FinishFolded::Save() {
     std::vector<std::string> riderIds;
     for (UIRider* ui : selectedRiders) riderIds.push_back(ui->rider.GetNumber());
+    // The group that would end the stage while a sprint or a summit has no riders: the player
+    // may have forgotten to enter it, and a closed stage takes its bonuses with it. NO keeps
+    // the group picked here.
+    const std::string question = Manager().QuestionBefore(RaceEntry::Finish(seconds, riderIds));
+    NotificationHandler* overlay = m_context.overlay;
+    if (question.empty() || !overlay) {
+        SaveGroup();
+        return;
+    }
+    overlay->onConfirmation = Guard::Guarded(
+        [this](bool end) {
+            if (end) SaveGroup();
+        },
+        "the end-the-stage answer");
+    overlay->DisplayConfirmation(question, "YES", "NO");
+}
+
+void FinishFolded::SaveGroup() {
+    std::vector<std::string> riderIds;
+    for (UIRider* ui : selectedRiders) riderIds.push_back(ui->rider.GetNumber());
 
     // The abandoning riders join disabledRiders before the batch goes in. A group the session
     // refuses (only a crafted save can lead there) keeps its riders on offer. The session, not

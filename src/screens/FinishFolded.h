@@ -76,6 +76,8 @@ public:
     void TimeSelected(int32_t seconds);
     void RiderSelected(UIRider* ui);
     void DeselectRiders();
+    // Hands the group to the session; asks first when it would end a stage one of whose
+    // bonuses has no riders.
     void Save();
     void ClearSelectedRiders();
     void UpdateAllRidersUI();
@@ -103,6 +105,8 @@ private:
     SessionManager& Manager() const;
     Session& CurrentSession() const;
     void RemoveButton(UIRider* ui);
+    // Save without the question.
+    void SaveGroup();
     void UpdateSaveBtn();
     void UpdateGroupStrip();
 

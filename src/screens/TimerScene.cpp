@@ -434,6 +434,24 @@ void TimerScene::EntryMade() {
 void TimerScene::Undo() {
     SessionManager& manager = Manager();
     if (!manager.CanUndo()) return;
+    // Within a stage an undo is one tap; one that would reopen a closed stage (the first tap
+    // of the next stage) asks first, naming what comes back.
+    const SessionManager::UndoDone preview = manager.PreviewUndo();
+    if (preview.question.empty() || !notificationHandler) {
+        TakeBack();
+        return;
+    }
+    notificationHandler->onConfirmation = Guard::Guarded(
+        [this](bool reopen) {
+            if (reopen) TakeBack();
+        },
+        "the reopen-stage answer");
+    notificationHandler->DisplayConfirmation(preview.question, YES, NO);
+}
+
+void TimerScene::TakeBack() {
+    SessionManager& manager = Manager();
+    if (!manager.CanUndo()) return;
     const SessionManager::UndoDone done = manager.Undo();
     ResumeAfterUndo();
     undoBar->Note(QString::fromStdString(done.text) + QStringLiteral(" taken back"));

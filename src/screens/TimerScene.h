@@ -100,7 +100,8 @@ public:
     // before the frame that would have read them does so itself).
     void LoadPanels();
     bool PanelsPending() const { return m_panelsPending; }
-    // Takes back the last entry and shows the game as it then is.
+    // Takes back the last entry and shows the game as it then is; asks first when that would
+    // reopen a closed stage.
     void Undo();
     // The game was taken back elsewhere (the end-of-stage screen's offer): the timer shows it.
     void ResumeAfterUndo();
@@ -135,6 +136,8 @@ public:
     void ClosePanels();
 
 private:
+    // Undo without the question.
+    void TakeBack();
     // After an entry: unsaved, and its undo offered.
     void EntryMade();
     // After a correction: labels and entry panels from the changed game.

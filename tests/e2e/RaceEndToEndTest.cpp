@@ -272,6 +272,7 @@ TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {
     ASSERT_NO_FATAL_FAILURE(Shot("13-finish-times"));
     ASSERT_NO_FATAL_FAILURE(Tap(timer->finish->closeBtn));
     EnterFinish(6, {3, 13, 23, 31});  // the last riders of the stage
+    ASSERT_NO_FATAL_FAILURE(PlayerTaps::EndTheStageWhenAsked(window->notificationHandler()));
 
     // ---- End of stage 1 ----
     ASSERT_EQ(Index(), SceneManager::END_OF_STAGE);
@@ -322,6 +323,7 @@ TEST_F(RaceEndToEnd, ATwoStageRaceFromTheMenuToTheSharedReport) {
     ASSERT_NO_FATAL_FAILURE(EnterFinish(10, {1, 2, 3}));
     ASSERT_NO_FATAL_FAILURE(EnterFinish(30, {11, 12, 13, 21, 22, 23}));
     ASSERT_NO_FATAL_FAILURE(EnterFinish(50, {31, 32}));
+    ASSERT_NO_FATAL_FAILURE(PlayerTaps::EndTheStageWhenAsked(window->notificationHandler()));
 
     // ---- Final results ----
     ASSERT_EQ(Index(), SceneManager::END_OF_STAGE);

@@ -5,8 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
+#include "screens/NotificationHandler.h"
 #include "ui/FrameLoop.h"
 
 // Taps as a player makes them on the app's window, for the tests that walk its screens.
@@ -39,6 +43,15 @@ inline void TapNamed(QWidget* scene, const char* screen, const char* name) {
         if (candidate->isVisible()) target = candidate;
     ASSERT_NE(target, nullptr) << screen << "." << name;
     Tap(target);
+}
+
+// Games that leave a stage's bonuses empty: when the group that ends the stage is asked about
+// ("Sprint 2 has no riders. End the stage anyway?"), the player ends it.
+inline void EndTheStageWhenAsked(NotificationHandler* overlay) {
+    ASSERT_NE(overlay, nullptr);
+    if (overlay->confirmationBox->isVisible() &&
+        overlay->confirmationText->text().endsWith(QStringLiteral("End the stage anyway?")))
+        Tap(overlay->confirmBtn);
 }
 
 }  // namespace PlayerTaps

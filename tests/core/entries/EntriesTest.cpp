@@ -356,6 +356,90 @@ TEST_F(EntriesTest, EntriesReadInWords) {
     EXPECT_EQ(RaceLog::ClockText(13104), "03:38:24");
 }
 
+// How a question names an entry: its kind, its time where it has one, its riders by number.
+TEST_F(EntriesTest, EntriesNamedInAQuestion) {
+    struct Case {
+        RaceEntry entry;
+        std::string named;
+    };
+    const Case cases[] = {
+        {Turn(), "turn 1"},
+        {[] { RaceEntry e = Turn(); e.count = 3; return e; }(), "turns 1-3"},
+        {Sprint(1, {"23", "5"}), "sprint 2 (#23, #5)"},
+        {RaceEntry::Bonus(BonusType::M, 0, {"2"}), "mountain 1 (#2)"},
+        {Group(20, {"32"}), "the finish group 02:05:20 (#32)"},
+        {Group(-1, {"13", "14"}), "the abandon (#13, #14)"},
+        {Group(0, {"1", "2", "3", "4", "5", "11", "12", "13"}), "the finish group 02:05:00 (#1, #2, #3, #4, #5, #11 and 2 more)"},
+        {Group(0, {"1", "2", "3", "4", "5", "11"}), "the finish group 02:05:00 (#1, #2, #3, #4, #5, #11)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RaceLog::Named(*manager.session, c.entry), c.named);
+}
+
+// An undo that would reopen a closed stage is known before it is made, with the question that
+// names what comes back; looking leaves the game, its files and what the undo then gives as
+// they would be without the look.
+TEST_F(EntriesTest, AnUndoThatReopensAStageIsKnownBeforeItIsMade) {
+    const std::vector<RaceEntry> stageOne{Turn(), Group(10, {"1", "2", "3", "4", "5", "11", "13", "14", "15"}),
+                                          Group(20, {"12"})};
+    auto plus = [&](std::vector<RaceEntry> more) {
+        std::vector<RaceEntry> all = stageOne;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Ids stageTwo{"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"};
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> entries;
+        int reopens;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"a turn within the stage", {Turn(), Turn()}, 0, ""},
+        {"a group within the stage", {Turn(), Group(10, {"1"})}, 0, ""},
+        {"a bonus within the stage", {Sprint(0, {"1"})}, 0, ""},
+        {"the next stage's start reopens the last one", stageOne, 1,
+         "Reopen stage 1? The finish group 02:06:20 (#12) is taken back."},
+        {"a turn of the next stage is its own", plus({Turn()}), 0, ""},
+        {"after the last stage", plus({Group(5, stageTwo)}), 2,
+         "Reopen stage 2? The finish group 01:00:05 (#1, #2, #3, #4, #5, #11 and 4 more) is taken back."},
+        {"an abandon that closed the stage",
+         {Group(10, {"1", "2", "3", "4", "5", "11", "13", "14", "15"}), Group(-1, {"12"})}, 1,
+         "Reopen stage 1? The abandon (#12) is taken back."},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Enter(manager, c.entries);
+        const bool stageSaved = fs::exists(Saves() / "K_1.json");
+        const std::string before = Text();
+        const SessionManager::UndoDone preview = manager.PreviewUndo();
+        EXPECT_EQ(preview.reopenedStage, c.reopens) << c.rule;
+        EXPECT_EQ(preview.question, c.question) << c.rule;
+        EXPECT_EQ(Text(), before) << c.rule << ": looking changes nothing";
+        EXPECT_EQ(fs::exists(Saves() / "K_1.json"), stageSaved) << c.rule;
+
+        const SessionManager::UndoDone done = manager.Undo();
+        EXPECT_EQ(done.reopenedStage, c.reopens) << c.rule;
+        EXPECT_EQ(done.text, preview.text) << c.rule;
+        std::vector<RaceEntry> rest = c.entries;
+        RaceLog::TakeBack(rest);
+        EXPECT_EQ(Text(), Without(rest)) << c.rule << ": the undo after a look gives what one without it gives";
+        if (c.reopens == 1) EXPECT_FALSE(fs::exists(Saves() / "K_1.json")) << c.rule;
+    }
+}
+
+// A look followed by another change is not used: the undo takes back what is last then.
+TEST_F(EntriesTest, AnUndoAfterAnotherChangeTakesBackWhatIsLastThen) {
+    Enter(manager, {Turn(), Group(10, {"1"})});
+    ASSERT_EQ(manager.PreviewUndo().text.rfind("Finish ", 0), 0u);
+    Enter(manager, {Sprint(0, {"2"})});
+    EXPECT_EQ(manager.Undo().text, "Sprint 1: 2");
+    EXPECT_EQ(Text(), Without({Turn(), Group(10, {"1"})}));
+    ASSERT_EQ(manager.PreviewUndo().text.rfind("Finish ", 0), 0u);
+    manager.Correct(0, std::nullopt);
+    EXPECT_EQ(manager.Undo().text.rfind("Finish ", 0), 0u);
+    EXPECT_EQ(Text(), Without({}));
+}
+
 // Whether leaving would lose anything: the game is in a file when it was read from or last
 // written to one and no entry was made, taken back or corrected since.
 TEST_F(EntriesTest, TheGameIsWrittenUntilAnEntryChangesIt) {
@@ -405,5 +489,37 @@ TEST_F(EntriesTest, TheGameIsWrittenUntilAnEntryChangesIt) {
         Fresh();
         c.steps(manager);
         EXPECT_EQ(manager.IsWritten(), c.written) << c.rule;
+    }
+}
+
+// The question before a group that would end the stage while a bonus of it has no riders.
+TEST_F(EntriesTest, EndingAStageWithAnEmptyBonusIsAskedAbout) {
+    const Ids rest{"3", "4", "5", "11", "12", "13", "14", "15"};
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> before;
+        RaceEntry entry;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"every bonus empty", {Group(10, {"1", "2"})}, Group(20, rest),
+         "Mountain 1, Sprint 1 and Sprint 2 have no riders. End the stage anyway?"},
+        {"one sprint left", {Sprint(0, {"1"}), RaceEntry::Bonus(BonusType::M, 0, {"2"}), Group(10, {"1", "2"})},
+         Group(20, rest), "Sprint 2 has no riders. End the stage anyway?"},
+        {"an abandon that ends the stage", {Sprint(0, {"1"}), Sprint(1, {"2"}), Group(10, {"1", "2"})}, Group(-1, rest),
+         "Mountain 1 has no riders. End the stage anyway?"},
+        {"every bonus has riders",
+         {Sprint(0, {"1"}), Sprint(1, {"2"}), RaceEntry::Bonus(BonusType::M, 0, {"3"}), Group(10, {"1", "2"})},
+         Group(20, rest), ""},
+        {"riders left to place", {}, Group(20, rest), ""},
+        {"not a finish", {}, Turn(), ""},
+        {"a group the race refuses", {Group(10, {"1", "2"})}, Group(20, {"1", "3", "4", "5", "11", "12", "13", "14", "15"}), ""},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Enter(manager, c.before);
+        const std::string before = Text();
+        EXPECT_EQ(manager.QuestionBefore(c.entry), c.question) << c.rule;
+        EXPECT_EQ(Text(), before) << c.rule << ": asking changes nothing";
     }
 }

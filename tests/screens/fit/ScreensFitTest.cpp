@@ -234,6 +234,7 @@ TEST_F(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
         if (!rider->isHidden()) QTest::mouseClick(rider, Qt::LeftButton);
     Settle();
     ASSERT_NO_FATAL_FAILURE(Tap(timer->finish->saveBtn));
+    ASSERT_NO_FATAL_FAILURE(PlayerTaps::EndTheStageWhenAsked(window->notificationHandler()));
     window->notificationHandler()->Hide();
     ASSERT_EQ(window->sceneManager()->sceneIndex, SceneManager::END_OF_STAGE);
     ASSERT_NO_FATAL_FAILURE(Check("final-results"));

@@ -62,6 +62,7 @@ protected:
         Click(TimeButton(timer->finish, seconds));
         TapRiders(timer->finish->contentRiders, riders);
         Click(timer->finish->saveBtn);
+        EndTheStageWhenAsked();
     }
 
     // Plays the two stages by the timer's controls: KEY_1 at the end of stage 1, KEY during

@@ -147,6 +147,7 @@ TEST_F(ScreenStartFailureTest, TheScreenThePlayerWasOnComesBackWithTheReason) {
              Tap(TimeButton(timer->finish, 10));
              TapRiders(timer->finish->contentRiders, {1, 2, 3, 11, 12, 13});
              Tap(timer->finish->saveBtn);
+             PlayerTaps::EndTheStageWhenAsked(window->notificationHandler());
          },
          SceneManager::GAME_TIMER, "The end-of-stage screen could not be opened.\n\n",
          [this] { Tap(Timer()->raceLogBtn); }, [this] { return Timer()->raceLog->isVisible(); }},

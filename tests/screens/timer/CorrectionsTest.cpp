@@ -6,6 +6,7 @@
 #include "PanelProbes.h"
 #include "TimerFixture.h"
 #include "core/RaceActions.h"
+#include "core/StoreJson.h"
 #include "core/TimeConverter.h"
 #include "ui/RichText.h"
 #include "screens/EndScene.h"
@@ -22,6 +23,7 @@ protected:
         Click(TimeButton(timer->finish, seconds));
         TapRiders(timer->finish->contentRiders, riders);
         Click(timer->finish->saveBtn);
+        EndTheStageWhenAsked();
     }
     // Rider id and time of each record of a classification list, in its order.
     static std::vector<std::pair<std::string, int>> Times(const SharedList<Session::RiderResults>& list) {
@@ -263,4 +265,74 @@ TEST_F(StageEndTest, UndoReopensAFinishedStage) {
     Click(timer->undoBtn);
     EXPECT_EQ(session().GetTurn(), 0);
     EXPECT_FALSE(timer->undoBtn->isEnabled());
+}
+
+// The Undo control at the start of the next stage would reopen the stage before: it asks
+// first, naming the group that comes back, and NO leaves both stages as they are. Within a
+// stage an undo stays one tap.
+TEST_F(StageEndTest, UndoAtTheNextStagesStartAsksBeforeReopeningTheStageBefore) {
+    manager->Enter(RaceEntry::Bonus(BonusType::M, 0, {"1"}));
+    manager->Enter(RaceEntry::Bonus(BonusType::M, 1, {"2"}));
+    manager->Enter(RaceEntry::Bonus(BonusType::S, 0, {"3"}));
+    Click(timer->endTurnBtn);
+    std::vector<int> first = ALL;
+    first.erase(std::find(first.begin(), first.end(), 32));
+    EnterGroup(10, first);
+    EnterGroup(20, {32});
+    ASSERT_TRUE(end->isVisible());
+    overlay->Hide();  // "Game saved!"
+    Click(end->nextStageBtn);
+    Click(end->startingListBtn);
+    Click(end->continueBtn);
+    ASSERT_TRUE(timer->isVisible());
+    ASSERT_EQ(session().GetCurrentStageId(), SecondStage().stageId);
+    const std::string stageTwo = StoreJson::Write(session().data);
+
+    // Asked, and NO: nothing comes back.
+    Click(timer->undoBtn);
+    ASSERT_TRUE(overlay->confirmationBox->isVisible());
+    EXPECT_EQ(overlay->confirmationText->text().toStdString(), "Reopen stage 1? The finish group 03:36:20 (#32) is taken back.");
+    EXPECT_EQ(overlay->confirmText->text().toStdString(), "YES");
+    EXPECT_EQ(overlay->denyText->text().toStdString(), "NO");
+    Screenshot("reopen-stage-question.png");
+    Click(overlay->denyBtn);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(StoreJson::Write(session().data), stageTwo) << "NO leaves the game as it was";
+    EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+    EXPECT_TRUE(timer->undoBtn->isEnabled());
+
+    // Asked again, and YES: stage 1 is open with #32 to place, its end-of-stage save gone.
+    Click(timer->undoBtn);
+    ASSERT_TRUE(overlay->confirmationBox->isVisible());
+    Click(overlay->confirmBtn);
+    EXPECT_EQ(session().GetCurrentStageId(), FirstStage().stageId);
+    EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1"));
+    EXPECT_EQ(Offered(), (std::vector<int>{32}));
+    EXPECT_EQ(timer->undoBar->text->text().toStdString().rfind("Finish ", 0), 0u);
+
+    // Within the stage: one tap each, no question.
+    Click(timer->undoBtn);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(Offered(), ALL);
+    Click(timer->undoBtn);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(session().GetTurn(), 0);
+}
+
+// An entry of the next stage is taken back at one tap: it reopens nothing.
+TEST_F(StageEndTest, UndoOfTheNextStagesOwnEntryAsksNothing) {
+    manager->Enter(RaceEntry::Bonus(BonusType::M, 0, {"1"}));
+    manager->Enter(RaceEntry::Bonus(BonusType::M, 1, {"2"}));
+    manager->Enter(RaceEntry::Bonus(BonusType::S, 0, {"3"}));
+    EnterGroup(10, ALL);
+    overlay->Hide();  // "Game saved!"
+    Click(end->nextStageBtn);
+    Click(end->startingListBtn);
+    Click(end->continueBtn);
+    Click(timer->endTurnBtn);
+    Click(timer->undoBtn);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(session().GetCurrentStageId(), SecondStage().stageId);
+    EXPECT_EQ(session().GetTurn(), 0);
+    EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
 }

@@ -21,6 +21,7 @@ protected:
         ASSERT_TRUE(Finish()->selectRidersPanel->isVisible());
         TapRiders(Finish()->contentRiders, riders);
         Click(Finish()->saveBtn);
+        EndTheStageWhenAsked();
     }
     // The riders left to tap.
     std::vector<int> Offered() const { return ToPlace(Finish()->contentRiders); }
@@ -241,6 +242,7 @@ TEST_F(FinishFoldedTest, AnAbandoningLastGroupEndsTheStageToo) {
     Click(Finish(), "abandonBtn");
     TapRiders(Finish()->contentRiders, {53, 54});
     Click(Finish()->saveBtn);
+    EndTheStageWhenAsked();
     EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
     EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
 }
@@ -355,4 +357,81 @@ TEST_F(FinishFoldedTest, TheTimerReadsItsClosedPanelsAFrameLaterOrWhenOneOpensFi
     ASSERT_TRUE(timer->PanelsPending());
     EXPECT_FALSE(timer->mountainBtn->isEnabled());
     EXPECT_TRUE(timer->sprintBtn->isEnabled());
+}
+
+// The group that would end the stage while a summit or a sprint of it has no riders is asked
+// about, naming them; NO keeps the stage open with the group still picked, YES ends it. A group
+// that leaves riders to place, or a stage whose bonuses all have riders, asks nothing.
+TEST_F(FinishFoldedTest, EndingAStageWithABonusLeftEmptyAsksFirst) {
+    const std::vector<int> all{1, 2, 3, 4, 11, 12, 13, 14, 31, 32, 33, 34, 51, 52, 53, 54};
+    struct Case {
+        const char* rule;
+        std::vector<RaceEntry> bonuses;
+        bool abandon;  // the last group abandons
+        std::string question;
+    };
+    const RaceEntry m1 = RaceEntry::Bonus(BonusType::M, 0, {"1"});
+    const RaceEntry m2 = RaceEntry::Bonus(BonusType::M, 1, {"2", "3"});
+    const RaceEntry s1 = RaceEntry::Bonus(BonusType::S, 0, {"4"});
+    const Case cases[] = {
+        {"every bonus has riders", {m1, m2, s1}, false, ""},
+        {"the sprint is empty", {m1, m2}, false, "Sprint 1 has no riders. End the stage anyway?"},
+        {"a summit is empty", {m2, s1}, false, "Mountain 1 has no riders. End the stage anyway?"},
+        {"two empty", {m1}, false, "Mountain 2 and Sprint 1 have no riders. End the stage anyway?"},
+        {"all empty", {}, false, "Mountain 1, Mountain 2 and Sprint 1 have no riders. End the stage anyway?"},
+        {"riders who abandon end the stage too", {m1, m2}, true, "Sprint 1 has no riders. End the stage anyway?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::filesystem::remove_all(data.Path() / "saves");
+        std::filesystem::create_directories(data.Path() / "saves");
+        NewGame();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
+        for (const RaceEntry& bonus : c.bonuses) manager->Enter(bonus);
+
+        // A first group leaves riders to place: no question, whatever is empty.
+        Click(timer, "finishBtn");
+        Click(TimeButton(Finish(), 10));
+        TapRiders(Finish()->contentRiders, {1, 2});
+        Click(Finish()->saveBtn);
+        EXPECT_FALSE(overlay->isVisible());
+        ASSERT_EQ(Stage1().riderResultsList.size(), 2u);
+
+        // The rest ends the stage.
+        const std::vector<int> rest(all.begin() + 2, all.end());
+        Click(timer, "finishBtn");
+        if (c.abandon) Click(Finish(), "abandonBtn");
+        else Click(TimeButton(Finish(), 20));
+        TapRiders(Finish()->contentRiders, rest);
+        Click(Finish()->saveBtn);
+        if (c.question.empty()) {
+            EXPECT_FALSE(overlay->confirmationBox->isVisible());
+            EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+            overlay->Hide();
+            continue;
+        }
+        ASSERT_TRUE(overlay->confirmationBox->isVisible());
+        EXPECT_EQ(overlay->confirmationText->text().toStdString(), c.question);
+        EXPECT_EQ(overlay->confirmText->text(), "YES");
+        EXPECT_EQ(overlay->denyText->text(), "NO");
+        EXPECT_EQ(Stage1().riderResultsList.size(), 2u) << "nothing is entered before the answer";
+        if (c.bonuses.empty()) Screenshot("end-stage-question.png");
+
+        Click(overlay->denyBtn);
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::GAME_TIMER);
+        EXPECT_TRUE(Finish()->isVisible()) << "back on the group";
+        EXPECT_EQ(Finish()->selectedRiders.size(), rest.size()) << "the group is still picked";
+        EXPECT_TRUE(Finish()->saveBtn->isEnabled());
+        EXPECT_EQ(Stage1().riderResultsList.size(), 2u);
+        EXPECT_FALSE(SaveFileExists(std::string(KEY) + "_1"));
+
+        Click(Finish()->saveBtn);
+        ASSERT_TRUE(overlay->confirmationBox->isVisible()) << "asked again";
+        Click(overlay->confirmBtn);
+        EXPECT_EQ(sequencer->sceneIndex, SceneManager::END_OF_STAGE);
+        EXPECT_EQ(Stage1().riderResultsList.size(), all.size());
+        EXPECT_TRUE(SaveFileExists(std::string(KEY) + "_1"));
+        overlay->Hide();
+    }
 }

@@ -214,6 +214,14 @@ protected:
         Settle();
     }
 
+    // The games of these tests leave the stage's bonuses empty: a group that ends the stage is
+    // asked about first, and the player ends it.
+    void EndTheStageWhenAsked() {
+        if (overlay->confirmationBox->isVisible() &&
+            overlay->confirmationText->text().endsWith(QStringLiteral("End the stage anyway?")))
+            Click(overlay->confirmBtn);
+    }
+
     bool SaveFileExists(const std::string& key) const {
         return std::filesystem::exists(data.Path() / "saves" / (key + ".json"));
     }

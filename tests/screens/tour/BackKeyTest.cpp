@@ -35,6 +35,8 @@ const Case CASES[] = {
     {"results", "timer", Qt::Key_Escape},
     {"quit question", "timer", Qt::Key_Back},
     {"saved games", "menu", Qt::Key_Escape},
+    // A question without a way to stay waits for its answer.
+    {"end stage question", "", Qt::Key_Escape},
     {"stage saved message", "stage results", Qt::Key_Back},
     {"stage results", "", Qt::Key_Escape},
     {"stages to come", "", Qt::Key_Back},

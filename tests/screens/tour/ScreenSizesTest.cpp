@@ -47,7 +47,7 @@ const std::map<std::string, std::string> SHOTS = {
 
 // The race-day stops: what is read there mid-game is read at arm's length.
 const std::set<std::string> RACE_DAY = {"timer", "mountain", "sprint", "finish times", "finish riders", "results",
-                                        "stage results", "final results"};
+                                        "end stage question", "stage results", "final results"};
 
 bool InList(const QWidget* widget, const QWidget* top) {
     for (const QWidget* parent = widget->parentWidget(); parent && parent != top; parent = parent->parentWidget())

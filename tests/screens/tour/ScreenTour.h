@@ -1,8 +1,9 @@
 #pragma once
 
 // The whole app walked by taps through every screen, panel and box a player meets: the set-up
-// screens, the timer with each race-day panel, the quit question, the saved games, the end of a
-// stage and the final results. Each named stop is a state for a test to look at.
+// screens, the timer with each race-day panel, the quit question, the saved games, the question
+// before a stage ends with a bonus left empty, the end of a stage and the final results. Each
+// named stop is a state for a test to look at.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -230,14 +231,17 @@ private:
                  }
                  ASSERT_NO_FATAL_FAILURE(Tap(t.Screen<MenuScene>()->savedGamesBtn));
              }},
-            {"stage saved message", [](ScreenTour& t) {
+            // The stage's bonuses were left empty: its last group is asked about.
+            {"end stage question", [](ScreenTour& t) {
                  auto* load = t.Screen<LoadScene>();
                  UISession* row = load->contentSession->findChild<UISession*>();
                  ASSERT_NE(row, nullptr);
                  ASSERT_NO_FATAL_FAILURE(Tap(row->btn));
                  ASSERT_NO_FATAL_FAILURE(t.OpenFinish(20, -1));
                  ASSERT_NO_FATAL_FAILURE(Tap(t.Screen<TimerScene>()->finish->saveBtn));
+                 ASSERT_TRUE(t.window->notificationHandler()->confirmationBox->isVisible());
              }},
+            {"stage saved message", [](ScreenTour& t) { Tap(t.window->notificationHandler()->confirmBtn); }},
             {"stage results", [](ScreenTour& t) { t.CloseMessage(); }},
             {"stages to come", [](ScreenTour& t) { Tap(t.Screen<EndScene>()->nextStageBtn); }},
             {"next starting list", [](ScreenTour& t) { Tap(t.Screen<EndScene>()->startingListBtn); }},
@@ -245,6 +249,7 @@ private:
                  ASSERT_NO_FATAL_FAILURE(Tap(t.Screen<EndScene>()->continueBtn));
                  ASSERT_NO_FATAL_FAILURE(t.OpenFinish(30, -1));
                  ASSERT_NO_FATAL_FAILURE(Tap(t.Screen<TimerScene>()->finish->saveBtn));
+                 ASSERT_NO_FATAL_FAILURE(PlayerTaps::EndTheStageWhenAsked(t.window->notificationHandler()));
                  ASSERT_NO_FATAL_FAILURE(t.CloseMessage());
              }},
         };
