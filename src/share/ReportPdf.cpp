@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "share/ShareColors.h"
+#include "share/ShareText.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr double CELL_PADDING = 5;    // points each side of a cell's text
 constexpr double MARK_SIZE = 7;       // the team colour square
 constexpr double MARK_GAP = 4;
 constexpr double MIN_FONT_SCALE = 0.7;
+// The most of a table's width that one column's text may ask for.
+constexpr double MAX_COLUMN_SHARE = 0.4;
 
 QSizeF A4() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
 
@@ -34,7 +37,8 @@ double Height(Line::Kind kind) {
     return Geometry::ROW;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// Every text as it is drawn: direction controls in a name turn nothing round.
+QString Q(const std::string& text) { return ShareText::Neutral(text); }
 
 QFont Font(double points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -62,6 +66,9 @@ TableLayout LayOut(const ShareTable& table, QPaintDevice* device, double availab
             if (c < row.cells.size()) w = std::max(w, cell.horizontalAdvance(Q(row.cells[c])));
         // A point to spare, so that rounding to device pixels never cuts the widest text.
         natural[c] = w * toPoints + 1 + 2 * CELL_PADDING + (table.columns[c].teamMark ? MARK_SIZE + MARK_GAP : 0);
+        // No column asks for more than its share of the page: one very long name is shortened
+        // within its cell instead of pushing the other columns off the page.
+        natural[c] = std::min(natural[c], available * MAX_COLUMN_SHARE);
     }
     TableLayout layout;
     double total = 0;

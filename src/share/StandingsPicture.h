@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +45,20 @@ public:
         std::string stageWinnerTeam;
         std::string stageName;        // "Stage 3: Lisandra – Monte Arvio"
     };
+
+    // One text of the card where it is drawn: its box (inside `frame`, the card or band it
+    // belongs to), the text as drawn (fitted smaller, wrapped to at most two lines, and only
+    // shortened with "…" when even that leaves no room) and its font.
+    struct Placed {
+        QString full;
+        QString shown;
+        QRectF box;
+        QRectF frame;
+        QFont font;
+        int flags = 0;
+    };
+    // Every text of the card as Paint draws it.
+    static std::vector<Placed> Texts(const Data& data);
 
     static QImage Paint(const Data& data);
     static QByteArray Png(const Data& data);

@@ -16,6 +16,16 @@ UIStage::UIStage(QWidget* parent) : QWidget(parent) {
     QHBoxLayout* row = AddStageCard(this, QMargins(16, 10, 14, 10), button, stageName, "stageName", description,
                                     "description");
 
+    // A long name ("1. Valmora – Porto Celso") goes on to a second line rather than losing its
+    // end on a phone.
+    stageName->setWordWrap(true);
+    QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    wraps.setHeightForWidth(true);
+    stageName->setSizePolicy(wraps);
+    QSizePolicy grows(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    grows.setHeightForWidth(true);
+    button->setSizePolicy(grows);
+
     m_pickHint = new QLabel(QStringLiteral("+"), button);
     m_pickHint->setObjectName(QStringLiteral("pickHint"));
     m_pickHint->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "Poppler.h"
 #include "TempDir.h"
 #include "share/ReportPdf.h"
+#include "share/ShareText.h"
 
 namespace {
 
@@ -152,6 +153,70 @@ TEST(ReportPdfRender, TextReadsBackPageByPageWithRaceNameAndPageNumbers) {
                     << "row \"" << row.cells[1] << "\" not read back whole and in order";
     EXPECT_NE(pages[1].find("Table 0 (continued)"), std::string::npos);
     EXPECT_NE(pages.back().find("Section 1"), std::string::npos);
+}
+
+// Names as a player can type them: one far too long for any cell, and direction controls that
+// would turn the line round. Every other cell of the row still reads back whole, in its
+// column's order, and the long name is shortened within its own cell.
+TEST(ReportPdfRender, AHostileNameStaysInItsCell) {
+    const std::string longName = "Bartholomew" + std::string(20000, 'x');
+    struct Case {
+        const char* rule;
+        std::string name;
+        std::string readBack;  // what of the name reads back on the row's line
+    };
+    const Case cases[] = {
+        {"a 20,000-character name is shortened in its cell", longName, "Bartholomew"},
+        {"a right-to-left override turns nothing round", "\u202E" "Ada Moreau", "Ada Moreau"},
+        {"an isolate left open turns nothing round", "\u2067" "Ada Moreau", "Ada Moreau"},
+        {"an embedding and marks", "\u202B" "Ada\u200F Moreau\u202C", "Ada Moreau"},
+    };
+    for (const Case& c : cases) {
+        ShareDocument document;
+        document.raceName = "Test Race";
+        ShareSection section;
+        section.title = "General";
+        ShareTable table;
+        table.title = "Time";
+        table.columns = {{"RANK"}, {"NO", true}, {"RIDER", false, true, true}, {"TEAM"}, {"TIME", true}};
+        table.rows.push_back({{"1", "17", c.name, "Granite Peak Racing", "04H12'30''"}, RgbaColor{0.2f, 0.4f, 0.9f, 1}});
+        table.rows.push_back({{"2", "23", "Bo Kell", "Blue Lines", "04H12'40''"}, RgbaColor{0.9f, 0.4f, 0.2f, 1}});
+        section.tables.push_back(table);
+        document.sections.push_back(section);
+        TempDir dir;
+        const std::string path = (dir.Path() / "report.pdf").string();
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.rule;
+        file.write(ReportPdf::Render(document));
+        file.close();
+        const std::vector<std::string> pages = Poppler::PageTexts(path);
+        ASSERT_EQ(pages.size(), 1u) << c.rule;
+        std::size_t page = 0, at = 0;
+        EXPECT_TRUE(Poppler::FindOnOneLine(pages, {"1", "17", c.readBack, "Granite Peak Racing", "04H12'30''"}, page, at))
+            << c.rule << "\n" << pages[0].substr(0, 2000);
+        EXPECT_TRUE(Poppler::FindOnOneLine(pages, table.rows[1].cells, page, at)) << c.rule << ": the next row";
+        EXPECT_EQ(pages[0].find(std::string(200, 'x')), std::string::npos) << c.rule << ": the name is shortened";
+    }
+}
+
+TEST(ShareText, DirectionControlsAreLeftOutAndEverythingElseKept) {
+    struct Case {
+        const char* rule;
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"plain text", "Ada Moreau", "Ada Moreau"},
+        {"override and its end", "\u202E" "abc\u202C", "abc"},
+        {"embeddings", "\u202A" "a\u202B" "b", "ab"},
+        {"isolates", "\u2066" "a\u2067" "b\u2068" "c\u2069", "abc"},
+        {"marks", "a\u200E" "b\u200F" "c\u061C", "abc"},
+        {"right-to-left letters stay", "\u05E9\u05DC\u05D5\u05DD", "\u05E9\u05DC\u05D5\u05DD"},
+        {"accents and emoji stay", "Zo\u00EB \U0001F6B4", "Zo\u00EB \U0001F6B4"},
+        {"other invisible marks stay", "a\u200Db", "a\u200Db"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareText::Neutral(c.in).toStdString(), std::string(c.out)) << c.rule;
 }
 
 }  // namespace

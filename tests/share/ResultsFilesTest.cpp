@@ -19,10 +19,15 @@
 #include "export/CSVResultsExporter.h"
 #include "share/ReportPdf.h"
 #include "share/ResultsFiles.h"
+#include "share/StandingsPicture.h"
+#include <QFontMetricsF>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The longest name the team editor takes.
+constexpr size_t TeamEditLimit() { return 40; }
 using Geometry = ReportPdf::Geometry;
 using Record = std::vector<std::string>;
 
@@ -182,6 +187,79 @@ TEST_F(ResultsFilesTest, PictureShowsTheLeadersAndTopTenOfTheStandings) {
     EXPECT_EQ(image.size(), QSize(StandingsPicture::WIDTH, StandingsPicture::HEIGHT));
     QDir().mkpath(QStringLiteral(PELORAMA_SCREENSHOT_DIR));
     EXPECT_TRUE(image.save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/standings-picture.png")));
+}
+
+// A team and a leader with the longest names the editor accepts: every text of the card is
+// drawn whole (fitted smaller or on two lines) inside its box, and every box inside its card or
+// band; direction controls in a name turn nothing round.
+TEST(StandingsPictureText, EveryTextFitsItsCardWithTheLongestNames) {
+    const std::string rider(TeamEditLimit(), 'W');
+    const std::string longRider = "Wilhelmina Bartholomew Featherstonehaughs";  // 41: one past the limit
+    const std::string team = "Granite Peak Racing and Mountain Climbing";
+    struct Case {
+        const char* rule;
+        std::string riderName;
+        std::string teamName;
+        bool whole;  // every text drawn whole; else shortened within its box where nothing fits
+    };
+    const Case cases[] = {
+        {"forty of the widest letter in one word: shortened in its box", rider.substr(0, TeamEditLimit()),
+         team.substr(0, TeamEditLimit()), false},
+        {"names of several words at the limit", longRider.substr(0, TeamEditLimit()), team.substr(0, TeamEditLimit()), true},
+        {"ordinary names", "Ada Moreau", "Red Arrows", true},
+    };
+    for (const Case& c : cases) {
+        StandingsPicture::Data data;
+        data.raceName = "Tour of the Granite Peaks and the Northern Valleys";
+        data.stageText = "After stage 3 of 7";
+        const Jersey jerseys[] = {Jersey::General, Jersey::Mountain, Jersey::Sprint, Jersey::Team};
+        for (Jersey jersey : jerseys) {
+            const bool isTeam = jersey == Jersey::Team;
+            data.leaders.push_back({jersey, isTeam ? c.teamName : c.riderName, isTeam ? "" : c.teamName,
+                                    isTeam ? "142H06'07''" : "105H06'07''", RgbaColor{0.3f, 0.5f, 0.9f, 1}});
+        }
+        for (int i = 0; i < StandingsPicture::TOP_ROWS; ++i)
+            data.top.push_back({std::to_string(i + 1), c.riderName, c.teamName, "105H06'07''", i ? "+00'12''" : "",
+                                RgbaColor{0.9f, 0.3f, 0.2f, 1}});
+        data.stageWinner = c.riderName;
+        data.stageWinnerTeam = c.teamName;
+        data.stageName = "Stage 3: Lisandra – Monte Arvio";
+        const std::vector<StandingsPicture::Placed> texts = StandingsPicture::Texts(data);
+        ASSERT_GT(texts.size(), 50u) << c.rule;
+        const QRectF page(0, 0, StandingsPicture::WIDTH, StandingsPicture::HEIGHT);
+        for (const StandingsPicture::Placed& t : texts) {
+            const std::string what = std::string(c.rule) + ": \"" + t.full.toStdString() + "\"";
+            const bool stageWinnerLine = t.full.contains(QStringLiteral(" · "));
+            if (!stageWinnerLine && c.whole) EXPECT_EQ(t.shown, t.full) << what << " is drawn whole";
+            const QRectF drawn = QFontMetricsF(t.font).boundingRect(t.box, t.flags, t.shown);
+            EXPECT_TRUE(t.box.adjusted(-1, -1, 1, 1).contains(drawn))
+                << what << " spills out of its box: " << drawn.width() << "x" << drawn.height() << " in "
+                << t.box.width() << "x" << t.box.height();
+            EXPECT_TRUE(t.frame.contains(t.box)) << what << " leaves its card or band";
+            EXPECT_TRUE(page.contains(t.box)) << what;
+            EXPECT_GE(t.font.pixelSize(), 14) << what << " is too small to read";
+        }
+        // No two boxes of one card overlap.
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                    << c.rule << ": \"" << texts[i].full.toStdString() << "\" over \"" << texts[j].full.toStdString() << "\"";
+        if (c.riderName.size() == TeamEditLimit() && c.riderName.find(' ') != std::string::npos) {
+            QDir().mkpath(QStringLiteral(PELORAMA_SCREENSHOT_DIR));
+            EXPECT_TRUE(StandingsPicture::Paint(data).save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/standings-picture-long-names.png")));
+        }
+    }
+    // A right-to-left override in a name is left out of what is drawn.
+    StandingsPicture::Data data;
+    data.raceName = "Race";
+    data.top.push_back({"1", "\u202E" "Ada Moreau", "Red Arrows", "05H06'07''", "", std::nullopt});
+    bool found = false;
+    for (const StandingsPicture::Placed& t : StandingsPicture::Texts(data))
+        if (t.full.contains(QStringLiteral("Ada Moreau"))) {
+            found = true;
+            EXPECT_EQ(t.shown, QStringLiteral("Ada Moreau"));
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(ResultsFilesTest, ProgressSaysWhereTheRaceStands) {
