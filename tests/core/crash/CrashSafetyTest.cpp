@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -112,6 +115,17 @@ int Generation(const std::string& when) {
     return g;
 }
 
+// PELORAMA_CRASH_SEED when set to a number, else a fresh one.
+std::uint32_t Seed() {
+    if (const char* given = std::getenv("PELORAMA_CRASH_SEED")) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(given, &end, 10);
+        if (*given != '\0' && *end == '\0' && value <= UINT32_MAX) return static_cast<std::uint32_t>(value);
+        ADD_FAILURE() << "PELORAMA_CRASH_SEED=\"" << given << "\" is not a seed (a whole number below 2^32)";
+    }
+    return std::random_device{}();
+}
+
 }  // namespace
 
 TEST(CrashSafety, KilledSavesLeaveTheLastWholeGame) {
@@ -121,7 +135,13 @@ TEST(CrashSafety, KilledSavesLeaveTheLastWholeGame) {
         Log::Sink previous = Log::SetSink([](Log::Level, const std::string&) {});
         ~QuietLog() { Log::SetSink(previous); }
     } quiet;
-    std::mt19937 rng(std::random_device{}());
+    // A new seed each run, printed so that a failure can be run again with the same one:
+    // PELORAMA_CRASH_SEED=N.
+    const std::uint32_t seed = Seed();
+    std::printf("CrashSafety seed: %u (PELORAMA_CRASH_SEED=%u runs it again)\n", seed, seed);
+    std::fflush(stdout);
+    SCOPED_TRACE("PELORAMA_CRASH_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
     const std::vector<std::string> run = {CRASH_SAVER, dir.Str(), KEY};
 
     // Kills at random moments of the saving loop, after at least one save of the run is on
