@@ -5,6 +5,7 @@
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/Scene.h"
+#include "ui/Guard.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -71,7 +72,7 @@ bool SceneManager::Enter(int index, bool run, const Place& from) {
         // A screen that cannot be built is not entered either.
         Log::Error("Cannot start screen " + std::to_string(index) + ": " + e.what());
         ReturnTo(from, nullptr);
-        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, e.what()));
+        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, Guard::PlayerReason(e)));
         return false;
     }
     if (current) current->hide();
@@ -85,7 +86,7 @@ bool SceneManager::Enter(int index, bool run, const Place& from) {
     } catch (const std::exception& e) {
         Log::Error("Cannot start " + next->objectName().toStdString() + ": " + e.what());
         ReturnTo(from, next);
-        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, e.what()));
+        if (notificationHandler) notificationHandler->DisplayNotification(CannotStartText(index, Guard::PlayerReason(e)));
         return false;
     }
     emit sceneStarted(index);

@@ -27,6 +27,14 @@ struct Tell {
     const char* player = "";
 };
 
+// The reason of a failure as the player reads it: the error's own words when they are the app's
+// ("rider 12 is placed twice", "Cannot delete ...: No space left on device"), and never the
+// standard or JSON library's raw text ("map::at", "stoi", "[json.exception...]"), which says
+// nothing to a player: that becomes INTERNAL_ERROR_TEXT, and the raw text goes to the log only.
+// A file system error reads as the system's reason ("Permission denied").
+std::string PlayerReason(const std::exception& error);
+inline constexpr const char* INTERNAL_ERROR_TEXT = "an error inside the app (the details are in its log)";
+
 // Runs `fn`; on an exception logs "Unhandled error in <where>: <what>" and returns false.
 // With `tell`, the failure is logged and told in its words instead.
 bool Run(const char* where, const std::function<void()>& fn, std::optional<Tell> tell = std::nullopt);

@@ -1,11 +1,18 @@
 #include "LogCapture.h"
+#include "core/DataHandler.h"
 #include "ui/Guard.h"
 
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,5 +102,49 @@ TEST(Guard, AFailureConnectedWithWordsForThePlayerIsToldThroughTheInstalledNotif
         Guard::SetNotifier(nullptr);
         EXPECT_EQ(log.Texts(), std::vector<std::string>{c.logged}) << c.rule;
         EXPECT_EQ(told, c.told) << c.rule;
+    }
+}
+
+// The player reads the app's own words or none: a library's raw text ("map::at") is for the
+// log, and the player is told there was an error inside the app.
+TEST(Guard, ThePlayerNeverReadsALibrarysRawText) {
+    using Throw = std::function<void()>;
+    const std::string internal = Guard::INTERNAL_ERROR_TEXT;
+    struct Case { const char* rule; Throw fail; std::string told; };
+    const Case cases[] = {
+        {"a map's missing key", [] { (void)std::map<int, int>{}.at(3); }, internal},
+        {"a vector's index", [] { (void)std::vector<int>{}.at(3); }, internal},
+        {"a number that is no number", [] { (void)std::stoi("x"); }, internal},
+        {"a string's position", [] { (void)std::string("ab").substr(5); }, internal},
+        {"a JSON parse", [] { (void)nlohmann::json::parse("{"); }, internal},
+        {"a JSON lookup", [] { (void)nlohmann::json::object().at("key"); }, internal},
+        {"an empty optional", [] { (void)std::optional<int>().value(); }, internal},
+        {"an empty function", [] { std::function<void()>()(); }, internal},
+        {"memory", [] { throw std::bad_alloc(); }, "the device ran out of memory"},
+        {"a file system error reads as the system's reason",
+         [] { std::filesystem::rename("/nonexistent/a", "/nonexistent/b"); }, "No such file or directory"},
+        {"not even an exception", [] { throw 42; }, internal},
+        {"the app's own words stand", [] { throw std::invalid_argument("rider 12 is placed twice"); },
+         "rider 12 is placed twice"},
+        {"the store's words stand", [] { throw StoreError("Cannot delete \"K.json\": Permission denied"); },
+         "Cannot delete \"K.json\": Permission denied"},
+        {"a system error with the app's words stands",
+         [] { throw std::system_error(ENOSPC, std::generic_category(), "cannot write the file"); },
+         "cannot write the file: No space left on device"},
+        {"a double colon later in the app's words stands", [] { throw std::runtime_error("Stage 2: 10:05 is late"); },
+         "Stage 2: 10:05 is late"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        std::vector<std::string> told;
+        Guard::SetNotifier([&told](const std::string& message) { told.push_back(message); });
+        EXPECT_FALSE(Guard::Run("a step", c.fail, Guard::Tell{"Not saved: ", "Not saved: "})) << c.rule;
+        Guard::SetNotifier(nullptr);
+        EXPECT_EQ(told, std::vector<std::string>{"Not saved: " + c.told}) << c.rule;
+        ASSERT_EQ(log.Texts().size(), 1u) << c.rule;
+        EXPECT_EQ(log.Texts()[0].rfind("Not saved: ", 0), 0u) << c.rule;
+        if (c.told == internal) {
+            EXPECT_NE(log.Texts()[0], "Not saved: " + internal) << c.rule << ": the log keeps the raw text";
+        }
     }
 }
