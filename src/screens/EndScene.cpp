@@ -171,11 +171,14 @@ void EndScene::RunScene() {
         // The race is over: its final results open on the general standings, not on the last
         // stage's table.
         finalResults->Switch(true);
+        // Every page of this screen opens at its top, whatever was scrolled a stage before.
+        ScrollList::ToTop(finalResultsPanel);
         finalResultsPanel->show();
     } else {
         finalResultsPanel->hide();
         stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(Standings::StageProgress(session).stageNumber));
         stageResults->FillForShowing();
+        ScrollList::ToTop(resultsPanel);
         resultsPanel->show();
     }
     Scene::RunScene();
@@ -194,6 +197,7 @@ void EndScene::NextStage() {
     }
     nextStagesHeader->setText(stageRun.size() == 1 ? QStringLiteral("1 stage left to race")
                                                    : QStringLiteral("%1 stages left to race").arg(stageRun.size()));
+    ScrollList::ToTop(nextStagePanel);
     nextStagePanel->show();
 }
 
@@ -211,6 +215,7 @@ void EndScene::RunStartingList() {
     startingListHeader->setText(QStringLiteral("Stage %1: %2, in the order of the general classification")
                                     .arg(next.stageNumber)
                                     .arg(QString::fromStdString(next.stageName)));
+    ScrollList::ToTop(startingListPanel);
     startingListPanel->show();
 }
 

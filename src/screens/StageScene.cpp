@@ -271,6 +271,8 @@ void StageScene::UpdateAddButtons() {
 }
 
 void StageScene::StartAddingStage() {
+    // The stages on offer from the top of their list, whatever was scrolled for the last pick.
+    ScrollList::ToTop(stagePanel);
     stageChainBuilderPanel->hide();
     stagePanel->show();
 }

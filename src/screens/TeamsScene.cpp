@@ -203,6 +203,8 @@ void TeamsScene::EditTeam(const Team& team) {
         teamEdit->Load(team, teamIdToSelRidersDic.at(team.teamId));
     else
         teamEdit->Set(team);
+    // The editor opens at its top, whichever team was scrolled through before.
+    ScrollList::ToTop(teamEditPanel);
     teamEditPanel->show();
     // Hiding the list with the focus in it would hand the focus on to the next field, the first
     // rider's name, selected (a stray key would replace it). The editor takes it first, so it

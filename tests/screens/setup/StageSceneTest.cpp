@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -317,4 +319,24 @@ TEST_F(StageSceneTest, AStageRaceCanBeAddedWholeInItsOrder) {
     EXPECT_TRUE(scene.nextBtn->isEnabled());
     scene.SetTypeToSingleDay();
     EXPECT_FALSE(scene.addAllStagesBtn->isVisible()) << "a single race takes one stage";
+}
+
+// The stages on offer open at the top of their list, whatever was scrolled for the last pick.
+TEST_F(StageSceneTest, TheStagesOnOfferOpenAtTheTopOfTheirList) {
+    Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    scene.resize(360, 640);
+    scene.show();
+    scene.SetTypeToStageRace();
+    QTest::mouseClick(scene.addStageBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    QScrollArea* list = nullptr;
+    for (QWidget* up = scene.contentStages->parentWidget(); up && !list; up = up->parentWidget())
+        list = qobject_cast<QScrollArea*>(up);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "every built-in stage is more than a phone shows";
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QTest::mouseClick(scene.stagesBackBtn, Qt::LeftButton);
+    QTest::mouseClick(scene.addStageBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }

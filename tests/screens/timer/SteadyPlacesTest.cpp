@@ -9,6 +9,8 @@
 
 #include "PanelProbes.h"
 #include "TimerFixture.h"
+#include "screens/RaceLogFolded.h"
+#include "screens/ResultsFolded.h"
 #include "screens/UndoBar.h"
 #include "ui/ScrollList.h"
 
@@ -113,9 +115,12 @@ TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
         expectTimer("the saved message");
         overlay->Hide();
 
-        // The finish panel's riders: a large selection, a saved group, a taken-back group.
-        OpenFinishAt(20);
+        // The finish panel's seconds, and its riders: a large selection, a saved group, a
+        // taken-back group.
         FinishFolded* const finish = timer->finish;
+        Click(timer->finishBtn);
+        const Places timesBase = PlacesOf(finish);
+        Click(TimeButton(finish, 20));
         const Places ridersBase = PlacesOf(finish);
         const int stripHeight = finish->groupStrip->height();
         const auto expectRiders = [&](const char* change) {
@@ -140,7 +145,9 @@ TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
         ASSERT_TRUE(timerPanel->isVisible());
         ASSERT_TRUE(bar->isVisible());
         expectTimer("the offer of the saved group");
-        OpenFinishAt(20);
+        Click(timer->finishBtn);
+        EXPECT_EQ(Moves(timesBase, PlacesOf(finish)), "") << "the seconds after a group saved";
+        Click(TimeButton(finish, 20));
         expectRiders("a group saved");
         EXPECT_EQ(Placed(finish->contentRiders),
                   (std::vector<std::pair<int, std::string>>{{3, "2nd"}, {12, "1st"}, {33, "3rd"}}));
@@ -154,27 +161,30 @@ TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
         Click(finish->closeBtn);
         Click(finish->closeBtn);
 
-        // The mountain panel: a selection, a saved crossing order, a taken-back one.
-        Click(timer->mountainBtn);
-        BonusFolded* const mountain = timer->mountain;
-        const Places bonusBase = PlacesOf(mountain);
-        const auto expectBonus = [&](const char* change) {
-            EXPECT_EQ(Moves(bonusBase, PlacesOf(mountain)), "") << change;
-        };
-        TapRiders(mountain->contentRiders, {31, 4});
-        expectBonus("two riders picked");
-        Click(mountain->saveBtn);
-        expectTimer("the offer of the crossing order");
-        Click(timer->mountainBtn);
-        expectBonus("a crossing order saved");
-        EXPECT_EQ(Placed(mountain->contentRiders), (std::vector<std::pair<int, std::string>>{{4, "2nd"}, {31, "1st"}}));
-        Click(mountain->closeBtn);
-        Click(timer->undoBtn);
-        expectTimer("the crossing order taken back");
-        Click(timer->mountainBtn);
-        expectBonus("the crossing order taken back");
-        EXPECT_TRUE(Placed(mountain->contentRiders).empty());
-        Click(mountain->closeBtn);
+        // The mountain and sprint panels: a selection, a saved crossing order, a taken-back one.
+        for (BonusFolded* bonus : {timer->mountain, timer->sprint}) {
+            SCOPED_TRACE(bonus->objectName().toStdString());
+            QPushButton* opener = bonus == timer->mountain ? timer->mountainBtn : timer->sprintBtn;
+            Click(opener);
+            const Places bonusBase = PlacesOf(bonus);
+            const auto expectBonus = [&](const char* change) {
+                EXPECT_EQ(Moves(bonusBase, PlacesOf(bonus)), "") << change;
+            };
+            TapRiders(bonus->contentRiders, {31, 4});
+            expectBonus("two riders picked");
+            Click(bonus->saveBtn);
+            expectTimer("the offer of the crossing order");
+            Click(opener);
+            expectBonus("a crossing order saved");
+            EXPECT_EQ(Placed(bonus->contentRiders), (std::vector<std::pair<int, std::string>>{{4, "2nd"}, {31, "1st"}}));
+            Click(bonus->closeBtn);
+            Click(timer->undoBtn);
+            expectTimer("the crossing order taken back");
+            Click(opener);
+            expectBonus("the crossing order taken back");
+            EXPECT_TRUE(Placed(bonus->contentRiders).empty());
+            Click(bonus->closeBtn);
+        }
         bar->Withdraw();
     }
 }
@@ -202,6 +212,32 @@ TEST_F(SteadyPlacesTest, EveryPanelOpensScrolledToItsTop) {
     EXPECT_EQ(times->verticalScrollBar()->value(), 0) << "the finish seconds";
     Click(timer->finish->closeBtn);
 
+    // The results and the race log, each scrolled to its end in every list it has.
+    for (int i = 0; i < 8; ++i) Click(timer->endTurnBtn);
+    manager->Enter(RaceEntry::Finish(30, {"1", "2", "3", "4", "11", "12", "13", "14", "31", "32"}));
+    timer->Init();
+    Settle();
+    for (QPushButton* opener : {timer->resultsBtn, timer->raceLogBtn}) {
+        SCOPED_TRACE(opener->objectName().toStdString());
+        Click(opener);
+        QWidget* panel = opener == timer->resultsBtn ? static_cast<QWidget*>(timer->results) : timer->raceLog;
+        std::vector<QAbstractScrollArea*> scrolled;
+        for (QAbstractScrollArea* area : panel->findChildren<QAbstractScrollArea*>()) {
+            QScrollBar* bar = area->verticalScrollBar();
+            if (!area->isVisible() || bar->maximum() == 0) continue;
+            bar->setValue(bar->maximum());
+            scrolled.push_back(area);
+        }
+        ASSERT_FALSE(scrolled.empty()) << "a list of the panel scrolls on a small phone";
+        timer->ClosePanels();
+        Settle();
+        Click(opener);
+        for (QAbstractScrollArea* area : scrolled)
+            EXPECT_EQ(area->verticalScrollBar()->value(), 0) << area->objectName().toStdString();
+        timer->ClosePanels();
+        Settle();
+    }
+
     for (BonusFolded* bonus : {timer->mountain, timer->sprint}) {
         Click(bonus == timer->mountain ? timer->mountainBtn : timer->sprintBtn);
         auto* riders = bonus->findChild<QScrollArea*>(QStringLiteral("contentRidersScroll"));
@@ -213,4 +249,31 @@ TEST_F(SteadyPlacesTest, EveryPanelOpensScrolledToItsTop) {
         EXPECT_EQ(riders->verticalScrollBar()->value(), 0) << bonus->objectName().toStdString();
         Click(bonus->closeBtn);
     }
+}
+
+// A placed rider's button: its place in words, no tap, dimmed; usable again, it drops the mark.
+TEST(UIRider, APlacedButtonShowsItsPlaceAndTakesNoTap) {
+    const struct {
+        int place;
+        const char* words;
+    } ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},  {12, "12th"},
+                    {13, "13th"}, {21, "21st"}, {22, "22nd"}, {103, "103rd"}, {111, "111th"}, {112, "112th"}};
+    for (const auto& o : ordinals) EXPECT_EQ(UIRider::Ordinal(o.place).toStdString(), o.words) << o.place;
+
+    UIRider button;
+    int taps = 0;
+    button.Set(Rider{"1", "Rider 7", 7}, [&](UIRider*) { ++taps; });
+    button.resize(60, 56);
+    button.show();
+    button.ShowPlaced(UIRider::Ordinal(3));
+    EXPECT_EQ(button.PlacedMark().toStdString(), "3rd");
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_TRUE(button.posText->isVisible());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(taps, 0) << "a placed rider takes no tap";
+    button.SetUsable(true);
+    EXPECT_TRUE(button.PlacedMark().isEmpty());
+    EXPECT_FALSE(button.posText->isVisible());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
 }
