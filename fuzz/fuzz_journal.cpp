@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the recovery file, read the way start-up reads it. Either no race to offer, with
 // the reason; or a race that, resumed, keeps a recovery file of its own that reads back to the
-// same place, and plays on to the end of the race without any exception: every rider still in
-// the stage finishes, every open bonus takes its riders, every stage still to come starts.
+// same place, saves a game that loads back, and plays on to the end of the race without any
+// exception: every rider still in the stage finishes, every open bonus takes its riders, every
+// stage still to come starts.
 // Anything else (another exception, a crash, a leak, undefined behaviour) is a finding.
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "core/RaceActions.h"
 #include "core/RecoveryLog.h"
 #include "core/SessionManager.h"
+#include "core/StoreJson.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const RecoveryLog::Reading again = RecoveryLog(manager->Recovery()->File()).Inspect();
     if (!again.Whole() || !again.resume || Place(again.summary) != Place(reading.summary))
         Finding("the resumed race's own recovery file does not read back", verdict + " / " + again.problem);
+
+    // Saved where it stands, it loads back through the saved-game check: no offered race
+    // writes a save the app then refuses.
+    if (!closed) {
+        try {
+            GameCheck::ReadGame(StoreJson::Write(manager->session->data), manager->session->data.key);
+        } catch (const std::exception& e) {
+            Finding("a resumed race saves a game the check refuses", e.what());
+        }
+    }
 
     try {
         // As the end-of-stage screen goes on from a race whose last entry completed a stage.

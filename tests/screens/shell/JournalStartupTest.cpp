@@ -156,6 +156,12 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
                           std::to_string(manager.session->GetTurn() + 1),
                       Where(c.verdict));
             EXPECT_TRUE(timer->saveBtn->isEnabled()) << "resumed unsaved";
+            // Saved, it loads back: a resumed race never writes a save the app refuses.
+            const std::string key = manager.session->data.key;
+            ASSERT_TRUE(manager.SaveSession());
+            EXPECT_EQ(Plain(overlay->notificationsText->text()), SessionManager::SAVED_MESSAGE);
+            QTest::mouseClick(overlay->closeBtn, Qt::LeftButton);
+            EXPECT_NO_THROW(manager.LoadGame(key));
         } else if (telling) {
             QTest::mouseClick(overlay->closeBtn, Qt::LeftButton);
             QApplication::processEvents();
@@ -170,7 +176,8 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
         EnterANewRace(manager);
         EXPECT_TRUE(RecoveryLog(file).Pending());
         if (!c.whole && regular && c.kind == Kind::Text) EXPECT_EQ(ReadFile(keptAt), bytes);
-        EXPECT_EQ(Saves(data), saves) << "no saved game changed";
+        const std::map<std::string, std::string> after = Saves(data);
+        for (const auto& [name, text] : saves) EXPECT_EQ(after.count(name) ? after.at(name) : "", text) << name << " changed";
         window.reset();
     }
     EXPECT_TRUE(shotPart && shotNothing);
