@@ -19,12 +19,15 @@
 #include "ui/FrameLoop.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
+#include "ui/FocusRing.h"
+#include "ui/KeyCommands.h"
 #include "ui/ReadingOrder.h"
 #include "ui/ScreenSaverInhibitor.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -107,6 +110,8 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_device = device;
     m_sceneList.scenes.assign(SCENE_COUNT, nullptr);
     AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, *device);
+    // A player on a keyboard sees where Tab took them.
+    new FocusRing(this);
 
     m_sceneManager->sessionManager = m_sessionManager.get();
     m_sceneManager->notificationHandler = m_notificationHandler;
@@ -198,6 +203,11 @@ void AppWindow::closeEvent(QCloseEvent* event) {
 }
 
 void AppWindow::keyPressEvent(QKeyEvent* event) {
+    if (const KeyCommands::Command command = KeyCommands::Of(event); command != KeyCommands::Command::None) {
+        event->accept();
+        Guard::Run("the keyboard command", [this, command] { RunCommand(command); });
+        return;
+    }
     if (!BackKey::IsBackKey(event)) {
         QWidget::keyPressEvent(event);
         return;
@@ -217,6 +227,29 @@ bool AppWindow::GoBack() {
         return false;
     }
     // The control's own click, so the key does exactly what a tap does.
+    controls.front()->click();
+    return true;
+}
+
+bool AppWindow::RunCommand(KeyCommands::Command command) {
+    using Command = KeyCommands::Command;
+    // The same way as the window's own close: the timer's question when the race is unsaved.
+    if (command == Command::Quit) return close();
+    NotificationHandler* overlay = m_notificationHandler;
+    // An open box waits for its answer, for keys as for taps.
+    if (overlay && overlay->isVisible()) return false;
+    if (command == Command::Save) {
+        // The game is saved from the timer whichever of its panels is open: saving takes nothing
+        // from a panel being filled in.
+        auto* timer = m_sceneManager ? qobject_cast<TimerScene*>(m_sceneManager->current) : nullptr;
+        if (!timer || !timer->isVisible() || !timer->saveBtn->isEnabled()) return false;
+        timer->SaveSession();
+        return true;
+    }
+    // Take-back presses the Undo control in sight, so a panel being filled in is never thrown
+    // away by a key; each control in sight does the same.
+    const QList<QAbstractButton*> controls = KeyCommands::InSight(m_sceneRoot, command, overlay);
+    if (controls.isEmpty()) return false;
     controls.front()->click();
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "app/Screens.h"
 #include "screens/ScreenContext.h"
+#include "ui/KeyCommands.h"
 
 class Device;
 class DesktopShareDialog;
@@ -60,6 +61,10 @@ public:
     // an open message closes, an open question is left unanswered when it lets the player
     // stay. Returns whether anything was pressed.
     bool GoBack();
+    // A keyboard command (Ctrl+Z, Ctrl+S, Ctrl+Q): take back the last entry as the Undo control
+    // in sight does, save the game on the timer, or quit as closing the window does. Nothing
+    // while a box of the overlay is open, except quitting. Returns whether anything was done.
+    bool RunCommand(KeyCommands::Command command);
     // What the player sees on top: the overlay while a box is open, else the saved games when
     // open, else the current screen.
     QWidget* TopLayer() const;

@@ -16,6 +16,7 @@
 #include "ui/BackKey.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/KeyCommands.h"
 #include "ui/ScrollList.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
@@ -72,6 +73,7 @@ EndScene::EndScene(const ScreenContext& context, QWidget* parent, CSVResultsExpo
     BuildLayout(exporter);
     undoBar = new UndoBar(this);
     undoBar->SetKeepsRoom(false);
+    KeyCommands::Mark(undoBar->undoBtn, KeyCommands::Command::Undo);
     if (auto* screen = qobject_cast<QBoxLayout*>(layout())) screen->insertWidget(0, undoBar);
     Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { UndoStageEnd(); }, "the end-of-stage undo offer");
 }

@@ -26,6 +26,7 @@
 #include "ui/BackKey.h"
 #include "ui/FollowShape.h"
 #include "ui/Guard.h"
+#include "ui/KeyCommands.h"
 #include "ui/RichText.h"
 #include "ui/ScrollList.h"
 #include "ui/Theme.h"
@@ -285,6 +286,7 @@ void TimerScene::BuildTimerPanel() {
     undoBtn = PanelButton(timerPanel, "undoBtn", QStringLiteral("Undo"), QStringLiteral("Take back the last entry"));
     // A lower row than the race controls: a landscape phone has the height for three rows.
     for (QPushButton* small : {raceLogBtn, undoBtn}) small->setMinimumHeight(60);
+    KeyCommands::Mark(undoBtn, KeyCommands::Command::Undo);
     // Undo and the log on the top row, away from where a thumb lands after closing a panel.
     grid->addWidget(raceLogBtn, 0, 0);
     grid->addWidget(undoBtn, 0, 1);

@@ -9,10 +9,12 @@
 #include "core/Session.h"
 #include "core/StageChain.h"
 #include "export/CSVFileBuilder.h"
+#include "screens/FinishFolded.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
 #include "screens/SceneManager.h"
 #include "screens/TimerScene.h"
+#include "ui/FocusRing.h"
 #include "ui/Guard.h"
 #include "ui/Theme.h"
 
@@ -20,7 +22,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFocusFrame>
 #include <QFrame>
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -283,6 +287,136 @@ TEST_F(AppWindowTest, ClosingTheWindowMidRaceAsksTheQuitQuestionFirst) {
         }
         std::filesystem::remove_all(data.Path() / "saves");
     }
+}
+
+// The keyboard's commands do what their controls do: Ctrl+Z takes back the last entry as the
+// Undo control in sight does, Ctrl+S saves the race on the timer, Ctrl+Q closes the way the
+// window's close does. An open box waits for its answer.
+TEST_F(AppWindowTest, KeyboardCommandsDoWhatTheirControlsDo) {
+    enum class Before { Menu, TwoTurns, TwoTurnsFinishOpen, TwoTurnsMessageUp, TwoTurnsSaved };
+    struct Case {
+        const char* rule;
+        Before before;
+        Qt::Key key;
+        int turns;      // turns played afterwards
+        bool written;   // the running save exists afterwards
+        bool question;  // "Save before quitting?" is up
+        bool closed;    // the window closed
+    };
+    const Case cases[] = {
+        {"Ctrl+Z takes back the last turn", Before::TwoTurns, Qt::Key_Z, 1, false, false, false},
+        {"Ctrl+Z with a panel being filled in takes back nothing", Before::TwoTurnsFinishOpen, Qt::Key_Z, 2, false, false, false},
+        {"Ctrl+Z while a message is up takes back nothing", Before::TwoTurnsMessageUp, Qt::Key_Z, 2, false, false, false},
+        {"Ctrl+S saves the race", Before::TwoTurns, Qt::Key_S, 2, true, false, false},
+        {"Ctrl+S saves with a panel open, the panel kept", Before::TwoTurnsFinishOpen, Qt::Key_S, 2, true, false, false},
+        {"Ctrl+S while a message is up saves nothing", Before::TwoTurnsMessageUp, Qt::Key_S, 2, false, false, false},
+        {"Ctrl+S on the menu saves nothing", Before::Menu, Qt::Key_S, -1, false, false, false},
+        {"Ctrl+Q mid-race asks the closing question", Before::TwoTurns, Qt::Key_Q, 2, false, true, false},
+        {"Ctrl+Q on a saved race closes at once", Before::TwoTurnsSaved, Qt::Key_Q, 2, true, false, true},
+        {"Ctrl+Q on the menu closes at once", Before::Menu, Qt::Key_Q, -1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        window.reset();  // one sequencer at a time
+        // A fresh folder: no race of the case before is offered for resuming.
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry.path());
+        window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
+        window->show();
+        QApplication::processEvents();
+        int quits = 0;
+        window->sceneManager()->quit = [&quits] { ++quits; };
+        NotificationHandler* overlay = window->notificationHandler();
+        ASSERT_FALSE(overlay->isVisible());
+        TimerScene* timer = nullptr;
+        if (c.before != Before::Menu) {
+            StartRace();
+            timer = window->findChild<TimerScene*>();
+            Click("TimerScene", "endTurnBtn");
+            Click("TimerScene", "endTurnBtn");
+        }
+        if (c.before == Before::TwoTurnsFinishOpen) Click("TimerScene", "finishBtn");
+        if (c.before == Before::TwoTurnsMessageUp) overlay->DisplayNotification("A message");
+        if (c.before == Before::TwoTurnsSaved) {
+            Click("TimerScene", "saveBtn");
+            overlay->Hide();
+        }
+        const std::string key = Key();
+        auto written = [&] { return !key.empty() && std::filesystem::exists(data.Path() / "saves" / (key + ".json")); };
+        ASSERT_EQ(written(), c.before == Before::TwoTurnsSaved);
+
+        // As the platform delivers a key: to the widget with the focus, else the window.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window.get() ? focus : window.get(), c.key, Qt::ControlModifier);
+        QApplication::processEvents();
+
+        if (timer) EXPECT_EQ(window->sessionManager().session->GetTurn(), c.turns);
+        EXPECT_EQ(written(), c.written);
+        EXPECT_EQ(overlay->confirmationBox->isVisible(), c.question);
+        if (c.question) EXPECT_EQ(overlay->confirmationText->text(), QStringLiteral("Save before quitting?"));
+        EXPECT_EQ(!window->isVisible(), c.closed);
+        EXPECT_EQ(quits, 0) << "nothing quits before the answer";
+        if (c.before == Before::TwoTurnsFinishOpen) EXPECT_TRUE(timer->finish->isVisible()) << "the panel is kept";
+        if (c.before == Before::TwoTurnsMessageUp) EXPECT_TRUE(overlay->notificationBox->isVisible());
+        if (c.question) {
+            QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+            EXPECT_EQ(quits, 1) << "NO quits as the window's close does";
+        }
+    }
+}
+
+// The control the keyboard is on carries a clear ring, drawn outside it so that nothing moves;
+// it follows Tab and Shift+Tab and goes at the next tap.
+TEST_F(AppWindowTest, TheFocusedControlShowsARingWhileThePlayerMovesByKeys) {
+    auto* ring = window->findChild<FocusRing*>(QStringLiteral("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    auto geometries = [this] {
+        std::vector<QRect> places;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible()) places.push_back(QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size()));
+        return places;
+    };
+    // The window's pixel just above the middle of `control`'s top edge.
+    auto above = [this](const QWidget* control) {
+        const QPoint at = control->mapTo(window.get(), QPoint(control->width() / 2, -2));
+        return window->grab().toImage().pixelColor(at);
+    };
+    const std::vector<QRect> before = geometries();
+    struct Case {
+        const char* rule;
+        std::function<void()> press;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"Tab", [this] { QTest::keyClick(window.get(), Qt::Key_Tab); }, true},
+        {"Tab again", [this] { QTest::keyClick(window.get(), Qt::Key_Tab); }, true},
+        {"Shift+Tab", [this] { QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"a tap", [this] { QTest::mouseClick(Button("savedGamesBtn"), Qt::LeftButton); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        c.press();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        if (!c.ring) {
+            EXPECT_EQ(ring->Around(), nullptr) << "a tap needs no ring";
+            continue;
+        }
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(ring->Around(), focus) << "the ring is round the control with the focus";
+        auto* frame = window->findChild<QFocusFrame*>(QStringLiteral("focusFrame"));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        const QRect control(focus->mapTo(window.get(), QPoint(0, 0)), focus->size());
+        const QRect around(frame->mapTo(window.get(), QPoint(0, 0)), frame->size());
+        EXPECT_TRUE(around.contains(control.adjusted(-2, -2, 2, 2))) << "outside the control";
+        EXPECT_EQ(above(focus), QColor(Qt::white)) << "a ring the player can see";
+        EXPECT_EQ(geometries(), before) << "nothing moved for it";
+        if (std::string(c.rule) == "Tab") Screenshot("focus-ring.png");
+    }
+    // Back on the menu from the saved games the tap opened: every control where it was.
+    window->sceneList().loadScene->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(geometries(), before);
 }
 
 TEST_F(AppWindowTest, ALandscapeTabletWindowStillFillsEveryScreen) {
