@@ -36,8 +36,9 @@ const char* const QT_VALUE_OPTIONS[] = {"platform", "platformpluginpath", "platf
 const char* const QT_FLAG_OPTIONS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The exit status when the command line is all there is to do (help, version, a usage error);
-// nothing when the app is to start. Read before any window or display is touched.
-std::optional<int> HandleCommandLine(int argc, char** argv) {
+// nothing when the app is to start. Read before any window or display is touched. Tells
+// whether Qt's -platform option names the platform to open on.
+std::optional<int> HandleCommandLine(int argc, char** argv, bool& platformGiven) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
@@ -56,6 +57,7 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
         parser.addOption(option);
     }
     const bool parsed = parser.parse(arguments);
+    platformGiven = parser.isSet(QStringLiteral("platform"));
     if (parser.isSet(help)) {
         std::fputs(HELP, stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
@@ -95,8 +97,9 @@ static void ExplainUnreachableDisplay(QtMsgType type, const QMessageLogContext&,
 }
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
-    if (Startup::NoDisplay()) {
+    bool platformGiven = false;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, platformGiven)) return *status;
+    if (!platformGiven && Startup::NoDisplay()) {
         std::fprintf(stderr, "%s\n", Startup::NoDisplayText());
         return 1;
     }

@@ -162,3 +162,18 @@ TEST(ToolArguments, ReadsOptionsAsCommandLineToolsDo) {
 }
 
 }  // namespace
+
+// Qt's own options are the app's too: -platform names where it opens, even with no display.
+TEST(CommandLine, TheAppTakesQtsOwnOptions) {
+    TempDir dir;
+    const std::string shot = (dir.Path() / "menu.png").string();
+    const std::string command = "cd '" + dir.Str() + "' && PELORAMA_DATA_DIR='" + (dir.Path() / "data").string() +
+                                "' PELORAMA_SCREENSHOT_AND_QUIT='" + shot +
+                                "' timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                std::string(PELORAMA_BINARY_DIR) + "/bin/pelorama' -platform offscreen -reverse > /dev/null 2> '" +
+                                (dir.Path() / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << ReadFile(dir.Path() / "err");
+    EXPECT_FALSE(ReadFile(shot).empty()) << "the app drew its first screen";
+}
