@@ -47,10 +47,16 @@ void AskToResume(const std::string& question, RaceLog::Played played, bool setAs
     overlay.onConfirmation = Guard::Guarded(
         [&manager, &scenes, race, setAsideOnNo](bool resume) {
             if (!resume) {
-                if (!setAsideOnNo) return;
+                const RecoveryLog& log = *manager.Recovery();
                 // Kept beside, never deleted: the saved games still offer it.
-                manager.Recovery()->SetAside();
-                Log::Info("Recovery set aside [" + manager.Recovery()->SetAsideFile() + "]");
+                if (setAsideOnNo) {
+                    log.SetAside();
+                } else {
+                    // The damaged file stays as it is; its good part is set aside as a file of
+                    // its own, which the saved games offer.
+                    RecoveryLog(log.SetAsideFile()).Rewrite(race->session->data);
+                }
+                Log::Info("Recovery set aside [" + log.SetAsideFile() + "]");
                 return;
             }
             ResumeRace::Resume(manager, scenes, *race);

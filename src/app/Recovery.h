@@ -17,7 +17,8 @@ class SessionManager;
 // The file is judged as `pelorama-save check` judges it (RecoveryLog::Inspect): the race is
 // offered exactly when check says ok. A file that cannot be read whole is moved aside under a
 // name that says so before anything else is written, and the player is told what of it can
-// be resumed (up to its last good entry, or nothing) and where the file is.
+// be resumed (up to its last good entry, or nothing) and where the file is; NO to resuming the
+// good part sets that part aside, as a file of its own, where the saved games list it.
 namespace Recovery {
 
 // The recovery file in the data folder.

@@ -29,10 +29,11 @@ constexpr const char* CHECK_HELP =
 // A recovery file, or one moved aside ("recovery.jsonl.set-aside"), by its name alone: a
 // special file there is never opened.
 bool IsJournal(const std::string& file) {
-    const std::string name = std::filesystem::path(file).filename().string();
-    const std::string extension = ".jsonl";
-    return name.find(extension + ".") != std::string::npos ||
-           (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
+    const std::filesystem::path path(file);
+    const std::string name = path.filename().string();
+    if (path.extension() == ".jsonl") return true;
+    // A save is a save whatever comes before its ".json".
+    return path.extension() != ".json" && name.find(".jsonl.") != std::string::npos;
 }
 
 // The file's verdict: the game's place, or why it cannot be resumed. A recovery file's is the

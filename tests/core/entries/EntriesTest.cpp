@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -521,5 +522,35 @@ TEST_F(EntriesTest, EndingAStageWithAnEmptyBonusIsAskedAbout) {
         const std::string before = Text();
         EXPECT_EQ(manager.QuestionBefore(c.entry), c.question) << c.rule;
         EXPECT_EQ(Text(), before) << c.rule << ": asking changes nothing";
+    }
+}
+
+// Runs of ended turns join while their count fits its 32-bit field; a run that would not fit
+// stays an entry of its own, which the race then refuses by its clock, never by overflow.
+TEST(RunsOfTurns, JoinOnlyWhileTheirCountFits) {
+    const auto turns = [](int32_t n) {
+        RaceEntry e = RaceEntry::Turn();
+        e.count = n;
+        return e;
+    };
+    constexpr int32_t MOST = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* rule;
+        std::vector<RaceEntry> appended;
+        std::vector<int32_t> counts;  // of the list's turns entries, in order
+    } cases[] = {
+        {"single turns join", {turns(1), turns(1), turns(1)}, {3}},
+        {"a group between runs keeps them apart", {turns(2), RaceEntry::Finish(10, {"1"}), turns(3)}, {2, 3}},
+        {"two runs of 2^31-1 stay two", {turns(MOST), turns(MOST)}, {MOST, MOST}},
+        {"a run that reaches 2^31-1 exactly joins", {turns(MOST - 1), turns(1)}, {MOST}},
+        {"one past it does not", {turns(MOST - 1), turns(2)}, {MOST - 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SharedList<RaceEntry> list;
+        for (const RaceEntry& e : c.appended) RaceLog::Append(list, e);
+        std::vector<int32_t> counts;
+        for (const RaceEntry& e : list)
+            if (e.kind == RaceEntry::Kind::Turns) counts.push_back(e.count);
+        EXPECT_EQ(counts, c.counts) << c.rule;
     }
 }

@@ -109,7 +109,9 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
             EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "moved out of the way";
             ASSERT_EQ(aside.size(), 1u);
             keptAt = aside[0].string();
-            if (c.kind == Kind::Text) EXPECT_EQ(ReadFile(aside[0]), bytes) << "kept as it is";
+            if (c.kind == Kind::Text) {
+                EXPECT_EQ(ReadFile(aside[0]), bytes) << "kept as it is";
+            }
         } else {
             EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "left where it is";
             EXPECT_TRUE(aside.empty());
@@ -175,7 +177,9 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
         // The next race keeps its own journal; what was set aside stays as it was.
         EnterANewRace(manager);
         EXPECT_TRUE(RecoveryLog(file).Pending());
-        if (!c.whole && regular && c.kind == Kind::Text) EXPECT_EQ(ReadFile(keptAt), bytes);
+        if (!c.whole && c.kind == Kind::Text) {
+            EXPECT_EQ(ReadFile(keptAt), bytes) << "never written over";
+        }
         const std::map<std::string, std::string> after = Saves(data);
         for (const auto& [name, text] : saves) EXPECT_EQ(after.count(name) ? after.at(name) : "", text) << name << " changed";
         window.reset();

@@ -229,3 +229,35 @@ TEST_F(RecoveryQuestionTest, TheListedRaceIsTheNewestSetAsideThatTheCheckAccepts
     EXPECT_EQ(load->unsavedRace, nullptr);
     EXPECT_EQ(load->Rows().size(), 1u);
 }
+
+// NO to resuming what could be read of a damaged file keeps that part within reach too: the
+// saved games list it, and the damaged file stays as it was.
+TEST_F(RecoveryQuestionTest, AfterNoToAPartTheSavedGamesListThatPart) {
+    std::vector<std::string> lines = CraftedJournals::Lines(CraftedJournals::FromStart());
+    lines.at(3) = "{\"entry\":{\"do\":\"bon";
+    const std::string damaged = CraftedJournals::Joined(lines);
+    std::ofstream(Recovery::File(data.Str()), std::ios::binary | std::ios::trunc) << damaged;
+    Start();
+    ASSERT_TRUE(overlay->isVisible());
+    ASSERT_NE(overlay->confirmationText->text().toStdString().find("last good entry"), std::string::npos);
+    QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    LoadScene* load = OpenSavedGames(*window);
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->unsavedRace, nullptr);
+    EXPECT_EQ(load->unsavedRace->key, CraftedJournals::KEY);
+    EXPECT_EQ(load->unsavedRace->detailText->text().toStdString(), "Unsaved race · Stage 1, turn 3");
+    size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        if (entry.path().filename().string().rfind("recovery.jsonl.unreadable-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(ReadFile(entry.path()), damaged);
+        }
+    EXPECT_EQ(kept, 1u);
+
+    QTest::mouseClick(load->unsavedRace->btn, Qt::LeftButton);
+    QApplication::processEvents();
+    const Session& s = *SessionManager::Instance->session;
+    EXPECT_EQ(s.data.key, CraftedJournals::KEY);
+    EXPECT_EQ(s.GetTurn(), 2);
+}

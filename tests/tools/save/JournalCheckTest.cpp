@@ -12,6 +12,7 @@
 
 #include "CraftedJournals.h"
 #include "FileText.h"
+#include "SmallGame.h"
 #include "TempDir.h"
 
 namespace fs = std::filesystem;
@@ -78,12 +79,28 @@ TEST(JournalCheck, EachCraftedRecoveryFileGetsItsVerdict) {
     EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "the largest run's peak, in KB";
 }
 
-// The set-aside copies of a recovery file are recovery files too.
-TEST(JournalCheck, ASetAsideCopyIsCheckedAsARecoveryFile) {
+// The copies of a recovery file the app sets aside are recovery files too; a save is a save
+// whatever its name holds before ".json".
+TEST(JournalCheck, RecoveryFilesAreKnownByTheirNames) {
     TempDir dir;
-    const std::string file = (dir.Path() / "recovery.jsonl.set-aside").string();
-    std::ofstream(file, std::ios::binary) << CraftedJournals::FromStart();
-    const CheckRun run = Check(dir, file);
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, file + ": ok: would resume " + CraftedJournals::KEY + ", stage 1 of 2, turn 4\n");
+    const std::string journal = CraftedJournals::FromStart();
+    const std::string save = SmallGameText("22-12-26_ST");
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::string line;  // after "FILE: "
+    } cases[] = {
+        {"recovery.jsonl.set-aside", journal, "ok: would resume " + CraftedJournals::KEY + ", stage 1 of 2, turn 4"},
+        {"recovery.jsonl.unreadable-20270103-201500", journal,
+         "ok: would resume " + CraftedJournals::KEY + ", stage 1 of 2, turn 4"},
+        {"other.jsonl", journal, "ok: would resume " + CraftedJournals::KEY + ", stage 1 of 2, turn 4"},
+        {"race.jsonl.json", save, "ok: race.jsonl, stage 2 of 3, turn 4"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (dir.Path() / c.name).string();
+        std::ofstream(file, std::ios::binary) << c.text;
+        const CheckRun run = Check(dir, file);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.out << run.err;
+        EXPECT_EQ(run.out, file + ": " + c.line + "\n") << c.name;
+    }
 }
