@@ -74,6 +74,7 @@ void UIRider::UpdateColor(bool sel) {
 }
 
 void UIRider::ShowPlace(int place) {
+    if (!m_placed.isEmpty()) setAccessibleDescription(QString());
     m_placed.clear();
     if (place > 0) {
         RichText::SetText(posText, "<color=black>" + std::to_string(place));
@@ -90,6 +91,7 @@ void UIRider::ShowPlaced(const QString& mark) {
     posText->show();
     // Over the veil: the place reads at full strength on the dimmed button.
     posText->raise();
+    if (mark != m_placed) setAccessibleDescription(QStringLiteral("Placed %1").arg(mark));
     m_placed = mark;
 }
 

@@ -269,11 +269,13 @@ TEST(UIRider, APlacedButtonShowsItsPlaceAndTakesNoTap) {
     EXPECT_EQ(button.PlacedMark().toStdString(), "3rd");
     EXPECT_FALSE(button.isEnabled());
     EXPECT_TRUE(button.posText->isVisible());
+    EXPECT_EQ(button.accessibleDescription().toStdString(), "Placed 3rd") << "read out as it shows";
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(taps, 0) << "a placed rider takes no tap";
     button.SetUsable(true);
     EXPECT_TRUE(button.PlacedMark().isEmpty());
     EXPECT_FALSE(button.posText->isVisible());
+    EXPECT_TRUE(button.accessibleDescription().isEmpty());
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(taps, 1);
 }
