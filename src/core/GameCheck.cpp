@@ -98,10 +98,23 @@ private:
         return true;
     }
 
+    // Characters of UTF-8 text (its bytes that do not continue a character).
+    static size_t Characters(const std::string& text) {
+        size_t count = 0;
+        for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
+        return count;
+    }
+
+    bool Name(const std::string& name, const std::string& whose) {
+        if (Characters(name) <= MAX_NAME_LENGTH) return true;
+        return Fail("the name of " + whose + " is longer than " + std::to_string(MAX_NAME_LENGTH) + " characters");
+    }
+
     bool Teams() {
         if (!Count(m_d.teams.size(), MAX_TEAMS, "teams")) return false;
         size_t rostered = 0;
         for (const Team& team : m_d.teams) {
+            if (!Name(team.name, "team \"" + team.teamId + "\"")) return false;
             if (!IsDecimal(team.teamId)) return Fail("team id \"" + team.teamId + "\" is not a whole number");
             if (!m_teams.insert(team.teamId).second) return Fail("two teams have the id \"" + team.teamId + "\"");
             rostered += team.riders.size();
@@ -115,6 +128,7 @@ private:
         std::unordered_map<std::string, std::string> roster;
         for (const Team& team : m_d.teams)
             for (const Rider& rider : team.riders) {
+                if (!Name(rider.name, "rider " + rider.GetNumber())) return false;
                 if (rider.teamId != team.teamId)
                     return Fail("team \"" + team.teamId + "\" lists rider " + rider.GetNumber() + " of team \"" + rider.teamId + "\"");
                 if (!roster.emplace(rider.GetNumber(), team.teamId).second)
@@ -123,6 +137,7 @@ private:
         if (!Count(m_d.riders.size(), MAX_RIDERS, "riders")) return false;
         for (const Rider& rider : m_d.riders) {
             const std::string id = rider.GetNumber();
+            if (!Name(rider.name, "rider " + id)) return false;
             if (!m_riders.insert(id).second) return Fail("two riders have the number " + id);
             if (!m_teams.count(rider.teamId))
                 return Fail("rider " + id + " belongs to team \"" + rider.teamId + "\", which is not in the game");

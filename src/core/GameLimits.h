@@ -24,6 +24,9 @@ inline constexpr int32_t MAX_SCORE = MAX_STAGES * 2 * MAX_BONUSES * 5;
 static_assert(int64_t{MAX_STAGES} * 3 * MAX_STAGE_TIME <= std::numeric_limits<int32_t>::max(),
               "a team's general time over a whole race must fit 32 bits");
 
+// A team's or a rider's name, in characters: the longest the editor takes.
+inline constexpr size_t MAX_NAME_LENGTH = 40;
+
 // Outside text: a save file or a script. A game at the counts above that the app can play
 // writes well under this; a race of the built-in content writes under a megabyte.
 inline constexpr size_t MAX_FILE_BYTES = 16u << 20;

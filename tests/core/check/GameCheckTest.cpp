@@ -135,6 +135,17 @@ TEST_F(GameCheckTest, CraftedFilesAreRefusedWithTheirReasonAndNothingChanges) {
          edit([](Json& j) { j["results"]["overallResults"]["disabledRiders"] = Json{1, 2, 3, 11, 12, 13}; }),
          "no rider is left to finish the stage"},
         {"a colour channel beyond a float", edit([](Json& j) { j["teams"][0]["color"][0] = 1e300; }), "number out of range"},
+        {"a team name of 20000 characters", edit([](Json& j) { j["teams"][1]["name"] = std::string(20000, 'x'); }),
+         "the name of team \"2\" is longer than 40 characters"},
+        {"a rider name one past the editor's limit", edit([](Json& j) { j["riders"][0]["name"] = std::string(41, 'x'); }),
+         "the name of rider 1 is longer than 40 characters"},
+        {"a rider name in a roster one past the limit in two-byte letters",
+         edit([](Json& j) {
+             std::string name;
+             for (int i = 0; i < 41; ++i) name += "\xC3\xA9";
+             j["teams"][0]["riders"][0]["name"] = name;
+         }),
+         "the name of rider 1 is longer than 40 characters"},
     };
     SessionManager manager;
     manager.CreateSession("current");
@@ -167,6 +178,30 @@ TEST_F(GameCheckTest, CraftedFilesAreRefusedWithTheirReasonAndNothingChanges) {
     ASSERT_NO_THROW(manager.LoadGame(KEY));
     EXPECT_EQ(PlayOut(manager), 2) << "stages 2 and 3";
     EXPECT_TRUE(fs::exists(Saves() / (std::string(KEY) + "_3.json")));
+}
+
+// Names as long as the editor takes, counted in characters whatever their bytes, load.
+TEST_F(GameCheckTest, NamesAtTheEditorsLimitLoad) {
+    struct Case {
+        const char* rule;
+        std::string letter;  // forty of it make each name
+    };
+    const Case cases[] = {
+        {"forty plain letters", "x"},
+        {"forty two-byte letters", "\xC3\xA9"},
+        {"forty four-byte signs", "\xF0\x9F\x9A\xB4"},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (int i = 0; i < 40; ++i) name += c.letter;
+        Json j = Json::parse(base);
+        j["teams"][0]["name"] = name;
+        j["teams"][0]["riders"][0]["name"] = name;
+        j["riders"][0]["name"] = name;
+        Put(KEY, j.dump());
+        SessionManager manager;
+        EXPECT_NO_THROW(manager.LoadGame(KEY)) << c.rule;
+    }
 }
 
 TEST_F(GameCheckTest, AcceptedGamesPlayToTheEndRunningOrSavedAtTheEndOfAStage) {
