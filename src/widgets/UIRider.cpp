@@ -11,6 +11,8 @@
 #include "ui/DimVeil.h"
 #include "ui/Guard.h"
 #include "ui/RichText.h"
+#include "ui/Theme.h"
+#include "widgets/ElidedLabel.h"
 
 UIRider::UIRider(QWidget* parent) : QPushButton(parent), button(this) {
     setObjectName(QStringLiteral("UIRider"));
@@ -56,6 +58,37 @@ void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicke
     if (renamed) setAccessibleName(QStringLiteral("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
     // The unselected look, with the number written in its colour.
     UpdateColor(false);
+    ShowNameIfRoom();
+}
+
+void UIRider::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    ShowNameIfRoom();
+}
+
+void UIRider::ShowNameIfRoom() {
+    const bool room = width() >= NAME_WIDTH && height() >= NAME_HEIGHT && !rider.name.empty();
+    if (!room) {
+        if (m_shortName && !m_shortName->isHidden()) m_shortName->hide();
+        return;
+    }
+    // Made the first time there is room for it: a phone's grid of numbers never pays for one.
+    if (!m_shortName) {
+        auto* name = new ElidedLabel(this);
+        name->setObjectName(QStringLiteral("riderShortName"));
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        name->SetShortensFirstName(true);
+        static_cast<QGridLayout*>(layout())->addWidget(name, 1, 0);
+        m_shortName = name;
+        // Under the veil, as the number: a locked rider's name dims with it.
+        canvasGroup->raise();
+        if (!posText->isHidden()) posText->raise();
+    }
+    const QString text = QString::fromStdString(rider.name);
+    if (m_shortName->text() != text) m_shortName->setText(text);
+    Theme::SetTextColor(m_shortName, IsSelectedLook() ? Qt::black : Colors::TextDim);
+    if (m_shortName->isHidden()) m_shortName->show();
 }
 
 // In the colour of the look it has; written only when it changes (a refill mostly sets the same
@@ -70,6 +103,8 @@ void UIRider::UpdateUI() {
 void UIRider::UpdateColor(bool sel) {
     m_image = sel ? normal : disabled;
     UpdateUI();
+    if (m_shortName && !m_shortName->isHidden())
+        Theme::SetTextColor(m_shortName, sel ? Qt::black : Colors::TextDim);
     update();
 }
 

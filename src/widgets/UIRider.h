@@ -21,6 +21,10 @@ public:
     static constexpr float LOCKED_ALPHA = 0.2f;
     // The least width that holds a two-digit number with room for a finger.
     static constexpr int MINIMUM_WIDTH = 52;
+    // A button at least this large (a tablet, a phone on its side) shows the rider's name under
+    // the number; a smaller one shows the number alone.
+    static constexpr int NAME_WIDTH = 110;
+    static constexpr int NAME_HEIGHT = 52;
 
     explicit UIRider(QWidget* parent = nullptr);
 
@@ -57,11 +61,16 @@ public:
     static QString Ordinal(int place);
 
     bool IsSelectedLook() const { return m_image == normal; }
+    // The name under the number; null until the button is first large enough for it.
+    QLabel* ShortName() const { return m_shortName; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowNameIfRoom();
+    QLabel* m_shortName = nullptr;
     QColor m_image;
     std::string m_numberMarkup;  // what riderNO was last given
     std::function<void(UIRider*)> m_onClicked;

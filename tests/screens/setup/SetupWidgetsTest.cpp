@@ -2,6 +2,7 @@
 #include "core/SessionManager.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/UIRider.h"
 #include "widgets/MeasuredLabel.h"
 #include "widgets/TintedLabel.h"
 #include "widgets/UIRiderRow.h"
@@ -270,6 +271,61 @@ TEST(ElidedLabel, ANameGivesUpItsFirstNameBeforeItsFamilyName) {
     plain.setText(name);
     plain.resize(at(font, initial), 40);
     EXPECT_TRUE(plain.ShownText().endsWith(QChar(0x2026))) << "other texts are shortened at their end as before";
+}
+
+// A rider button large enough (a tablet, a phone on its side) shows the rider's name under
+// the number, shortened as a name is; a phone's small button shows the number alone.
+TEST(UIRiderName, ShownUnderTheNumberWhereTheButtonHasRoom) {
+    struct Case {
+        const char* rule;
+        int width, height;
+        const char* name;
+        const char* shown;  // null: no name shows
+    };
+    const Case cases[] = {
+        {"a phone's cell: the number alone", 76, 56, "Ada Moreau", nullptr},
+        {"just too narrow", UIRider::NAME_WIDTH - 1, 56, "Ada Moreau", nullptr},
+        {"too low", 200, UIRider::NAME_HEIGHT - 1, "Ada Moreau", nullptr},
+        {"a phone on its side: the whole name", 200, 56, "Ada Moreau", "Ada Moreau"},
+        {"a long name gives up its first name", UIRider::NAME_WIDTH, 56, "Ruben van der Berwinkel", nullptr},
+        {"a rider with no name", 200, 56, "", nullptr},
+    };
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("* { font-family: \"DejaVu Sans\"; } UIRider QLabel#riderShortName { font-size: 14px; }"));
+    for (const Case& c : cases) {
+        auto* button = new UIRider(&host);
+        button->Set(Rider{"1", c.name, 17}, [](UIRider*) {});
+        button->setFixedSize(c.width, c.height);
+        host.show();
+        button->show();
+        QApplication::processEvents();
+        QLabel* name = button->ShortName();
+        const bool shows = name && name->isVisible();
+        const bool room = c.width >= UIRider::NAME_WIDTH && c.height >= UIRider::NAME_HEIGHT && *c.name;
+        EXPECT_EQ(shows, room) << c.rule;
+        if (shows) {
+            auto* elided = qobject_cast<ElidedLabel*>(name);
+            ASSERT_NE(elided, nullptr) << c.rule;
+            const QString shown = elided->ShownText();
+            if (c.shown) EXPECT_EQ(shown.toStdString(), c.shown) << c.rule;
+            else EXPECT_TRUE(shown.endsWith(QStringLiteral("Berwinkel")) || shown.endsWith(QChar(0x2026))) << c.rule << ": " << shown.toStdString();
+            EXPECT_GT(name->geometry().top(), button->riderNO->geometry().top()) << c.rule << ": under the number";
+            EXPECT_LE(name->geometry().bottom(), button->height()) << c.rule;
+            EXPECT_TRUE(name->testAttribute(Qt::WA_TransparentForMouseEvents)) << c.rule << ": a tap reaches the button";
+        }
+        delete button;
+    }
+    // Growing and shrinking again: the name follows the room.
+    auto* button = new UIRider(&host);
+    button->Set(Rider{"1", "Ada Moreau", 17}, [](UIRider*) {});
+    button->setFixedSize(200, 56);
+    button->show();
+    QApplication::processEvents();
+    ASSERT_NE(button->ShortName(), nullptr);
+    EXPECT_TRUE(button->ShortName()->isVisible());
+    button->setFixedSize(70, 56);
+    QApplication::processEvents();
+    EXPECT_FALSE(button->ShortName()->isVisible()) << "back to the number alone";
 }
 
 TEST(MeasuredLabel, CollapsedInAColumnWithoutSpacingLeavesItAsHiddenWould) {

@@ -138,8 +138,8 @@ TEST(SaveTool, ATenMegabyteFileIsCheckedInBoundedTimeAndMemory) {
         {"230000 bonus records on the stage being raced",
          [](Json& j) { j["results"]["stageResults"][1]["sprintResultsList"].push_back(GROWN); },
          SprintRecordsText(1, 229999), 2},
-        {"a team name of ten megabytes", [](Json& j) { j["teams"][0]["name"] = GROWN; },
-         '"' + std::string(10 << 20, 'n') + '"', 0},
+        {"a team name of ten megabytes: refused, the editor takes 40 characters", [](Json& j) { j["teams"][0]["name"] = GROWN; },
+         '"' + std::string(10 << 20, 'n') + '"', 2},
         {"many lists, each short enough, under a key the game does not read", [](Json& j) { j["extra"] = GROWN; },
          "[" + Repeated(150, [](int) {
              return "[" + Repeated(4000, [](int i) { return R"({"a":)" + std::to_string(i) + R"(,"b":"xx"})"; }) + "]";
