@@ -18,8 +18,9 @@ namespace SetupLayout {
 constexpr int COLUMN_MAX_WIDTH = 760;
 // Panels whose list flows into two columns on a tablet.
 constexpr int WIDE_COLUMN_MAX_WIDTH = 1160;
-// Rows of a two-column list are at least this wide.
-constexpr int GRID_MIN_COLUMN_WIDTH = 420;
+// Rows of a two-column list are at least this wide: as wide as on a portrait phone, so that a
+// phone on its side (or a tablet) shows two columns.
+constexpr int GRID_MIN_COLUMN_WIDTH = 320;
 constexpr int BAR_BUTTON_MAX_WIDTH = 440;
 constexpr int BAR_BUTTON_HEIGHT = 60;
 

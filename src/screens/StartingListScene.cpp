@@ -59,7 +59,8 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
                         &teamOrderBackBtn);
     teamOrderText = SetupLayout::Caption(teamOrderPanel, QString(), "teamOrderText");
     column->addWidget(teamOrderText);
-    contentTeamOrder = SetupLayout::ScrollList(teamOrderPanel, column, "contentTeamOrder");
+    // Two columns where the width allows: a phone on its side shows the whole order at once.
+    contentTeamOrder = SetupLayout::ScrollList(teamOrderPanel, column, "contentTeamOrder", true);
     bar = SetupLayout::ButtonBar(column);
     diceBtn = SetupLayout::BarButton(teamOrderPanel, bar, "diceBtn", QStringLiteral("Roll the dice"), true);
     nextBtn = SetupLayout::BarButton(teamOrderPanel, bar, "nextBtn", QStringLiteral("Start the race"), true);
@@ -232,7 +233,7 @@ bool StartingListScene::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartingListScene::MoveToTop(UITeamOrderRow* row) {
-    auto* layout = static_cast<QBoxLayout*>(contentTeamOrder->layout());
+    auto* layout = static_cast<RowGridLayout*>(contentTeamOrder->layout());
     layout->removeWidget(row);
-    layout->insertWidget(0, row);
+    layout->InsertWidget(0, row);
 }

@@ -27,6 +27,12 @@ void RowGridLayout::SetPlacesHeld(int count, int height) {
 
 void RowGridLayout::addItem(QLayoutItem* item) { m_items.append(item); }
 
+void RowGridLayout::InsertWidget(int index, QWidget* widget) {
+    addChildWidget(widget);
+    m_items.insert(std::clamp<qsizetype>(index, 0, m_items.size()), new QWidgetItem(widget));
+    invalidate();
+}
+
 QLayoutItem* RowGridLayout::itemAt(int index) const { return m_items.value(index); }
 
 QLayoutItem* RowGridLayout::takeAt(int index) {

@@ -25,6 +25,9 @@ public:
     // (`height` while none shows).
     void SetPlacesHeld(int count, int height);
 
+    // Puts `widget` (a child of the layout's widget) at `index` of the list order.
+    void InsertWidget(int index, QWidget* widget);
+
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;

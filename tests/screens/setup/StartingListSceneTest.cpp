@@ -59,6 +59,41 @@ protected:
 
 }  // namespace
 
+// The team order in two columns where the width allows (a phone on its side, a tablet), one on
+// a portrait phone; read row by row, the draw's order stays the list order.
+TEST_F(StartingListTest, TheTeamOrderTakesTwoColumnsWhereTheWidthAllows) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        int columns;
+    };
+    const Case cases[] = {
+        {"portrait phone", 360, 640, 1},
+        {"small phone on its side", 480, 320, 1},
+        {"phone on its side", 900, 420, 2},
+        {"tablet on its side", 1024, 768, 2},
+    };
+    Start(4);
+    Draw();
+    for (const Case& c : cases) {
+        scene.resize(c.width, c.height);
+        scene.show();
+        QApplication::processEvents();
+        scene.contentTeamOrder->layout()->activate();
+        const std::vector<UITeamOrderRow*> rows = CurrentOrder(scene);
+        ASSERT_EQ(rows.size(), 4u) << c.screen;
+        int onTheFirstLine = 0;
+        for (UITeamOrderRow* row : rows) onTheFirstLine += row->geometry().top() == rows[0]->geometry().top();
+        EXPECT_EQ(onTheFirstLine, c.columns) << c.screen;
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const QRect before = rows[i - 1]->geometry(), at = rows[i]->geometry();
+            EXPECT_TRUE(at.top() > before.top() || (at.top() == before.top() && at.left() > before.left()))
+                << c.screen << ": row " << i + 1 << " reads after row " << i;
+        }
+        scene.hide();
+    }
+}
+
 TEST_F(StartingListTest, ListsEveryRiderByNumberWithTheTeamAndOffersTheDice) {
     Start(3);
     const auto rows = scene.contentStartingRows->findChildren<UIRiderRow*>(Qt::FindDirectChildrenOnly);

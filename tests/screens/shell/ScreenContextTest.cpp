@@ -21,6 +21,7 @@
 #include "screens/ScreenContext.h"
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
+#include "ui/RowGridLayout.h"
 #include "screens/TimerScene.h"
 #include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
@@ -118,10 +119,11 @@ TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
              starting->RunScene();
              starting->StartTeamOrder();
              ASSERT_EQ(Positions(*starting), "123");
-             auto* layout = static_cast<QBoxLayout*>(starting->contentTeamOrder->layout());
+             auto* layout = qobject_cast<RowGridLayout*>(starting->contentTeamOrder->layout());
+             ASSERT_NE(layout, nullptr);
              UITeamOrderRow* last = CurrentOrder(*starting).back();
              layout->removeWidget(last);
-             layout->insertWidget(0, last);
+             layout->InsertWidget(0, last);
              FrameLoop::Instance().RunFrame();
              EXPECT_EQ(Positions(*starting), "312") << "the app's frame loop does not reach the rows";
              t.frames.RunFrame();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -80,5 +81,38 @@ TEST(RowGridLayout, PlacesHeldForRowsNotMadeYetFollowTheRows) {
         Grid grid(c.rows, c.width);
         grid.layout->SetPlacesHeld(c.held, 70);
         EXPECT_EQ(grid.layout->heightForWidth(c.width), c.height) << c.rule;
+    }
+}
+
+// A row put back at a place of the list order takes that place, and the grid reads row by row.
+TEST(RowGridLayout, ARowInsertedTakesItsPlaceInTheListOrder) {
+    struct Case {
+        const char* rule;
+        int index;
+        std::vector<int> order;  // the rows' first numbers in list order afterwards
+    };
+    const Case cases[] = {
+        {"to the top", 0, {3, 0, 1, 2}},
+        {"between two", 2, {0, 1, 3, 2}},
+        {"past the end goes last", 99, {0, 1, 2, 3}},
+        {"before the start goes first", -5, {3, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        Grid grid(4, 500);
+        QFrame* moved = grid.rows[3];
+        grid.layout->removeWidget(moved);
+        grid.layout->InsertWidget(c.index, moved);
+        std::vector<int> order;
+        for (int i = 0; i < grid.layout->count(); ++i) {
+            QWidget* w = grid.layout->itemAt(i)->widget();
+            order.push_back(static_cast<int>(std::find(grid.rows.begin(), grid.rows.end(), w) - grid.rows.begin()));
+        }
+        EXPECT_EQ(order, c.order) << c.rule;
+        grid.layout->setGeometry(QRect(0, 0, 500, grid.layout->heightForWidth(500)));
+        // Two columns at 500: the first two of the order share the top line, left to right.
+        QWidget* first = grid.layout->itemAt(0)->widget();
+        QWidget* second = grid.layout->itemAt(1)->widget();
+        EXPECT_EQ(first->geometry().top(), second->geometry().top()) << c.rule;
+        EXPECT_LT(first->geometry().left(), second->geometry().left()) << c.rule;
     }
 }
