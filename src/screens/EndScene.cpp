@@ -143,7 +143,13 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
                                  "contentStartingRows", contentStartingRows, continueBtn, "continueBtn",
                                  QStringLiteral("Start the stage"));
 
+    startingListMenuBtn = NewButton(startingListPanel, "startingListMenuBtn", QStringLiteral("Back to the menu"), false);
+    BackKey::Mark(startingListMenuBtn);
+    startingListPanel->layout()->addWidget(startingListMenuBtn);
+    startingListMenuBtn->hide();
+
     Guard::Connect(nextStageBtn, &QPushButton::clicked, this, [this] { NextStage(); }, "the end of stage");
+    Guard::Connect(startingListMenuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the end of stage");
     Guard::Connect(startingListBtn, &QPushButton::clicked, this, [this] { RunStartingList(); }, "the end of stage");
     Guard::Connect(continueBtn, &QPushButton::clicked, this, [this] { ContinueToTimer(); }, "the end of stage");
     Guard::Connect(menuBtn, &QPushButton::clicked, this, [this] { ReturnToMainMenu(); }, "the end of stage");
@@ -218,11 +224,15 @@ void EndScene::RunStartingList() {
                                     .arg(next.stageNumber)
                                     .arg(QString::fromStdString(next.stageName)));
     ScrollList::ToTop(startingListPanel);
+    startingListMenuBtn->hide();
     startingListPanel->show();
 }
 
 void EndScene::ContinueToTimer() {
-    if (m_context.sceneManager) m_context.sceneManager->StartScene(SceneManager::GAME_TIMER);
+    // The sequencer has told the player why the timer did not open; starting again may fail the
+    // same way, so the menu is offered beside it.
+    if (m_context.sceneManager && !m_context.sceneManager->StartScene(SceneManager::GAME_TIMER))
+        startingListMenuBtn->show();
 }
 
 void EndScene::ReturnToMainMenu() {

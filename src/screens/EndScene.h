@@ -44,6 +44,9 @@ public:
     QPushButton* nextStageBtn = nullptr;
     QPushButton* startingListBtn = nullptr;
     QPushButton* continueBtn = nullptr;
+    // Shown on the starting list once the game timer could not be opened from it: the way on
+    // that is left (the stage's end-of-stage save keeps the game).
+    QPushButton* startingListMenuBtn = nullptr;
     QPushButton* menuBtn = nullptr;
 
     QLabel* nextStagesHeader = nullptr;

@@ -212,3 +212,40 @@ TEST_F(ScreenStartFailureTest, TheScreenThePlayerWasOnComesBackWithTheReason) {
     }
     Scenes().scenes[SceneManager::END_OF_STAGE] = end;
 }
+
+// After the game timer failed to open from the starting list, the player is not left with a
+// control that fails again and again: a way to the menu comes up there, by tap and by the back
+// key, and a starting list shown afresh offers only the stage's start again.
+TEST_F(ScreenStartFailureTest, ATimerThatCannotOpenFromTheStartingListLeavesAWayToTheMenu) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "a tap");
+        Scenes().StartScene(SceneManager::MENU);
+        window->notificationHandler()->Hide();
+        Settle();
+        StageTwoComplete();
+        Session& s = *Manager().session;
+        s.data.results.stageResults.push_back(Session::StageResults{9});
+        s.OnLoadSession();
+        ASSERT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
+        EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);
+        Wait();
+        Tap(end->nextStageBtn);
+        Wait();
+        Tap(end->startingListBtn);
+        Wait();
+        EXPECT_FALSE(end->startingListMenuBtn->isVisible()) << "nothing has failed yet";
+        Tap(end->continueBtn);
+        Settle();
+        Tap(window->notificationHandler()->closeBtn);
+        Wait();
+        ASSERT_TRUE(end->startingListPanel->isVisible());
+        ASSERT_TRUE(end->startingListMenuBtn->isVisible());
+        if (byBackKey) {
+            EXPECT_TRUE(window->GoBack());
+        } else {
+            Tap(end->startingListMenuBtn);
+        }
+        Settle();
+        EXPECT_EQ(Scenes().current, ScreenAt(SceneManager::MENU));
+    }
+}
