@@ -169,27 +169,13 @@ Session::Data StartOf(const Session::Data& data) {
     return start;
 }
 
-Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
-    Played out;
-    out.session = std::make_shared<Session>();
-    Session& session = *out.session;
-    bool closed = false;
-    try {
-        if (data.entriesBase) {
-            session.data = BaseOf(*data.entriesBase);
-            closed = data.entriesBase->closed;
-        } else {
-            session.data = Detached(StartOf(data));
-        }
-        session.BuildDictionaries();
-        session.OnLoadSession();
-        if (closed) session.StageFinished();
-        if (session.data.results.stageResults.empty()) session.CreateStageResults(session.GetCurrentStageId());
-    } catch (const std::exception& e) {
-        throw EntryRefused("", std::string("the race cannot start: ") + e.what());
-    }
+namespace {
 
-    for (size_t i = 0; i < entries.size(); ++i) {
+// Plays entries [first, end) on `session`, which stands where the entries before them left it.
+Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, const std::vector<RaceEntry>& entries,
+              Options options) {
+    Session& session = *out.session;
+    for (size_t i = first; i < entries.size(); ++i) {
         const RaceEntry& entry = entries[i];
         if (closed) {
             if (!RaceActions::HasNextStage(session)) throw Refused("", "the race is over, no entry follows it", i);
@@ -222,6 +208,42 @@ Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Op
     session.data.entries = SharedList<RaceEntry>(entries);
     session.data.entriesBase = data.entriesBase;
     return out;
+}
+
+}  // namespace
+
+Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
+    Played out;
+    out.session = std::make_shared<Session>();
+    Session& session = *out.session;
+    bool closed = false;
+    try {
+        if (data.entriesBase) {
+            session.data = BaseOf(*data.entriesBase);
+            closed = data.entriesBase->closed;
+        } else {
+            session.data = Detached(StartOf(data));
+        }
+        session.BuildDictionaries();
+        session.OnLoadSession();
+        if (closed) session.StageFinished();
+        if (session.data.results.stageResults.empty()) session.CreateStageResults(session.GetCurrentStageId());
+    } catch (const std::exception& e) {
+        throw EntryRefused("", std::string("the race cannot start: ") + e.what());
+    }
+    return PlayOn(std::move(out), closed, 0, data, entries, options);
+}
+
+Played PlayFrom(const Checkpoint& from, const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
+    if (!from.record || from.count > entries.size()) throw std::invalid_argument("the checkpoint is not on these entries");
+    Played out;
+    out.session = std::make_shared<Session>();
+    Session& session = *out.session;
+    // As a loaded point is entered: a record of its own, its lookup tables built from it.
+    session.data = from.record->Unshared();
+    session.BuildDictionaries();
+    session.OnLoadSession();
+    return PlayOn(std::move(out), false, from.count, data, entries, options);
 }
 
 }  // namespace RaceLog

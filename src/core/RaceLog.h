@@ -96,4 +96,19 @@ struct Options {
 // carried over to the result as they are.
 Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options = {});
 
+// A point of a game's play kept to play on from: the record after the first `count` entries
+// (the stage being raced still open), sharing no list with the live game. `last` is the last of
+// those entries as it then stood (a run of turns grows), to tell whether the entries still
+// begin the same way.
+struct Checkpoint {
+    size_t count = 0;
+    RaceEntry last;
+    std::shared_ptr<const Session::Data> record;
+};
+// Play that starts at `from` instead of the start or the loaded point: what Play gives for
+// `entries` when their first `from.count` entries gave `from` (lines then hold the entries from
+// `from.count` on). `data` gives the key, saveOnStageFinished and base as for Play.
+Played PlayFrom(const Checkpoint& from, const Session::Data& data, const std::vector<RaceEntry>& entries,
+                Options options = {});
+
 }  // namespace RaceLog

@@ -30,6 +30,8 @@ void SessionManager::CreateSession(const std::string& key) {
     // A warning is about the entries of the game being played.
     m_recoveryFailure.clear();
     NewOwner("");
+    m_checkpoints.clear();
+    m_livePlayed = true;
 }
 
 std::string SessionManager::NotKeptMessage(const std::string& reason) {
@@ -211,6 +213,8 @@ void SessionManager::Adopt(Session::Data data) {
     m_writtenAt = ++m_changes;
     m_lastEntry = EntryDone();
     m_recoveryFailure.clear();
+    m_checkpoints.clear();
+    m_livePlayed = true;
 }
 
 void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
@@ -280,6 +284,9 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
         const std::string reason = RaceActions::CheckBonusEntry(s, entry.type, entry.bonusId, entry.riderIds);
         if (!reason.empty()) throw RaceLog::EntryRefused(done.text, reason);
         RaceLog::Apply(s, entry);
+        // The game now differs from what its entries give: no point of it is kept until it is
+        // played from its entries again.
+        m_livePlayed = false;
         return done;
     }
     const std::string reason = RaceLog::Check(s, entry);
@@ -288,6 +295,7 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     done.recorded = true;
     ++m_changes;
     RaceLog::Append(s.data.entries, entry);
+    KeepCheckpoint(done.closedStage);
     KeepForRecovery(&entry);
     if (done.closedStage) done.saved = RaceActions::FinishStage(*this);
     m_lastEntry = done;
@@ -313,6 +321,54 @@ bool SessionManager::CanUndo() const { return session && !session->data.entries.
 void SessionManager::Replace(RaceLog::Played&& played) {
     Session& s = Current();
     s = std::move(*played.session);
+    m_livePlayed = true;
+}
+
+void SessionManager::SetCheckpointEvery(size_t entries) {
+    m_checkpointEvery = entries > 0 ? entries : 1;
+    m_checkpoints.clear();
+}
+
+void SessionManager::KeepCheckpoint(bool stageClosed) {
+    const Session& s = Current();
+    const size_t count = s.data.entries.size();
+    // A run of turns that grew is another entry now than the one a point was kept after.
+    DropCheckpointsNotOn(s.data.entries.Vec());
+    // Only a game that is what its entries give, with its stage open (a closed stage is what
+    // the next entry opens the next one from).
+    if (!m_livePlayed || stageClosed || count == 0) return;
+    const size_t lastKept = m_checkpoints.empty() ? 0 : m_checkpoints.back().count;
+    if (count < lastKept + m_checkpointEvery) return;
+    m_checkpoints.push_back(
+        RaceLog::Checkpoint{count, s.data.entries.back(), std::make_shared<const Session::Data>(s.data.Unshared())});
+    // Thinned out towards the start: the point whose leaving makes the smallest gap goes, so
+    // recent undos stay close to a point and older ones still have one within reach.
+    if (m_checkpoints.size() > MAX_CHECKPOINTS) {
+        size_t drop = 1;
+        for (size_t i = 2; i + 1 < m_checkpoints.size(); ++i)
+            if (m_checkpoints[i + 1].count - m_checkpoints[i - 1].count <
+                m_checkpoints[drop + 1].count - m_checkpoints[drop - 1].count)
+                drop = i;
+        m_checkpoints.erase(m_checkpoints.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+}
+
+void SessionManager::DropCheckpoints(size_t count) {
+    while (!m_checkpoints.empty() && m_checkpoints.back().count > count) m_checkpoints.pop_back();
+}
+
+void SessionManager::DropCheckpointsNotOn(const std::vector<RaceEntry>& entries) {
+    while (!m_checkpoints.empty()) {
+        const RaceLog::Checkpoint& last = m_checkpoints.back();
+        if (last.count <= entries.size() && entries[last.count - 1] == last.last) break;
+        m_checkpoints.pop_back();
+    }
+}
+
+const RaceLog::Checkpoint* SessionManager::NearestCheckpoint(const std::vector<RaceEntry>& entries) const {
+    for (auto it = m_checkpoints.rbegin(); it != m_checkpoints.rend(); ++it)
+        if (it->count > 0 && it->count <= entries.size() && entries[it->count - 1] == it->last) return &*it;
+    return nullptr;
 }
 
 SessionManager::PlannedUndo SessionManager::PlanUndo() const {
@@ -323,7 +379,10 @@ SessionManager::PlannedUndo SessionManager::PlanUndo() const {
     PlannedUndo plan;
     plan.at = m_changes;
     plan.of = &s;
-    plan.played = RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
+    // From the nearest point kept on the way that these entries still begin with.
+    const RaceLog::Checkpoint* from = NearestCheckpoint(entries);
+    plan.played = from ? RaceLog::PlayFrom(*from, s.data, entries, RaceLog::Options{false, false})
+                       : RaceLog::Play(s.data, entries, RaceLog::Options{false, false});
     RaceLog::Played& played = plan.played;
     Session& before = *played.session;
     // The state the entry was made on: a completed stage is followed by the next one.
@@ -357,6 +416,8 @@ SessionManager::UndoDone SessionManager::Undo() {
     m_plannedUndo.reset();
     const UndoDone done = plan.done;
     Replace(std::move(plan.played));
+    // The points kept after the entry taken back are not on the game's way any more.
+    DropCheckpointsNotOn(s.data.entries.Vec());
     ++m_changes;
     m_lastEntry = EntryDone();
     // Only a file this game wrote: the same save of a newer branch of the game is that game's.
@@ -403,7 +464,8 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
     Replace(std::move(played));
     ++m_changes;
     m_lastEntry = EntryDone();
-    NewOwner("");
+    // Entries from the changed one on play differently now.
+    DropCheckpoints(index);
     KeepForRecovery(nullptr);
 }
 
@@ -412,6 +474,9 @@ void SessionManager::Resume(RaceLog::Played played) {
     ++m_game;
     ++m_changes;
     m_lastEntry = EntryDone();
+    NewOwner("");
+    m_checkpoints.clear();
+    m_livePlayed = true;
     KeepForRecovery(nullptr);
 }
 

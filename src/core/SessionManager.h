@@ -157,6 +157,12 @@ public:
     // the game is then as it was.
     void Correct(size_t index, const std::optional<RaceEntry>& replacement);
 
+    // Undo plays the entries on from the nearest point of the game kept on the way instead of
+    // from the start: one every `entries` entries (the stage open), at most MAX_CHECKPOINTS,
+    // thinned out towards the start. What an undo gives is the same either way.
+    void SetCheckpointEvery(size_t entries);
+    static constexpr size_t MAX_CHECKPOINTS = 12;
+
     // The game's entries played again, for reading them (the race log).
     RaceLog::Played PlayedEntries() const;
 
@@ -191,8 +197,20 @@ private:
     // A game was made current: it owns only the file it came from.
     void NewOwner(const std::string& fileKey);
 
+    void KeepCheckpoint(bool stageClosed);
+    // Drops the points kept after more than `count` entries.
+    void DropCheckpoints(size_t count);
+    // Drops the last points while their entries are not where `entries` begin.
+    void DropCheckpointsNotOn(const std::vector<RaceEntry>& entries);
+    const RaceLog::Checkpoint* NearestCheckpoint(const std::vector<RaceEntry>& entries) const;
+
     Notifier m_notifier;
     EntryDone m_lastEntry;
+    std::vector<RaceLog::Checkpoint> m_checkpoints;
+    size_t m_checkpointEvery = 50;
+    // The current game is what its entries give (it was played from them, or entered entry by
+    // entry since).
+    bool m_livePlayed = true;
     // The files of the current game's key that it was loaded from or wrote, and whether the
     // player let it replace another branch of the game.
     std::set<std::string> m_ownFiles;
