@@ -3,7 +3,11 @@
 #include "app/FolderLock.h"
 #include "app/Startup.h"
 #include "core/Log.h"
+#include "ui/ColorScheme.h"
 #include "ui/Theme.h"
+
+#include <QDBusConnection>
+#include <QSettings>
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -111,6 +115,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELORAMA_APP_ID));
     Startup::RouteLogToQt();
     Theme::Apply(app);
+    // Light or dark as the player chose, or as the desktop says.
+    const QString settings = QSettings().fileName();
+    auto* scheme = new ColorScheme(QDBusConnection::sessionBus(), ColorScheme::StoredChoice(settings), &app);
+    scheme->SetSettingsFile(settings);
+    ColorScheme::SetInstance(scheme);
+    Theme::Follow(app, scheme);
 
     const std::string dataFolder = Startup::DataFolder();
     // Held until main returns: the app's whole life.

@@ -3,6 +3,8 @@
 #include "core/DataHandler.h"
 #include "core/Log.h"
 #include "screens/AboutBox.h"
+#include "screens/SettingsPanel.h"
+#include "ui/ColorScheme.h"
 #include "screens/SceneManager.h"
 #include "ui/Colors.h"
 #include "ui/Guard.h"
@@ -38,7 +40,7 @@ QIcon SignIcon(CornerSign sign) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = Colors::Accent;
+    const QColor ink = Colors::Ink(Colors::Accent);
     painter.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
     if (sign == CornerSign::About) {
         painter.drawEllipse(QRectF(6, 6, 44, 44));
@@ -66,7 +68,7 @@ constexpr int CORNER_ROOM = 60;
 // A square button with one sign on it, named for the reader by `name`.
 QPushButton* CornerButton(const char* objectName, CornerSign sign, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    button->setIcon(SignIcon(sign));
+    Theme::Repaint(button, [button, sign] { button->setIcon(SignIcon(sign)); });
     button->setIconSize(QSize(28, 28));
     button->setObjectName(QString::fromLatin1(objectName));
     button->setProperty("flat", true);
@@ -121,6 +123,8 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     corner->setContentsMargins(0, 0, 0, 0);
     corner->setSpacing(4);
     aboutBtn = CornerButton("aboutBtn", CornerSign::About, QStringLiteral("About"), cornerBar);
+    settingsBtn = CornerButton("settingsBtn", CornerSign::Settings, QStringLiteral("Settings"), cornerBar);
+    corner->addWidget(settingsBtn);
     corner->addWidget(aboutBtn);
 
     column->addStretch(3);
@@ -128,6 +132,7 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     Guard::Connect(newGameBtn, &QPushButton::clicked, this, [this] { NewGame(); }, "the new game button");
     Guard::Connect(savedGamesBtn, &QPushButton::clicked, this, [this] { OpenSavedGames(); }, "the saved games button");
     Guard::Connect(quitBtn, &QPushButton::clicked, this, [this] { Quit(); }, "the quit button");
+    Guard::Connect(settingsBtn, &QPushButton::clicked, this, [this] { OpenSettings(); }, "the settings button");
     Guard::Connect(aboutBtn, &QPushButton::clicked, this, [this] { OpenAbout(); }, "the about button");
 }
 
@@ -147,6 +152,11 @@ void MenuScene::OpenSavedGames() {
 
 void MenuScene::Quit() {
     if (SceneManager* sequencer = Sequencer()) sequencer->ExitApp();
+}
+
+void MenuScene::OpenSettings() {
+    if (!settingsPanel) settingsPanel = new SettingsPanel(ColorScheme::Instance(), this);
+    settingsPanel->Open();
 }
 
 void MenuScene::OpenAbout() {

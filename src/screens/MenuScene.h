@@ -21,9 +21,12 @@ public:
     QPushButton* newGameBtn = nullptr;
     QPushButton* savedGamesBtn = nullptr;
     QPushButton* quitBtn = nullptr;
-    // Quiet buttons in a corner of the menu: the About box, built when first opened.
+    // Quiet buttons in a corner of the menu: the settings panel and the About box, built when
+    // first opened.
     QWidget* cornerBar = nullptr;
+    QPushButton* settingsBtn = nullptr;
     QPushButton* aboutBtn = nullptr;
+    MenuSheet* settingsPanel = nullptr;
     MenuSheet* aboutBox = nullptr;
 
     // The saved-games screen, shown over the menu by `savedGamesBtn` (no index leads to it).
@@ -35,6 +38,7 @@ public:
     void OpenSavedGames();
     void Quit();
     void OpenAbout();
+    void OpenSettings();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

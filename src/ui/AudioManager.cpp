@@ -13,6 +13,7 @@
 
 #include "ui/Colors.h"
 #include "ui/EventSound.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QIcon SpeakerIcon(bool muted) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = muted ? Colors::TextDim : Colors::Text;
+    const QColor colour = Colors::Ink(muted ? Colors::TextDim : Colors::Text);
     QPainterPath speaker;
     speaker.moveTo(6, 18);
     speaker.lineTo(14, 18);
@@ -128,6 +129,7 @@ QPushButton* AudioManager::CreateMuteToggle(QWidget* parent) {
         toggle->setAccessibleName(muted ? QStringLiteral("Unmute sounds") : QStringLiteral("Mute sounds"));
     };
     show(m_muted);
+    Theme::Repaint(toggle, [toggle] { toggle->setIcon(SpeakerIcon(toggle->isChecked())); });
     connect(toggle, &QPushButton::toggled, this, &AudioManager::SetMuted);
     connect(this, &AudioManager::mutedChanged, toggle, show);
     return toggle;

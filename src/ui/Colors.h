@@ -31,8 +31,25 @@ inline const QColor BorderStrong{0x5A, 0x62, 0x70};  // a tick box's edge, an em
 inline const QColor SurfaceSunken{0x1A, 0x1D, 0x23}; // a row left out (a team not taking part)
 inline const QColor Text{0xF2, 0xF3, 0xF5};
 inline const QColor TextDim{0x9A, 0xA3, 0xB0};
-inline const QColor Danger{0xFF, 0x4D, 0x4D};
+inline const QColor Danger{0xFF, 0x6B, 0x6B};  // light enough to read on a button
 inline const QColor Fade{0, 0, 0, 170};              // the overlay's dimming layer
+
+// The look in use. The names above are the dark look's colours, and stay what the picture and
+// the PDF paint with (their looks are fixed); on screen each stands for its counterpart in the
+// scheme in use, found by what it paints: text and signs (Ink), backgrounds (Fill), edges
+// (Edge). A colour the theme does not name (a team's colour) stands for itself.
+enum class Scheme { Dark, Light };
+void SetScheme(Scheme scheme);
+Scheme CurrentScheme();
+QColor Ink(const QColor& dark, Scheme scheme);
+QColor Fill(const QColor& dark, Scheme scheme);
+QColor Edge(const QColor& dark, Scheme scheme);
+inline QColor Ink(const QColor& dark) { return Ink(dark, CurrentScheme()); }
+inline QColor Fill(const QColor& dark) { return Fill(dark, CurrentScheme()); }
+inline QColor Edge(const QColor& dark) { return Edge(dark, CurrentScheme()); }
+
+// WCAG's contrast ratio of two opaque colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b);
 
 // `color` with the opacity `alpha` (0 to 255).
 inline QColor WithAlpha(QColor color, int alpha) {

@@ -1,6 +1,8 @@
 #include "ui/DimVeil.h"
 
 #include <QEvent>
+
+#include "ui/Colors.h"
 #include <QPainter>
 
 DimVeil::DimVeil(QWidget* owner, const QColor& under) : QWidget(owner), m_under(under) {
@@ -34,7 +36,7 @@ DimVeil* DimVeil::Of(const QWidget* owner) {
 void DimVeil::paintEvent(QPaintEvent*) {
     // Over a background B a pixel of the owner's picture with coverage c is cX + (1-c)B; veiled
     // with B at 1 - opacity it becomes opacity*cX + (1 - opacity*c)B: the picture at that opacity.
-    QColor veil = m_under;
+    QColor veil = Colors::Fill(m_under);
     veil.setAlphaF(1.0 - m_opacity);
     QPainter(this).fillRect(rect(), veil);
 }

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QVariant>
+
+#include "ui/Colors.h"
 
 namespace RichText {
 namespace {
@@ -24,7 +27,12 @@ QString CssColor(const QString& value) {
             .arg(value.mid(5, 2).toInt(nullptr, 16))
             .arg(alpha / 255.0, 0, 'f', 3);
     }
-    return value.startsWith('#') ? value : value.toLower();
+    const QString css = value.startsWith('#') ? value : value.toLower();
+    // The mark-up's colours are the dark look's: white text, yellow marks.
+    const QColor dark(css);
+    if (!dark.isValid()) return css;
+    const QColor shown = Colors::Ink(dark);
+    return shown == dark ? css : shown.name();
 }
 
 QString Escaped(const QString& text) {
@@ -39,6 +47,11 @@ QString ToHtml(const QString& markup) {
     // Lists set the same few texts again and again (race numbers, places, times): each is
     // converted once. Bounded, since some texts (names, clocks) keep changing.
     static QHash<QString, QString> converted;
+    static Colors::Scheme convertedIn = Colors::Scheme::Dark;
+    if (convertedIn != Colors::CurrentScheme()) {
+        converted.clear();
+        convertedIn = Colors::CurrentScheme();
+    }
     if (const auto found = converted.constFind(markup); found != converted.constEnd()) return *found;
     if (converted.size() >= 4096) converted.clear();
     QString html;
@@ -79,7 +92,17 @@ QString PlainText(const QString& markup) {
 
 void SetText(QLabel* label, const QString& markup) {
     label->setTextFormat(Qt::RichText);
+    // Kept for Refresh: a change of scheme writes the text again in its colours.
+    label->setProperty("markup", markup);
     label->setText(ToHtml(markup));
+}
+
+void Refresh(QWidget* root) {
+    if (!root) return;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        const QVariant markup = label->property("markup");
+        if (markup.isValid()) label->setText(ToHtml(markup.toString()));
+    }
 }
 
 void SetText(QLabel* label, const std::string& markup) { SetText(label, QString::fromStdString(markup)); }

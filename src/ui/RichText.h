@@ -4,6 +4,7 @@
 #include <string>
 
 class QLabel;
+class QWidget;
 
 // The texts keep the system's own colour mark-up (`<color=#FFFF00>12</color>`, `<color=red>DNF`);
 // this turns it into Qt rich text for a label. Everything else in the text is shown literally
@@ -23,5 +24,7 @@ QString PlainText(const QString& markup);
 // Sets a label's text from mark-up, switching the label to rich text.
 void SetText(QLabel* label, const std::string& markup);
 void SetText(QLabel* label, const QString& markup);
+// Writes every label below `root` that SetText set again, in the colours of the scheme in use.
+void Refresh(QWidget* root);
 
 }  // namespace RichText

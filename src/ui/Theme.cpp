@@ -1,9 +1,12 @@
 #include "ui/Theme.h"
 
+#include "ui/ColorScheme.h"
 #include "ui/Colors.h"
 #include "ui/DesktopTextScale.h"
+#include "ui/RichText.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QDBusConnection>
 #include <QFile>
 #include <QFontDatabase>
@@ -73,7 +76,88 @@ QString StyleSheet(double fontScale) {
     InitThemeResource();
     QFile file(QStringLiteral(":/pelorama/theme.qss"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return ScaleSheet(QString::fromUtf8(file.readAll()), fontScale);
+    return ForScheme(ScaleSheet(QString::fromUtf8(file.readAll()), fontScale), Colors::CurrentScheme());
+}
+
+QString ForScheme(const QString& sheet, Colors::Scheme scheme) {
+    if (scheme == Colors::Scheme::Dark) return sheet;
+    static const QRegularExpression declaration(QStringLiteral("(?<![\\w-])([a-z-]+)\\s*:\\s*([^;{}]+)"));
+    static const QRegularExpression colour(
+        QStringLiteral("#[0-9A-Fa-f]{6}\\b|rgba\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& d : declaration.globalMatch(sheet)) {
+        const QString property = d.captured(1);
+        QColor (*map)(const QColor&, Colors::Scheme) = nullptr;
+        if (property == QLatin1String("color") || property == QLatin1String("selection-color"))
+            map = &Colors::Ink;
+        else if (property.startsWith(QLatin1String("background")) ||
+                 property == QLatin1String("selection-background-color"))
+            map = &Colors::Fill;
+        else if (property.startsWith(QLatin1String("border")))
+            map = &Colors::Edge;
+        if (!map) continue;
+        out += QStringView(sheet).mid(last, d.capturedStart(2) - last);
+        const QString value = d.captured(2);
+        qsizetype at = 0;
+        for (const QRegularExpressionMatch& c : colour.globalMatch(value)) {
+            out += QStringView(value).mid(at, c.capturedStart() - at);
+            QColor dark = c.captured(1).isEmpty()
+                              ? QColor(c.captured(0))
+                              : QColor(c.captured(1).toInt(), c.captured(2).toInt(), c.captured(3).toInt(),
+                                       c.captured(4).toInt());
+            const QColor light = map(dark, scheme);
+            out += light.alpha() == 255 ? light.name().toUpper()
+                                        : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                              .arg(light.red())
+                                              .arg(light.green())
+                                              .arg(light.blue())
+                                              .arg(light.alpha());
+            at = c.capturedEnd();
+        }
+        out += QStringView(value).mid(at);
+        last = d.capturedEnd(2);
+    }
+    out += QStringView(sheet).mid(last);
+    return out;
+}
+
+namespace {
+// Hears a widget's style change (the app's sheet set again) and paints again.
+class RepaintOnStyleChange : public QObject {
+public:
+    RepaintOnStyleChange(QWidget* widget, std::function<void()> paint) : QObject(widget), m_paint(std::move(paint)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange && Colors::CurrentScheme() != m_paintedIn) {
+            m_paintedIn = Colors::CurrentScheme();
+            m_paint();
+        }
+        return false;
+    }
+    Colors::Scheme m_paintedIn = Colors::CurrentScheme();
+
+private:
+    std::function<void()> m_paint;
+};
+}  // namespace
+
+void Repaint(QWidget* widget, std::function<void()> paint) {
+    paint();
+    new RepaintOnStyleChange(widget, std::move(paint));
+}
+
+void Follow(QApplication& app, ColorScheme* scheme) {
+    SetScheme(app, scheme->Scheme());
+    QObject::connect(scheme, &ColorScheme::changed, &app, [&app](Colors::Scheme now) { SetScheme(app, now); });
+}
+
+void SetScheme(QApplication& app, Colors::Scheme scheme) {
+    if (scheme == Colors::CurrentScheme() && !app.styleSheet().isEmpty()) return;
+    Colors::SetScheme(scheme);
+    app.setStyleSheet(StyleSheet(AppliedScale()));
+    for (QWidget* top : QApplication::topLevelWidgets()) RichText::Refresh(top);
 }
 
 void Apply(QApplication& app) { Apply(app, SystemFontScale()); }
@@ -119,13 +203,17 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 void SetBackground(QWidget* widget, const QColor& color) {
     // Scoped to the widget's class: its children keep their own backgrounds.
     widget->setStyleSheet(QStringLiteral("%1 { background-color: %2; }")
-                              .arg(QString::fromLatin1(widget->metaObject()->className()), Colors::ToCss(color)));
+                              .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                   Colors::ToCss(Colors::Fill(color))));
 }
 
 void Paint(QWidget* widget, const QString& sheet) {
-    if (!widget || widget->property("paintedSheet").toString() == sheet) return;
-    widget->setProperty("paintedSheet", sheet);
-    widget->setStyleSheet(ScaleSheet(sheet, AppliedScale()));
+    if (!widget) return;
+    // The same sheet in another scheme is another look.
+    const QString key = QString::number(static_cast<int>(Colors::CurrentScheme())) + sheet;
+    if (widget->property("paintedSheet").toString() == key) return;
+    widget->setProperty("paintedSheet", key);
+    widget->setStyleSheet(ForScheme(ScaleSheet(sheet, AppliedScale()), Colors::CurrentScheme()));
 }
 
 }  // namespace Theme

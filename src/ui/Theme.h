@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+#include "ui/Colors.h"
+
+class ColorScheme;
 class QApplication;
 class QColor;
 class QFont;
@@ -44,12 +48,25 @@ double FontScale();
 // it grows by.
 int TextGrowth(int pixels);
 
-// The sheet at the text scale.
+// The sheet at the text scale, in the scheme in use.
 QString StyleSheet(double fontScale = 1.0);
+// A sheet written in the dark look's colours, in `scheme`: each colour becomes its counterpart
+// by what the property paints (Colors::Ink, Fill, Edge).
+QString ForScheme(const QString& sheet, Colors::Scheme scheme);
+// Shows the app in `scheme` from now on: the sheet again at the applied text scale, and every
+// label's colour mark-up in the new colours.
+void SetScheme(QApplication& app, Colors::Scheme scheme);
 // Sets the style sheet (and the Fusion style under it, so it looks the same everywhere), its
 // text at the system font's scale or at `fontScale`.
 void Apply(QApplication& app);
 void Apply(QApplication& app, double fontScale);
+
+// Shows the app in the scheme `scheme` says, now and whenever that changes.
+void Follow(QApplication& app, ColorScheme* scheme);
+
+// Runs `paint` now and again whenever the app's look changes under `widget` (an icon drawn in
+// the theme's colours); lives as long as the widget.
+void Repaint(QWidget* widget, std::function<void()> paint);
 
 // Shorthands for the properties; call before the widget is shown, or re-polish after.
 void SetRole(QWidget* widget, const char* role);

@@ -65,9 +65,10 @@ void UIBonus::paintEvent(QPaintEvent*) {
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(area, 12, 12);
-    painter.fillPath(shape, isDown() ? m_image.darker(115) : m_image);
+    const QColor image = Colors::Fill(m_image);
+    painter.fillPath(shape, isDown() ? image.darker(115) : image);
     const bool selected = m_image == normal;
-    painter.setPen(QPen(selected ? normal.darker(120) : Colors::Border, 1));
+    painter.setPen(QPen(selected ? normal.darker(120) : Colors::Edge(Colors::Border), 1));
     painter.drawPath(shape);
 
     // One mark per place, filled for each rider recorded; read at paint time from the shared
@@ -78,8 +79,9 @@ void UIBonus::paintEvent(QPaintEvent*) {
     const qreal width = PLACES * d + (PLACES - 1) * gap;
     qreal x = area.center().x() - width / 2;
     const qreal y = area.bottom() - 15;
-    const QColor on = selected ? Colors::Background : Colors::Accent;
-    const QColor off = selected ? Colors::WithAlpha(Colors::Background, 70) : Colors::BorderStrong;
+    // On the yellow, marks in the dark of the text on it; off it, in the look's own colours.
+    const QColor on = selected ? Colors::Background : Colors::Ink(Colors::Accent);
+    const QColor off = selected ? Colors::WithAlpha(Colors::Background, 70) : Colors::Edge(Colors::BorderStrong);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < PLACES; ++i, x += d + gap) {
         painter.setBrush(i < recorded ? on : off);

@@ -67,7 +67,7 @@ void PaintTab(QPushButton* button, const QColor& color, bool selected) {
         Theme::Paint(button, QStringLiteral("QPushButton { background-color: transparent; border: none;"
                                        " border-bottom: 3px solid %1; border-radius: 0; color: %2;"
                                        " padding: 0 4px; min-height: 41px; font-size: 14px; }")
-                            .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::TextDim)));
+                            .arg(Colors::ToCss(color), Colors::ToCss(selected ? color : Colors::Ink(Colors::TextDim))));
     // Never narrower than its caption: on a small phone the longer captions take room from the
     // shorter ones.
     if (button) {

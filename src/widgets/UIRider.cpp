@@ -161,9 +161,9 @@ void UIRider::SetUsable(bool usable) {
 void UIRider::paintEvent(QPaintEvent*) {
     // A grid shows dozens of these buttons and they have few looks: each look is drawn once
     // into a pixmap kept in Qt's pixmap cache, and a paint copies it.
-    QColor fill = m_image;
+    QColor fill = Colors::Fill(m_image);
     if (isDown()) fill = fill.darker(115);
-    const QColor border = m_image == normal ? normal.darker(120) : QColor(0x3A, 0x41, 0x4C);
+    const QColor border = m_image == normal ? normal.darker(120) : Colors::Edge(Colors::Border);
     const qreal ratio = devicePixelRatioF();
     const QString key = QStringLiteral("UIRider %1x%2@%3 %4 %5 %6")
                             .arg(width())

@@ -146,9 +146,9 @@ TEST(ResultRows, Texts) {
         EXPECT_EQ(timeRow->rank->property("markup").toString().toStdString(), c.rank) << c.rule;
         EXPECT_EQ(timeRow->times->property("markup").toString().toStdString(), c.times) << c.rule;
         EXPECT_EQ(timeRow->gap->property("markup").toString().toStdString(), c.gapText) << c.rule;
-        // The mark-up is not shown as text: the label renders the red DNF.
+        // The mark-up is not shown as text: the label renders the red DNF (in the look's red).
         if (c.seconds < 0) {
-            EXPECT_TRUE(timeRow->times->text().contains("color:red")) << c.rule;
+            EXPECT_TRUE(timeRow->times->text().contains("color:" + Colors::Ink(QColor(Qt::red)).name())) << c.rule;
         }
     }
 
