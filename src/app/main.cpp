@@ -1,4 +1,5 @@
 #include "app/AlreadyOpenWindow.h"
+#include "app/AppIcon.h"
 #include "app/AppWindow.h"
 #include "app/FolderLock.h"
 #include "app/Startup.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     Startup::Identify();
     // Lets a shell match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELORAMA_APP_ID));
+    QApplication::setWindowIcon(AppIcon::Make());
     Startup::RouteLogToQt();
     Theme::Apply(app);
     // Light or dark as the player chose, or as the desktop says.
