@@ -25,15 +25,16 @@ foreach(g run test sanitize bench fuzz package)
   list_group(${g} ${g})
 endforeach()
 
-# run: the app's build and start only.
-foreach(p qt6-base-dev nlohmann-json3-dev cmake g++ xvfb)
+# run: the app's build and start only; the virtual display and the private bus are the tests'.
+foreach(p qt6-base-dev nlohmann-json3-dev cmake g++)
   expect(run ${p} TRUE)
 endforeach()
-foreach(p libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang poppler-utils lintian)
+foreach(p libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang poppler-utils lintian
+          xvfb xauth x11-utils dbus-daemon)
   expect(run ${p} FALSE)
 endforeach()
 # test: the suite's own packages on top; not the benchmark or fuzzing ones.
-foreach(p qt6-base-dev libgtest-dev libgmock-dev libcpp-httplib-dev poppler-utils)
+foreach(p qt6-base-dev libgtest-dev libgmock-dev libcpp-httplib-dev poppler-utils xvfb xauth x11-utils dbus-daemon)
   expect(test ${p} TRUE)
 endforeach()
 foreach(p libbenchmark-dev clang)

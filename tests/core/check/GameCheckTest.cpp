@@ -292,7 +292,9 @@ TEST_F(GameCheckTest, EveryFileTheAppWritesLoadsAndPlaysOn) {
                 ASSERT_NO_THROW(manager.Enter(entry));
             }
         }
-        if (c.saveOnTheTimer) ASSERT_TRUE(manager.SaveSession(""));
+        if (c.saveOnTheTimer) {
+            ASSERT_TRUE(manager.SaveSession(""));
+        }
         const std::map<std::string, std::string> files = Folder();
         ASSERT_FALSE(files.empty());
         for (const auto& [name, text] : files) {

@@ -109,15 +109,17 @@ void ExpectFits(QWidget* window, const std::string& where) {
             continue;
         }
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap())  // short only by its empty top margin at most
+            if (label->wordWrap()) {  // short only by its empty top margin at most
                 EXPECT_GE(label->height() + label->contentsMargins().top() + 1, label->heightForWidth(label->width()))
                     << where << ": " << Name(w) << " is cut";
-            else
+            } else {
                 EXPECT_GE(label->width() + 1, label->minimumSizeHint().width()) << where << ": " << Name(w) << " is cut";
+            }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            if (!button->text().isEmpty())
+            if (!button->text().isEmpty()) {
                 EXPECT_GE(button->width() + 1, button->fontMetrics().horizontalAdvance(button->text()))
                     << where << ": " << Name(w) << " is cut";
+            }
         }
     }
 }

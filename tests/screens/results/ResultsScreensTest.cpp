@@ -781,8 +781,12 @@ TEST_F(ResultsScreens, APhoneShowsEightRidersWithTheirWholeFamilyNames) {
                 EXPECT_GE(QFontInfo(name->font()).pixelSize(), 14) << where << ": large enough to read between turns";
             }
             EXPECT_GE(whole, c.rows) << where << ": riders wholly in view";
-            if (c.width == 360 && overall) EXPECT_TRUE(Screenshot(&panel, "results-360x640-eight-rows.png"));
-            if (c.width == 320 && !overall) EXPECT_TRUE(Screenshot(&panel, "results-320x480-five-rows.png"));
+            if (c.width == 360 && overall) {
+                EXPECT_TRUE(Screenshot(&panel, "results-360x640-eight-rows.png"));
+            }
+            if (c.width == 320 && !overall) {
+                EXPECT_TRUE(Screenshot(&panel, "results-320x480-five-rows.png"));
+            }
         }
     }
 }

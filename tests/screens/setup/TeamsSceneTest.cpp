@@ -433,7 +433,9 @@ TEST(TeamsBack, AsksBeforeThrowingAwayPickedOrEditedTeams) {
         EXPECT_EQ(scene->teamsPanel->isVisible(), c.kept) << c.rule;
         EXPECT_EQ(scene->figurinesCountPanel->isVisible(), !c.kept) << c.rule;
         EXPECT_EQ(scene->HasChoices(), c.kept) << c.rule;
-        if (c.edit) EXPECT_EQ(scene->editedTeams.size(), 1u) << c.rule;
+        if (c.edit) {
+            EXPECT_EQ(scene->editedTeams.size(), 1u) << c.rule;
+        }
     }
 }
 

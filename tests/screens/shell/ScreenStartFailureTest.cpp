@@ -111,7 +111,9 @@ TEST_F(ScreenStartFailureTest, TheScreenThePlayerWasOnComesBackWithTheReason) {
          [this]() -> QWidget* {
              StageTwoComplete();
              Session& s = *Manager().session;
-             s.data.results.stageResults.push_back(Session::StageResults{9});
+             Session::StageResults stageNine;
+             stageNine.stageId = 9;
+             s.data.results.stageResults.push_back(stageNine);
              s.OnLoadSession();
              EXPECT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
              EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);
@@ -195,8 +197,11 @@ TEST_F(ScreenStartFailureTest, TheScreenThePlayerWasOnComesBackWithTheReason) {
         EXPECT_EQ(Scenes().sceneIndex, c.current);
         EXPECT_EQ(Scenes().current, ScreenAt(c.current));
         EXPECT_TRUE(ScreenAt(c.current)->isVisible());
-        for (Scene* scene : Scenes().scenes)
-            if (scene != ScreenAt(c.current)) EXPECT_FALSE(scene->isVisible()) << scene->objectName().toStdString();
+        for (Scene* scene : Scenes().scenes) {
+            if (scene != ScreenAt(c.current)) {
+                EXPECT_FALSE(scene->isVisible()) << scene->objectName().toStdString();
+            }
+        }
         const std::string shot = "start-failed-" + std::to_string(&c - cases + 1);
         ScreenshotOf(window.get(), (shot + ".png").c_str());
         // The smallest phone: the whole message still reads.

@@ -272,7 +272,9 @@ TEST_F(BonusFoldedTest, OpensShowingTheRidersInViewAndTheOthersAsTheyScrollIntoI
         int hidden = 0;
         for (UIRider* ui : Riders(panel->contentRiders)) {
             const bool inView = ui->geometry().intersects(view);
-            if (inView || onOpening) EXPECT_EQ(ui->isVisible(), inView) << when << ", rider " << ui->rider.number;
+            if (inView || onOpening) {
+                EXPECT_EQ(ui->isVisible(), inView) << when << ", rider " << ui->rider.number;
+            }
             EXPECT_TRUE(panel->contentRiders->rect().contains(ui->geometry())) << when << ", rider " << ui->rider.number;
             hidden += ui->isHidden() ? 1 : 0;
         }
@@ -281,7 +283,9 @@ TEST_F(BonusFoldedTest, OpensShowingTheRidersInViewAndTheOthersAsTheyScrollIntoI
     for (int opening = 0; opening < 2; ++opening) {
         Click(timer, "mountainBtn");
         ASSERT_EQ(Riders(panel->contentRiders).size(), 48u) << "every rider has a button";
-        if (opening > 0) EXPECT_GT(expectShownInView("opened again", true), 0) << "the field is longer than the view";
+        if (opening > 0) {
+            EXPECT_GT(expectShownInView("opened again", true), 0) << "the field is longer than the view";
+        }
         Click(panel, "closeBtn");
     }
     Click(timer, "mountainBtn");

@@ -140,7 +140,9 @@ TEST_F(TimerSceneTest, LeavingWithUnsavedChangesAsksAndOnlyYesWritesThePlainSave
         EXPECT_FALSE(overlay->confirmationBox->isVisible()) << "every answer closes the question";
         // "Game saved!" stays over the menu until closed; otherwise nothing is shown.
         EXPECT_EQ(overlay->notificationBox->isVisible(), c.written);
-        if (!c.leaves) EXPECT_TRUE(timer->saveBtn->isEnabled()) << "the game is still unsaved";
+        if (!c.leaves) {
+            EXPECT_TRUE(timer->saveBtn->isEnabled()) << "the game is still unsaved";
+        }
         overlay->Hide();
     }
 }
