@@ -230,7 +230,9 @@ TEST(StandingsPictureText, EveryTextFitsItsCardWithTheLongestNames) {
         for (const StandingsPicture::Placed& t : texts) {
             const std::string what = std::string(c.rule) + ": \"" + t.full.toStdString() + "\"";
             const bool stageWinnerLine = t.full.contains(QStringLiteral(" · "));
-            if (!stageWinnerLine && c.whole) EXPECT_EQ(t.shown, t.full) << what << " is drawn whole";
+            if (!stageWinnerLine && c.whole) {
+                EXPECT_EQ(t.shown, t.full) << what << " is drawn whole";
+            }
             const QRectF drawn = QFontMetricsF(t.font).boundingRect(t.box, t.flags, t.shown);
             EXPECT_TRUE(t.box.adjusted(-1, -1, 1, 1).contains(drawn))
                 << what << " spills out of its box: " << drawn.width() << "x" << drawn.height() << " in "

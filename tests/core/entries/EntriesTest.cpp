@@ -424,7 +424,9 @@ TEST_F(EntriesTest, AnUndoThatReopensAStageIsKnownBeforeItIsMade) {
         std::vector<RaceEntry> rest = c.entries;
         RaceLog::TakeBack(rest);
         EXPECT_EQ(Text(), Without(rest)) << c.rule << ": the undo after a look gives what one without it gives";
-        if (c.reopens == 1) EXPECT_FALSE(fs::exists(Saves() / "K_1.json")) << c.rule;
+        if (c.reopens == 1) {
+            EXPECT_FALSE(fs::exists(Saves() / "K_1.json")) << c.rule;
+        }
     }
 }
 

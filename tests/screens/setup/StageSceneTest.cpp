@@ -292,8 +292,9 @@ TEST_F(StageSceneTest, TheChosenStageMovesUpAndDownTheChain) {
         EXPECT_EQ(scene.moveUpBtn->isEnabled(), step.up) << step.rule;
         EXPECT_EQ(scene.moveDownBtn->isEnabled(), step.down) << step.rule;
         EXPECT_EQ(scene.moveUpBtn->mapTo(&scene, QPoint()), upAt) << step.rule << ": the move control stays put";
-        if (std::string(step.rule) == "one later")
+        if (std::string(step.rule) == "one later") {
             ASSERT_TRUE(scene.grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/stage-chain-move.png")));
+        }
     }
 
     // The chosen stage taken out leaves nothing chosen.

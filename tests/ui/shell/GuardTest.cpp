@@ -116,7 +116,7 @@ TEST(Guard, ThePlayerNeverReadsALibrarysRawText) {
         {"a vector's index", [] { (void)std::vector<int>{}.at(3); }, internal},
         {"a number that is no number", [] { (void)std::stoi("x"); }, internal},
         {"a string's position", [] { (void)std::string("ab").substr(5); }, internal},
-        {"a JSON parse", [] { (void)nlohmann::json::parse("{"); }, internal},
+        {"a JSON parse", [] { [[maybe_unused]] const auto parsed = nlohmann::json::parse("{"); }, internal},
         {"a JSON lookup", [] { (void)nlohmann::json::object().at("key"); }, internal},
         {"an empty optional", [] { (void)std::optional<int>().value(); }, internal},
         {"an empty function", [] { std::function<void()>()(); }, internal},
