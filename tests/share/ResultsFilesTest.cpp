@@ -21,6 +21,9 @@
 #include "share/ResultsFiles.h"
 #include "share/StandingsPicture.h"
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -262,6 +265,26 @@ TEST(StandingsPictureText, EveryTextFitsItsCardWithTheLongestNames) {
             EXPECT_EQ(t.shown, QStringLiteral("Ada Moreau"));
         }
     EXPECT_TRUE(found);
+}
+
+// A name with emoji: each sign is drawn from a font that has it, not as an empty box.
+TEST(StandingsPictureText, EmojiInANameAreDrawnNotBoxes) {
+    StandingsPicture::Data data;
+    data.raceName = "Race";
+    data.top.push_back({"1", "Ada \U0001F6B4\u200D\u2640\uFE0F \U0001F3C6", "Red \U0001F525", "05H06'07''", "", std::nullopt});
+    const QImage image = StandingsPicture::Paint(data);
+    ASSERT_FALSE(image.isNull());
+    for (const StandingsPicture::Placed& t : StandingsPicture::Texts(data)) {
+        if (!t.full.startsWith(QStringLiteral("Ada")) && !t.full.startsWith(QStringLiteral("Red"))) continue;
+        QTextLayout layout(t.shown, t.font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "\"" << t.full.toStdString() << "\": a sign without a glyph in "
+                                     << run.rawFont().familyName().toStdString();
+    }
 }
 
 TEST_F(ResultsFilesTest, ProgressSaysWhereTheRaceStands) {

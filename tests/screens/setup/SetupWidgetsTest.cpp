@@ -34,6 +34,44 @@ TEST(UIStage, WritesTheStageAsTwoLines) {
     }
 }
 
+// A stage name too long for a phone's row goes on to a second line, whole, and the row grows
+// to hold it; a short one keeps one line.
+TEST(UIStage, ALongNameWrapsToASecondLineWhole) {
+    struct Case {
+        const char* rule;
+        const char* name;
+        int width;
+        bool twoLines;
+    };
+    const Case cases[] = {
+        {"a short name on one line", "Col du Nord", 320, false},
+        {"a long name on a 320-wide phone", "Valmora – Porto Celso", 288, true},
+        {"a long name on a wide row", "Valmora – Porto Celso", 700, false},
+    };
+    for (const Case& c : cases) {
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("* { font-family: \"DejaVu Sans\"; font-size: 17px; } "
+                                          "UIStage QLabel#stageName { font-size: 20px; font-weight: bold; }"));
+        auto* column = new QVBoxLayout(&host);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* row = new UIStage(&host);
+        row->UpdateUI(Stage{c.name, 101, 1, 225, 182, 0, 3});
+        column->addWidget(row);
+        column->addStretch(1);
+        host.resize(c.width, 400);
+        host.show();
+        QApplication::processEvents();
+        column->activate();
+        QLabel* name = row->stageName;
+        ASSERT_TRUE(name->wordWrap()) << c.rule;
+        const int oneLine = name->fontMetrics().height();
+        EXPECT_GE(name->height(), name->heightForWidth(name->width())) << c.rule << ": every line of the name shows";
+        EXPECT_EQ(name->heightForWidth(name->width()) > oneLine + 2, c.twoLines) << c.rule;
+        EXPECT_LE(name->geometry().bottom(), row->description->geometry().top()) << c.rule << ": the name above its details";
+        EXPECT_LE(row->description->geometry().bottom(), row->button->height()) << c.rule << ": inside the row";
+    }
+}
+
 TEST(UIStage, ItsButtonHandsOverTheStageAndTheRow) {
     UIStage row;
     const Stage stage{"Hill", 4, 4, 200, 150, 3, 1};
