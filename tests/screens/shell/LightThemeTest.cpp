@@ -164,6 +164,36 @@ TEST_F(LightScreens, TimerResultsAndFinishInTheLightLook) {
     Shot("light-360x640-finish.png");
 }
 
+TEST_F(LightScreens, TheTeamsToPickInTheLightLook) {
+    window->resize(360, 640);
+    window->findChild<MenuScene*>(QStringLiteral("MenuScene"))->NewGame();
+    auto* teams = window->findChild<QWidget*>(QStringLiteral("TeamsScene"));
+    ASSERT_TRUE(teams && teams->isVisible());
+    // Past the figurines count, to the teams.
+    auto buttons = teams->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons)
+        if (b->isVisible() && b->property("role").toString() == "choice") {
+            QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+    QTest::qWait(0);
+    Shot("light-360x640-teams.png");
+    // A team row's name reads on the row's own background.
+    int rows = 0;
+    for (QWidget* row : teams->findChildren<QWidget*>(QStringLiteral("UISelectEditTeam"))) {
+        if (!row->isVisible()) continue;
+        auto* name = row->findChild<QLabel*>(QStringLiteral("teamName"));
+        ASSERT_NE(name, nullptr);
+        const QImage look = row->grab().toImage();
+        const QColor under = look.pixelColor(look.width() - 4, look.height() / 2);
+        const QColor ink = name->palette().color(QPalette::WindowText);
+        EXPECT_GE(Colors::Contrast(ink, under), 4.5) << name->text().toStdString() << " " << ink.name().toStdString()
+                                                     << " on " << under.name().toStdString();
+        ++rows;
+    }
+    EXPECT_GT(rows, 0) << "the teams are on screen";
+}
+
 TEST_F(LightScreens, TheSettingsChoiceSwitchesTheLookAtOnce) {
     ColorScheme scheme(QDBusConnection(QStringLiteral("none")), ColorScheme::Choice::Light);
     ColorScheme::SetInstance(&scheme);
