@@ -241,6 +241,8 @@ void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
     data.entriesBase = std::move(base);
 }
 
+void SessionManager::StandingsShown(Standings::Scope scope) { Standings::PutPointsInDisplayOrder(Current(), scope); }
+
 // --- Race-day entries ---
 
 Session& SessionManager::Current() const {

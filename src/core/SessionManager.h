@@ -12,6 +12,7 @@
 #include "core/RaceLog.h"
 #include "core/RecoveryLog.h"
 #include "core/Session.h"
+#include "core/Standings.h"
 
 class SceneManager;
 
@@ -94,6 +95,12 @@ public:
     [[nodiscard]] bool ReplaceNewerSave();
     [[nodiscard]] bool SaveAsNewGame(const std::string& newKey);
     void KeepNewerSave();
+
+    // The player is shown the classification tables of `scope` (a results panel opens or
+    // switches, or writes a file from them): the points lists of `scope` take their display
+    // order in the game itself (Standings::PutPointsInDisplayOrder), so a later save or report
+    // carries the order shown. No change to the game's entries: a written game stays written.
+    void StandingsShown(Standings::Scope scope);
 
     // --- Race-day entries ---
 

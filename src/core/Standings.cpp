@@ -163,6 +163,13 @@ void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>
     }
 }
 
+void PutPointsInDisplayOrder(Session& session, Scope scope) {
+    for (const Table table : {Table::MOUNTAIN, Table::SPRINT}) {
+        SharedList<Session::RiderBonusResults> stored = PointsList(session, table, scope);
+        ResortPoints(session, stored);
+    }
+}
+
 std::vector<Row> Rows(const Session& session, Table table, Scope scope, PreviousOrderCache* previous) {
     switch (table) {
     case Table::TIME: {

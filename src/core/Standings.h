@@ -77,9 +77,12 @@ SharedList<Session::TeamResults> TeamList(const Session& session, Scope scope);
 SharedList<Session::RiderBonusResults> PointsList(const Session& session, Table table, Scope scope);
 
 // The display order of a points list, in place: the points order, then single places 1, 2,
-// 3 … (riders level on points no longer share a place). The results panel does this to the
-// stored lists it shows, so a later save or report carries it.
+// 3 … (riders level on points no longer share a place).
 void ResortPoints(const Session& session, SharedList<Session::RiderBonusResults>& list);
+// The stored mountain and sprint lists of `scope` take their display order (ResortPoints), both
+// at once, so a later save or report carries it whichever of the tables was looked at. Done
+// when the player is shown the tables of a scope (SessionManager::StandingsShown).
+void PutPointsInDisplayOrder(Session& session, Scope scope);
 
 class PreviousOrderCache;
 

@@ -640,6 +640,7 @@ void ResultsFolded::OnShown() {
 
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
+    MarkShown();
     // The table in front is read and its view filled now; the others on the next frames
     // (or when their tab is tapped).
     for (const ResultsData& data : resultsData) {
@@ -723,11 +724,8 @@ void ResultsFolded::ReadTeams(Fill& fill) const {
 void ResultsFolded::ReadBonus(Type bonusType, Fill& fill) const {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Table table = bonusType == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
-    // The stored list takes the shown order and single places (a later save or report carries
-    // them).
-    SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, Scope());
-    Standings::ResortPoints(session, list);
-    fill.rows = Standings::PointsRows(session, list, table);
+    // In display order since the panel's mode was shown (MarkShown).
+    fill.rows = Standings::PointsRows(session, Standings::PointsList(session, table, Scope()), table);
     fill.leader = LeaderId(session, table);
 }
 
@@ -870,14 +868,11 @@ void ResultsFolded::FillBatch() {
 
 Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }
 
-void ResultsFolded::ReadAll() {
-    for (const ResultsData& data : resultsData)
-        if (!m_fill[data.type].read) ReadTable(data);
-}
+void ResultsFolded::MarkShown() { ScreenSession::Manager(sessionManager, "ResultsFolded").StandingsShown(Scope()); }
 
 void ResultsFolded::Export() {
     // The report carries the points lists in the order the tables show them.
-    ReadAll();
+    MarkShown();
     if (!exported) {
         // A failure leaves nothing to share: the guard tells the player, the next press tries
         // again.
@@ -893,7 +888,7 @@ void ResultsFolded::ShareWritten(const char* what, const std::string& fileName,
                                  void (*write)(const Session&, const std::string&)) {
     const std::string path = DataHandler::DataFolder() + "/" + fileName;
     const std::string tell = std::string("The ") + what + " could not be written.\n";
-    ReadAll();
+    MarkShown();
     if (Guard::Run(what, [&] { write(CurrentSession(sessionManager), path); }, Guard::Tell{"", tell.c_str()}))
         ShareFile(path);
 }

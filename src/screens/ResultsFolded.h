@@ -148,11 +148,11 @@ private:
     };
     // Reads the table's standings and sizes its list for them.
     void ReadTable(const ResultsData& data);
-    // Every table not read yet for the panel's mode (the points lists re-sorted before a
-    // report is written).
-    void ReadAll();
-    // Each reads the table's standings from the session (the mountain and sprint lists
-    // re-sorted in place).
+    // Tells the session manager that the tables of the panel's mode are shown (the game puts
+    // their points lists in display order): on every showing and switch, and before a file is
+    // written from them.
+    void MarkShown();
+    // Each reads the table's standings from the session.
     void ReadIndividual(Fill& fill) const;
     void ReadTeams(Fill& fill) const;
     void ReadBonus(Type bonusType, Fill& fill) const;

@@ -47,17 +47,13 @@ int ExportUsage(std::ostream& err, const std::string& problem) {
 // end-of-stage save's stage closed again, and the points tables the end-of-stage screen opens
 // on in the order the results panel shows them (it stores that order, so the app's report
 // carries it): the stage's, and after the last stage the general ones too.
-void ResumeAsTheApp(Session& session) {
+void ResumeAsTheApp(SessionManager& manager) {
+    Session& session = *manager.session;
     session.BuildDictionaries();
     session.OnLoadSession();
     if (session.data.saveOnStageFinished) session.StageFinished();
-    std::vector<Standings::Scope> shown{Standings::Scope::STAGE};
-    if (!RaceActions::HasNextStage(session)) shown.push_back(Standings::Scope::GENERAL);
-    for (const Standings::Scope scope : shown)
-        for (const Standings::Table table : {Standings::Table::MOUNTAIN, Standings::Table::SPRINT}) {
-            SharedList<Session::RiderBonusResults> list = Standings::PointsList(session, table, scope);
-            Standings::ResortPoints(session, list);
-        }
+    manager.StandingsShown(Standings::Scope::STAGE);
+    if (!RaceActions::HasNextStage(session)) manager.StandingsShown(Standings::Scope::GENERAL);
 }
 
 // Fonts and painting need a GUI application; nothing is shown. Qt's own diagnostics stay off
@@ -117,8 +113,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         // The check the saved-games screen and `check` run: a game it refuses is not exported.
         manager.LoadGameText(ReadSaveFile(file), FileKey(file));
-        Session& session = *manager.session;
-        ResumeAsTheApp(session);
+        ResumeAsTheApp(manager);
+        const Session& session = *manager.session;
         for (const auto& [option, path] : outputs) {
             if (option == "--csv") {
                 CSVResultsExporter exporter;

@@ -182,6 +182,45 @@ TEST(StandingsRows, PointsDisplayOrderGivesSinglePlaces) {
         << "in place: the stored list takes the shown order and places";
 }
 
+// Showing a scope orders both of its points lists at once, and only that scope's.
+TEST(StandingsRows, ShowingAScopePutsBothItsPointsListsInDisplayOrder) {
+    using Points = std::vector<Session::RiderBonusResults>;
+    // Riders 12 and 11 level on points; 11 has finished more stages and leads on time.
+    const auto tied = [] { return Points{{1, 2, "12", 5}, {1, 2, "11", 5}, {3, 3, "1", 2}}; };
+    const Points shown{{1, 1, "11", 5}, {2, 2, "12", 5}, {3, 3, "1", 2}};
+    struct Case {
+        const char* rule;
+        Scope scope;
+    };
+    for (const Case& c : {Case{"the current stage", Scope::STAGE}, Case{"the race so far", Scope::GENERAL}}) {
+        Session s = TwoStages();
+        Session::OverallResults& general = s.data.results.overallResults;
+        general.riderResultsList.Vec() = {{1, "1", 900, 2, false}, {2, "11", 950, 2, false}, {3, "12", 100, 1, false}};
+        const Session::StageResults stage = s.GetCurrentStageResults();
+        for (SharedList<Session::RiderBonusResults> list :
+             {stage.mRiderResultsList, stage.sRiderResultsList, general.mRiderResultsList, general.sRiderResultsList})
+            list.Vec() = tied();
+
+        Standings::PutPointsInDisplayOrder(s, c.scope);
+        const bool stageShown = c.scope == Scope::STAGE;
+        EXPECT_EQ(stage.mRiderResultsList.Vec(), stageShown ? shown : tied()) << c.rule;
+        EXPECT_EQ(stage.sRiderResultsList.Vec(), stageShown ? shown : tied()) << c.rule;
+        EXPECT_EQ(general.mRiderResultsList.Vec(), stageShown ? tied() : shown) << c.rule;
+        EXPECT_EQ(general.sRiderResultsList.Vec(), stageShown ? tied() : shown) << c.rule;
+        EXPECT_EQ(PointsTexts(Standings::PointsRows(s, Standings::PointsList(s, Table::SPRINT, c.scope), Table::SPRINT)),
+                  PointsTexts(Standings::Rows(s, Table::SPRINT, c.scope)))
+            << c.rule << ": the stored list reads as the table shows it";
+
+        const auto lists = [&] {
+            return std::vector<Points>{stage.mRiderResultsList.Vec(), stage.sRiderResultsList.Vec(),
+                                       general.mRiderResultsList.Vec(), general.sRiderResultsList.Vec()};
+        };
+        const std::vector<Points> once = lists();
+        Standings::PutPointsInDisplayOrder(s, c.scope);
+        EXPECT_EQ(lists(), once) << c.rule << ": showing again changes nothing";
+    }
+}
+
 // A rider abandons stage 2 before anyone crosses: he heads the general list without a time.
 TEST(StandingsRows, MidStageGeneralGapsMeasureFromTheFirstRiderWithATime) {
     Session s = TwoStages();

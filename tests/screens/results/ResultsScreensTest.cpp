@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 #include <QFontInfo>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "FileText.h"
 #include "ResultsFixture.h"
 #include "TellThrough.h"
 #include "TempDir.h"
@@ -273,6 +276,75 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
     general.riderResultsList.Vec() = {Timed(1, "9", 500, 1), Timed(2, "14", 500, 1), Timed(3, "8", -1, 1)};
     panel.Switch(true);
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::M), (std::vector<std::string>{"1|8|3", "2|9|3", "3|14|3"}));
+}
+
+// The report's points orders are those of the classifications the player was shown (the
+// stage's, the race's), whichever tabs were opened and however far the tables had filled.
+TEST_F(ResultsScreens, ReportBytesDoNotDependOnTheTablesOpened) {
+    using Type = ResultsFolded::Type;
+    using Standings::Scope;
+    Session::StageResults stage = session().GetCurrentStageResults();
+    Session::OverallResults& general = session().data.results.overallResults;
+    general.riderResultsList.Vec() = {Timed(1, "12", 900, 1), Timed(2, "7", 950, 2), Timed(3, "1", 1000, 2),
+                                      Timed(4, "2", 1000, 2)};
+    // Level on points in every list: the points calculation gave the shared places; the display
+    // order puts the rider with more finished stages first.
+    const auto levelOnPoints = [&] {
+        stage.mRiderResultsList.Vec() = {Points(1, 2, "12", 5), Points(1, 2, "7", 5), Points(3, 3, "1", 2)};
+        stage.sRiderResultsList.Vec() = {Points(1, 1, "1", 5), Points(2, 3, "12", 3), Points(2, 3, "7", 3)};
+        general.mRiderResultsList.Vec() = {Points(1, 2, "12", 6), Points(1, 2, "1", 6), Points(3, 3, "7", 2)};
+        general.sRiderResultsList.Vec() = {Points(1, 2, "12", 4), Points(1, 2, "2", 4), Points(3, 3, "7", 1)};
+    };
+    CSVResultsExporter exporter("pelorama-results.csv");
+    const auto report = [&exporter] {
+        std::ostringstream text;
+        exporter.WriteReport(text);
+        return text.str();
+    };
+    levelOnPoints();
+    const std::string asEntered = report();
+
+    using Step = std::function<void(ResultsFolded&)>;
+    const Step openPointsTabs = [](ResultsFolded& p) {
+        for (const Type t : {Type::M, Type::S, Type::TEAM}) QTest::mouseClick(p.typeToTab.at(t)->button.data(), Qt::LeftButton);
+    };
+    const Step fillAll = [](ResultsFolded& p) { EXPECT_TRUE(QTest::qWaitFor([&p] { return p.Filled(); })); };
+    const Step toRace = [](ResultsFolded& p) { QTest::mouseClick(p.overallBtn->image, Qt::LeftButton); };
+    const Step toStage = [](ResultsFolded& p) { QTest::mouseClick(p.stageBtn->image, Qt::LeftButton); };
+    struct Case {
+        const char* rule;
+        std::vector<Scope> shown;  // the classifications the player saw
+        std::vector<Step> steps;   // after the panel opened, before "Export and share"
+    };
+    const Case cases[] = {
+        {"exported at once, before the points tables are read", {Scope::STAGE}, {}},
+        {"the points tabs opened first", {Scope::STAGE}, {openPointsTabs}},
+        {"every table filled first", {Scope::STAGE}, {fillAll}},
+        {"the race's tables looked at and left, its points tabs never opened", {Scope::STAGE, Scope::GENERAL},
+         {toRace, toStage}},
+        {"the race's points tabs opened, then back to the stage", {Scope::STAGE, Scope::GENERAL},
+         {toRace, openPointsTabs, toStage}},
+        {"switched to the race at once, the stage's points tables never read", {Scope::STAGE, Scope::GENERAL},
+         {toRace}},
+        {"the stage's tables filled, then the race's", {Scope::STAGE, Scope::GENERAL},
+         {fillAll, toRace, openPointsTabs, fillAll}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        levelOnPoints();
+        for (const Scope scope : c.shown) manager.StandingsShown(scope);
+        const std::string expected = report();
+        ASSERT_NE(expected, asEntered) << "the fixture's shared places must move";
+
+        levelOnPoints();
+        {
+            ResultsFolded panel(context, &window, &exporter);
+            panel.show();
+            for (const Step& step : c.steps) step(panel);
+            ExportCsv(panel);
+        }
+        EXPECT_EQ(ReadFile(exporter.GetFilePath()), expected);
+    }
 }
 
 // What a results button shows: a mode button's fill left of its caption, a tab's underline.
