@@ -40,6 +40,7 @@ double Seconds(const std::string& bench);
 void RegisterRaceBenchmarks();
 void RegisterStoreBenchmarks();
 void RegisterEntryBenchmarks();
+void RegisterUndoBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
 // Closes the app window of the screen figures (before the QApplication goes).

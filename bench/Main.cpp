@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     RegisterRaceBenchmarks();
     RegisterStoreBenchmarks();
     RegisterEntryBenchmarks();
+    RegisterUndoBenchmarks();
     RegisterScreenBenchmarks();
     RegisterStartupBenchmarks();
 

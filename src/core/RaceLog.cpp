@@ -196,6 +196,7 @@ Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, 
             throw Refused(line.text, e.what(), i);
         }
         out.lines.push_back(std::move(line));
+        if (!closed && options.afterEntry) options.afterEntry(i + 1, session);
     }
     if (closed && !out.closePending && options.openNext && RaceActions::HasNextStage(session)) {
         RaceActions::StartNextStage(session);

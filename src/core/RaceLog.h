@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,9 @@ struct Options {
     // Leave out StageFinished after the last entry when it completed a stage: the state an
     // end-of-stage save holds.
     bool closeLastPending = false;
+    // Called after each entry that leaves its stage open, with the number of entries played so
+    // far and the game as they leave it (a point to play on from, see Checkpoint).
+    std::function<void(size_t count, const Session& session)> afterEntry;
 };
 
 // Plays `entries` in order on `data`'s start (StartOf) or, when `data.entriesBase` is set, on

@@ -207,25 +207,37 @@ void SessionManager::Adopt(Session::Data data) {
     // Read and checked in full before the current game is dropped.
     auto loaded = std::make_shared<Session>();
     loaded->data = std::move(data);
-    TakeEntriesOrLoadedPoint(loaded->data);
+    std::vector<RaceLog::Checkpoint> kept = TakeEntriesOrLoadedPoint(loaded->data);
     session = std::move(loaded);
     ++m_game;
     m_writtenAt = ++m_changes;
     m_lastEntry = EntryDone();
     m_recoveryFailure.clear();
-    m_checkpoints.clear();
+    m_checkpoints = std::move(kept);
     m_livePlayed = true;
 }
 
-void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
+std::vector<RaceLog::Checkpoint> SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) const {
     // The entries are the game only when they give the very record the file holds (an
     // end-of-stage save holds its stage before StageFinished). Otherwise, a save from before
     // the race kept entries, or one changed by hand, the game's entries start here.
     const bool endOfStage = data.saveOnStageFinished;
     const std::string text = StoreJson::Write(data);
+    const std::vector<RaceEntry> entries = data.entries.Vec();
+    std::vector<RaceLog::Checkpoint> kept;
     auto reproduces = [&](RaceLog::Options options) {
+        kept.clear();
+        // The play that checks the entries keeps the points the undos after the load play on
+        // from: those of the last stretch, where undos go.
+        const size_t reach = m_checkpointEvery * MAX_CHECKPOINTS;
+        options.afterEntry = [&](size_t count, const Session& s) {
+            if (count + reach < entries.size()) return;
+            if (!kept.empty() && count < kept.back().count + m_checkpointEvery) return;
+            kept.push_back(
+                RaceLog::Checkpoint{count, entries[count - 1], std::make_shared<const Session::Data>(s.data.Unshared())});
+        };
         try {
-            const RaceLog::Played played = RaceLog::Play(data, data.entries.Vec(), options);
+            const RaceLog::Played played = RaceLog::Play(data, entries, options);
             return StoreJson::Write(played.session->data) == text;
         } catch (const std::exception&) {
             return false;
@@ -235,10 +247,11 @@ void SessionManager::TakeEntriesOrLoadedPoint(Session::Data& data) {
     // (the last record of pelorama-replay, closed after that save, is the other form).
     const bool reproduced = (endOfStage && reproduces(RaceLog::Options{false, true})) ||
                             reproduces(RaceLog::Options{true, false});
-    if (reproduced) return;
+    if (reproduced) return kept;
     data.entries = SharedList<RaceEntry>();
     auto base = std::make_shared<EntryBase>(EntryBase{StoreJson::Write(data), endOfStage});
     data.entriesBase = std::move(base);
+    return {};
 }
 
 void SessionManager::StandingsShown(Standings::Scope scope) { Standings::PutPointsInDisplayOrder(Current(), scope); }

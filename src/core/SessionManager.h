@@ -179,7 +179,9 @@ public:
 private:
     // A game read in full becomes the current one.
     void Adopt(Session::Data data);
-    void TakeEntriesOrLoadedPoint(Session::Data& data);
+    // Keeps `data`'s entries when they give its record, else makes the record their loaded
+    // point; returns the points of the entries' play kept for the undos after the load.
+    std::vector<RaceLog::Checkpoint> TakeEntriesOrLoadedPoint(Session::Data& data) const;
     Session& Current() const;
     void Replace(RaceLog::Played&& played);
     // Brings the recovery file up to the game: `added` was just entered, or `tookBack` the last

@@ -96,3 +96,35 @@ TEST_F(CheckpointTest, UndoFromAKeptPointGivesWhatPlayingFromTheStartGives) {
     EXPECT_GT(undos, 500u);
     EXPECT_GT(played, 1000u);
 }
+
+// A game loaded from its save keeps the points of the play that checked its entries: every
+// undo after the load, back to the race's start, gives what playing from the start gives.
+TEST_F(CheckpointTest, UndoAfterALoadPlaysOnFromThePointsTheLoadKept) {
+    const unsigned seed = std::random_device{}();
+    std::printf("CheckpointTest seed %u\n", seed);
+    std::mt19937 rng(seed);
+    size_t loads = 0;
+    for (const size_t every : {1u, 3u}) {
+        for (int round = 0; round < 8; ++round) {
+            Fresh();
+            manager.SetCheckpointEvery(every);
+            for (int step = 0; step < 30; ++step)
+                if (const std::optional<RaceEntry> entry = RandomEntry(rng)) Enter(manager, {*entry});
+            if (RaceActions::RidersToPlace(*manager.session).empty()) continue;  // the race is over
+            ++loads;
+            ASSERT_TRUE(manager.SaveSession(""));
+            manager.LoadSession("K");
+            manager.session->BuildDictionaries();
+            manager.session->OnLoadSession();
+            ASSERT_FALSE(manager.session->data.entriesBase) << "the entries give the save";
+            size_t undos = 0;
+            while (manager.CanUndo()) {
+                manager.Undo();
+                ++undos;
+                ASSERT_EQ(Text(), Replayed()) << "seed " << seed << ", every " << every << ", undo " << undos;
+            }
+            EXPECT_EQ(Text(), Without({})) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(loads, 4u) << "seed " << seed << ": too few races still running to load";
+}
