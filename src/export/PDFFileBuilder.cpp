@@ -5,10 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +17,7 @@
 
 #include "core/Log.h"
 #include "export/ConversionReply.h"
+#include "export/HttpExchange.h"
 
 namespace {
 
@@ -88,8 +86,10 @@ void LogLine(const QString& line) { Log::Info(line.toStdString()); }
 
 QString Megabytes(qint64 bytes) { return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024)); }
 
-// How far a reply may run ahead of the client before the network client stops reading it.
-constexpr qint64 READ_BUFFER_BYTES = 256 * 1024;
+// The most of a reply taken into the body or the file at a time.
+constexpr qint64 READ_PIECE_BYTES = 256 * 1024;
+
+QByteArray UserAgent() { return QByteArrayLiteral("Pelorama/" PELORAMA_VERSION); }
 
 }  // namespace
 
@@ -154,47 +154,37 @@ HttpCall::HttpCall(const QString& key, qint64 maxBytes, Done done, QObject* pare
     : QObject(parent),
       m_authorization("Basic " + (key + QLatin1Char(':')).toUtf8().toBase64()),
       m_maxBytes(maxBytes),
-      m_done(std::move(done)),
-      m_network(new QNetworkAccessManager(this)) {}
+      m_done(std::move(done)) {}
 
 HttpCall::~HttpCall() {
-    if (m_reply) {
-        disconnect(m_reply, nullptr, this, nullptr);
-        m_reply->abort();
-    }
+    if (m_exchange) m_exchange->Abort();
 }
 
 void HttpCall::Post(const QUrl& url, const QString& sourceFile, const QString& targetFormat) {
-    auto file = std::make_unique<QFile>(sourceFile);
+    auto* file = new QFile(sourceFile, this);
     if (!file->open(QIODevice::ReadOnly)) {
         CompleteLater({0, {}, QStringLiteral("cannot read %1: %2").arg(sourceFile, file->errorString())});
         return;
     }
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-
-    QHttpPart format;
-    format.setRawHeader("Content-Type", "text/plain; charset=utf-8");
-    format.setRawHeader("Content-Disposition", "form-data; name=\"target_format\"");
-    format.setBody(targetFormat.toUtf8());
-    form->append(format);
-
-    QHttpPart source;
-    source.setRawHeader("Content-Type", "application/octet-stream");
-    source.setRawHeader("Content-Disposition", "form-data; name=\"source_file\"; filename=" +
-                                                   QuotedFileName(QFileInfo(sourceFile).fileName()));
-    source.setBodyDevice(file.get());
-    file.release()->setParent(form);
-    form->append(source);
-
-    QNetworkRequest request(url);
-    request.setRawHeader("Authorization", m_authorization);
-    // A redirected upload would have to send the file and the key again; the service never asks for it.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const QByteArray boundary = "pelorama-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+                                QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const QByteArray head = "--" + boundary +
+                            "\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                            "Content-Disposition: form-data; name=\"target_format\"\r\n\r\n" +
+                            targetFormat.toUtf8() + "\r\n--" + boundary +
+                            "\r\nContent-Type: application/octet-stream\r\n"
+                            "Content-Disposition: form-data; name=\"source_file\"; filename=" +
+                            QuotedFileName(QFileInfo(sourceFile).fileName()) + "\r\n\r\n";
+    const QByteArray tail = "\r\n--" + boundary + "--\r\n";
     m_origin = url;
+    // A redirected upload would have to send the file and the key again; the service never asks for it.
     m_redirectsLeft = 0;
-    QNetworkReply* reply = m_network->post(request, form);
-    form->setParent(reply);
-    Watch(reply);
+    Watch(new HttpExchange(this));
+    m_exchange->Start(url, "POST",
+                      {{"Authorization", m_authorization},
+                       {"User-Agent", UserAgent()},
+                       {"Content-Type", "multipart/form-data; boundary=" + boundary}},
+                      file, file->size(), head, tail);
 }
 
 void HttpCall::Get(const QUrl& url, const QString& targetFile) {
@@ -211,75 +201,68 @@ void HttpCall::Get(const QUrl& url, const QString& targetFile) {
 }
 
 void HttpCall::Send(const QUrl& url) {
-    QNetworkRequest request(url);
-    // Redirects are followed here, not by the network client, so the key goes only to the
-    // service's own origin and a redirect can never lead from https to plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (SameOrigin(url, m_origin)) request.setRawHeader("Authorization", m_authorization);
-    Watch(m_network->get(request));
+    // Redirects are followed here, so the key goes only to the service's own origin and a
+    // redirect can never lead from https to plain http.
+    HttpExchange::Headers headers{{"User-Agent", UserAgent()}};
+    if (SameOrigin(url, m_origin)) headers.append({"Authorization", m_authorization});
+    Watch(new HttpExchange(this));
+    m_exchange->Start(url, "GET", headers);
 }
 
-void HttpCall::Watch(QNetworkReply* reply) {
-    m_reply = reply;
+void HttpCall::Watch(HttpExchange* exchange) {
+    m_exchange = exchange;
     m_headersTaken = false;
     m_received = 0;
     m_body.clear();
-    // The network client holds a reply back only once its request has started on the network
-    // thread, and it forgets a limit set before: a GET starts inside get(), an upload from the
-    // event loop. The limit is set now and again from the event loop, after an upload's start.
-    reply->setReadBufferSize(READ_BUFFER_BYTES);
-    QMetaObject::invokeMethod(
-        reply, [reply] { reply->setReadBufferSize(READ_BUFFER_BYTES); }, Qt::QueuedConnection);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::OnHeaders);
-    connect(reply, &QNetworkReply::readyRead, this, &HttpCall::OnReadyRead);
-    connect(reply, &QNetworkReply::finished, this, &HttpCall::OnFinished);
+    connect(exchange, &HttpExchange::headersReceived, this, &HttpCall::OnHeaders);
+    connect(exchange, &HttpExchange::readyRead, this, &HttpCall::OnReadyRead);
+    connect(exchange, &HttpExchange::finished, this, &HttpCall::OnFinished);
 }
 
 bool HttpCall::OnHeaders() {
     if (m_headersTaken) return true;
-    QNetworkReply* reply = m_reply;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    HttpExchange* exchange = m_exchange;
+    const int status = exchange->Status();
     if (status == 0) return true;  // no HTTP reply (yet)
     m_headersTaken = true;
     const bool isRedirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 
     if (isRedirect && m_redirectsLeft > 0) {
-        const QUrl next = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
-        const bool downgrade = reply->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+        const QUrl next = exchange->Url().resolved(QUrl::fromEncoded(exchange->Header("Location")));
+        const bool downgrade = exchange->Url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
         const bool web = next.scheme() == QLatin1String("https") || next.scheme() == QLatin1String("http");
-        if (!next.isValid() || !web || downgrade) {
+        if (!next.isValid() || !web || downgrade || next.host().isEmpty()) {
             Complete({status, {}, QStringLiteral("refused a redirect to %1")
                                       .arg(CleanText(next.toDisplayString(QUrl::RemoveUserInfo)))});
             return false;
         }
         --m_redirectsLeft;
-        Drop(reply);
-        m_reply = nullptr;
+        Drop(exchange);
+        m_exchange = nullptr;
         Send(next);
         return false;
     }
     if (status < 200 || status >= 300) {
-        Complete({status, {}, StatusError(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())});
+        Complete({status, {}, StatusError(status, QString::fromLatin1(exchange->Reason()))});
         return false;
     }
     return true;
 }
 
 void HttpCall::OnReadyRead() {
-    if (m_reply && OnHeaders()) TakeData();
+    if (m_exchange && OnHeaders()) TakeData();
 }
 
 bool HttpCall::TakeData() {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Read in pieces, and never more than one byte past the bound: what lies beyond it is left
-    // to the network client, which then stops reading the socket.
-    while (m_reply->bytesAvailable() > 0) {
+    const int status = m_exchange->Status();
+    // Read in pieces, and never more than one byte past the bound: what lies beyond it stays
+    // with the connection, which holds the sender back.
+    while (m_exchange->HasBody()) {
         const qint64 room = m_maxBytes - m_received + 1;
-        const QByteArray chunk = m_reply->read(std::min(room, READ_BUFFER_BYTES));
+        const QByteArray chunk = m_exchange->Read(std::min(room, READ_PIECE_BYTES));
         if (chunk.isEmpty()) break;
         m_received += chunk.size();
         if (m_received > m_maxBytes) {
-            Abort();
             Complete({status, {}, m_target ? QStringLiteral("the converted file is larger than %1").arg(Megabytes(m_maxBytes))
                                            : QStringLiteral("the service's reply is larger than %1").arg(Megabytes(m_maxBytes))});
             return false;
@@ -300,22 +283,14 @@ bool HttpCall::TakeData() {
     return true;
 }
 
-// Stops the reply at once, from inside its readyRead: should the network client not hold a reply
-// back, every further moment fills memory.
-void HttpCall::Abort() {
-    QNetworkReply* reply = m_reply;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-}
-
 void HttpCall::OnFinished() {
-    if (!m_reply) return;
-    if (!OnHeaders()) return;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_reply->error() != QNetworkReply::NoError) {
-        Complete({status, {}, CleanText(m_reply->errorString())});
+    if (!m_exchange) return;
+    if (!m_exchange->Error().isEmpty()) {
+        Complete({m_exchange->Status(), {}, CleanText(m_exchange->Error())});
         return;
     }
+    if (!OnHeaders()) return;
+    const int status = m_exchange->Status();
     if (!TakeData()) return;
     if (!m_target) {
         Complete({status, std::move(m_body), {}});
@@ -332,23 +307,18 @@ void HttpCall::OnFinished() {
     Complete({status, {}, {}});
 }
 
-// Ends a reply that is no longer wanted. Aborted from the event loop, not from inside one of its
-// own signals, which the network client does not expect.
-void HttpCall::Drop(QNetworkReply* reply) {
-    disconnect(reply, nullptr, this, nullptr);
-    QMetaObject::invokeMethod(
-        reply,
-        [reply] {
-            if (reply->isRunning()) reply->abort();
-            reply->deleteLater();
-        },
-        Qt::QueuedConnection);
+// Ends an exchange that is no longer wanted; it is deleted once the event loop runs, since this
+// may run inside one of its signals.
+void HttpCall::Drop(HttpExchange* exchange) {
+    disconnect(exchange, nullptr, this, nullptr);
+    exchange->Abort();
+    exchange->deleteLater();
 }
 
 void HttpCall::Complete(Result result) {
-    if (m_reply) {
-        Drop(m_reply);
-        m_reply = nullptr;
+    if (m_exchange) {
+        Drop(m_exchange);
+        m_exchange = nullptr;
     }
     m_body.clear();
     m_target.reset();  // an uncommitted download leaves the old file as it was

@@ -10,8 +10,7 @@
 #include "core/AtomicFile.h"
 #include "export/CSVFileBuilder.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpExchange;
 class QSettings;
 class QTimer;
 
@@ -51,12 +50,13 @@ private:
     QString m_loadProblem;
 };
 
-// One HTTP exchange with the service, on a network client of its own that lives exactly as
-// long as the request. The completion runs on the thread that started it, never before the
-// factory has returned. Deleting the call aborts the request without running the completion.
-// A reply is read as it arrives and never held beyond its bound: a body over `maxBytes` ends
-// the call with an error, an error status ends it as soon as the headers are in (its body is
-// not read), and a download goes to its file chunk by chunk.
+// One HTTP exchange with the service, on a connection of its own that lives exactly as long as
+// the request. The completion runs on the thread that started it, never before the factory has
+// returned. Deleting the call aborts the request without running the completion. A reply is
+// read as it arrives and never held beyond its bound, whatever its status and however fast it
+// comes (what the call does not read stays with the connection, which holds the sender back):
+// a body over `maxBytes` ends the call with an error, an error status ends it as soon as the
+// headers are in (its body is not read), and a download goes to its file chunk by chunk.
 class HttpCall : public QObject {
     Q_OBJECT
 public:
@@ -77,16 +77,15 @@ private:
     void Post(const QUrl& url, const QString& sourceFile, const QString& targetFormat);
     void Get(const QUrl& url, const QString& targetFile);
     void Send(const QUrl& url);
-    void Watch(QNetworkReply* reply);
+    void Watch(HttpExchange* exchange);
     // Acts on the status once the headers are in; false when the reply was handed on (a
     // redirect followed) or ended (an error status).
     bool OnHeaders();
     void OnReadyRead();
     // Takes what the reply has ready into the body or the file; false when that ended the call.
     bool TakeData();
-    void Abort();
     void OnFinished();
-    void Drop(QNetworkReply* reply);
+    void Drop(HttpExchange* exchange);
     void Complete(Result result);
     void CompleteLater(Result result);
 
@@ -95,8 +94,7 @@ private:
     qint64 m_received = 0;
     QByteArray m_body;
     Done m_done;
-    QNetworkAccessManager* m_network = nullptr;
-    QNetworkReply* m_reply = nullptr;
+    HttpExchange* m_exchange = nullptr;
     bool m_headersTaken = false;
     QUrl m_origin;
     int m_redirectsLeft = 5;

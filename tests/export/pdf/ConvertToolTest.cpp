@@ -375,6 +375,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Upload failed", "larger than 1 MB"}},
         EndlessCase{"UploadErrorBody", EndlessService::Step::Upload, 500, "<html>", "text/html", nullptr, 15,
                     {"Upload failed", "HTTP 500"}},
+        // The network client's own reading of a refused key waits for the whole body.
+        EndlessCase{"UploadRefusedKeyBody", EndlessService::Step::Upload, 401, "<html>", "text/html", nullptr, 15,
+                    {"Upload failed", "HTTP 401", "key was refused"}},
+        EndlessCase{"StatusProxyRefusalBody", EndlessService::Step::Query, 407, "<html>", "text/html", nullptr, 15,
+                    {"Status query failed", "HTTP 407"}},
         EndlessCase{"StatusReply", EndlessService::Step::Query, 200, R"({"status":")", "application/json", nullptr, 15,
                     {"Status query failed", "larger than 1 MB"}},
         EndlessCase{"StatusErrorBody", EndlessService::Step::Query, 500, "<html>", "text/html", nullptr, 15,
