@@ -9,17 +9,36 @@
 
 FocusRing::FocusRing(QWidget* window) : QObject(window), m_window(window) {
     setObjectName(QStringLiteral("focusRing"));
-    qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+    // Keys reach the window itself while no control has the focus.
+    window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusRing::FocusMoved);
+    FocusMoved(nullptr, QApplication::focusWidget());
 }
 
 FocusRing::~FocusRing() {
-    qApp->removeEventFilter(this);
-    // The frame belongs to the control it is round, which may outlive the window's children.
+    WatchTaps(false);
+    if (m_heard) m_heard->removeEventFilter(this);
+    // The frame lives beside the control it is round and goes with the window's widgets.
     if (m_frame) m_frame->deleteLater();
 }
 
 QWidget* FocusRing::Around() const { return m_frame && m_frame->isVisible() ? m_frame->widget() : nullptr; }
+
+void FocusRing::FocusMoved(QWidget*, QWidget* now) {
+    if (m_heard && m_heard != m_window) m_heard->removeEventFilter(this);
+    m_heard = now && now->window() == m_window && now != m_window ? now : nullptr;
+    if (m_heard) m_heard->installEventFilter(this);
+    Follow(now);
+}
+
+void FocusRing::WatchTaps(bool watch) {
+    // An application-wide filter sees every event of the app: it is there only while the ring
+    // shows (start-up and a race played by taps run without it).
+    if (watch == m_watching) return;
+    m_watching = watch;
+    if (watch) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
 
 void FocusRing::Follow(QWidget* focus) {
     const bool show = m_byKeys && focus && focus->window() == m_window && focus != m_window;
@@ -45,12 +64,12 @@ void FocusRing::Follow(QWidget* focus) {
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
-            // Moving by keys (Tab, arrows, a command) brings the ring; a modifier alone does not.
+            // A modifier alone moves nothing.
             const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool modifierOnly = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
-                                      key == Qt::Key_Meta;
-            if (!modifierOnly && !m_byKeys) {
+            const bool modifier = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta;
+            if (!modifier && !m_byKeys) {
                 m_byKeys = true;
+                WatchTaps(true);
                 Follow(QApplication::focusWidget());
             }
             break;
@@ -59,6 +78,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::TouchBegin:
             if (m_byKeys) {
                 m_byKeys = false;
+                WatchTaps(false);
                 Follow(nullptr);
             }
             break;
