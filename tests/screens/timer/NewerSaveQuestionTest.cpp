@@ -136,3 +136,34 @@ TEST_F(NewerSaveQuestionTest, LeavingAsksAboutTheNewerSaveAndLeavesOnceSaved) {
     EXPECT_EQ(sequencer->current, scenes[SceneManager::MENU]) << "left once saved";
     EXPECT_NE(ReadFile(SaveFile(KEY)), newer);
 }
+
+// The same question for the end-of-stage save: the newer game had completed stage 2 at turn 7;
+// the resumed one completes it at turn 2. The stage closes either way; Replace writes its save.
+TEST_F(NewerSaveQuestionTest, CompletingAStageAsksBeforeRewritingTheNewerEndOfStageSave) {
+    std::vector<std::string> everyone;
+    for (const Rider& rider : session().data.riders) everyone.push_back(rider.GetNumber());
+    manager->LoadGame(KEY);
+    timer->LoadScene();
+    ASSERT_TRUE(manager->Enter(RaceEntry::Finish(0, everyone)).saved);
+    overlay->Hide();
+    const std::string endOfStageTwo = std::string(KEY) + "_2";
+    const std::string newerEnd = ReadFile(SaveFile(endOfStageTwo));
+
+    ResumeEndOfStageOne();
+    Click(timer, "endTurnBtn");
+    const SessionManager::EntryDone done = manager->Enter(RaceEntry::Finish(5, everyone));
+    ASSERT_TRUE(done.closedStage);
+    EXPECT_FALSE(done.saved);
+    // What the finish panel tells the timer after any entry.
+    emit timer->finish->saved();
+    Settle();
+    ASSERT_TRUE(Asked()) << overlay->confirmationText->text().toStdString();
+    EXPECT_EQ(ReadFile(SaveFile(endOfStageTwo)), newerEnd) << "nothing written before the answer";
+    Click(overlay->confirmBtn);
+    const std::string replaced = ReadFile(SaveFile(endOfStageTwo));
+    EXPECT_NE(replaced, newerEnd);
+    Session written;
+    written.data = DataHandler::Load<Session::Data>(endOfStageTwo);
+    EXPECT_TRUE(written.data.saveOnStageFinished);
+    EXPECT_EQ(written.GetTurn() + 1, 2) << "the resumed game's end of stage 2";
+}
