@@ -43,5 +43,13 @@ void RegisterEntryBenchmarks();
 void RegisterUndoBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
+// How often the app's thread woke for a timer while a screen stood idle (the app window of the
+// screen figures), one figure per screen.
+struct IdleFigure {
+    std::string id;           // "idle/timer"
+    double wakeupsPerSecond;  // measured over five seconds
+    std::string sources;      // what woke it
+};
+std::vector<IdleFigure> MeasureIdleScreens();
 // Closes the app window of the screen figures (before the QApplication goes).
 void TearDownScreens();

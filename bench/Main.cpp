@@ -156,6 +156,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Idle wake-ups, measured in the screen figures' window before it closes.
+    std::vector<IdleFigure> idle;
+    const std::string idleTitle = "Idle wake-ups (five seconds on each screen, nothing happening)";
+    if (only && idleTitle.find(only) == std::string::npos) skipped[idleTitle] = "PELORAMA_BENCH_ONLY";
+    else if (filtered && !std::regex_search("idle/", std::regex(userFilter))) skipped[idleTitle] = "--benchmark_filter";
+    else {
+        std::fprintf(stderr, "%s\n", idleTitle.c_str());
+        idle = MeasureIdleScreens();
+    }
     TearDownScreens();
 
     std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 58).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
@@ -219,6 +228,17 @@ int main(int argc, char** argv) {
                 std::snprintf(text, sizeof text, "%s: %.2f ms, goal at most %.1f ms", row.id.c_str(), t * 1e3, row.maxMs);
                 missed.push_back(text);
             }
+        }
+    }
+    // At most one wake-up a second: a clock blinking its colon, were there one.
+    constexpr double MAX_IDLE_WAKEUPS_PER_S = 1;
+    for (const IdleFigure& figure : idle) {
+        std::printf("bench %s wakeups_per_s=%.1f\n", figure.id.c_str(), figure.wakeupsPerSecond);
+        if (figure.wakeupsPerSecond > MAX_IDLE_WAKEUPS_PER_S) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s: %.1f wake-ups a second, goal at most %.0f (%s)", figure.id.c_str(),
+                          figure.wakeupsPerSecond, MAX_IDLE_WAKEUPS_PER_S, figure.sources.c_str());
+            missed.push_back(text);
         }
     }
     if (!missed.empty()) std::printf("\nGoals missed:\n");

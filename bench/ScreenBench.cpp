@@ -20,6 +20,7 @@
 
 #include "Bench.h"
 #include "Race.h"
+#include "TimerWakeups.h"
 #include "app/AppWindow.h"
 #include "core/DataHandler.h"
 #include "core/Log.h"
@@ -29,6 +30,7 @@
 #include "screens/ResultsFolded.h"
 #include "screens/StartingListScene.h"
 #include "screens/TimerScene.h"
+#include "ui/FrameLoop.h"
 #include "ui/Theme.h"
 
 namespace fs = std::filesystem;
@@ -255,6 +257,27 @@ void Register(const std::string& name, std::function<void(benchmark::State&)> fn
 }  // namespace
 
 void TearDownScreens() { Instance().reset(); }
+
+std::vector<IdleFigure> MeasureIdleScreens() {
+    constexpr int IDLE_SECONDS = 5;
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"idle/timer", [] { TimerOn(&Screens::stage21); }},
+        {"idle/results", ResultsOn(&Screens::finished)},
+    };
+    std::vector<IdleFigure> figures;
+    for (const auto& [id, prepare] : screens) {
+        prepare();
+        EndOfFrame();
+        // What the screen put off to later frames (panels, the table's batches) runs out first.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 3000 && (settling.elapsed() < 500 || FrameLoop::Instance().IsTicking()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const TimerWakeups seen = TimerWakeups::During(IDLE_SECONDS * 1000);
+        figures.push_back({id, static_cast<double>(seen.count) / IDLE_SECONDS, seen.sources});
+    }
+    return figures;
+}
 
 void RegisterScreenBenchmarks() {
     BenchGroup group;

@@ -369,7 +369,7 @@ void ResultsFolded::BuildLayout() {
         modes->addWidget(button, 1);
         Guard::Connect(button, &QPushButton::clicked, this, [this, forOverall] { Switch(forOverall); },
                        "the results panel");
-        return new UIResultsTypeBtn(button, this, forOverall, m_context.frameLoop);
+        return new UIResultsTypeBtn(button, this, forOverall);
     };
     stageBtn = addMode("stageBtn", QStringLiteral("Stage"), false);
     overallBtn = addMode("overallBtn", QStringLiteral("Overall"), true);

@@ -21,8 +21,9 @@ struct ScreenContext {
     SceneManager* sceneManager = nullptr;
     NotificationHandler* overlay = nullptr;
     Device* device = nullptr;
-    // The frame loop the screen's per-frame checks subscribe to (the draw's position labels,
-    // the results panel's mode buttons); none: they update only when the screen asks.
+    // The frame loop a screen asks for a later frame (work put off to the end of a frame, a
+    // list refitted after its rows changed); it runs only while asked. None: such work is done
+    // at once or when the screen asks.
     FrameLoop* frameLoop = nullptr;
     // The device's share dialog the results files are handed to; none: nothing is shared.
     ShareDialog* shareDialog = nullptr;

@@ -119,7 +119,7 @@ void StartingListScene::RunScene() {
         extra->deleteLater();
     }
     for (size_t i = 0; i < teamCount; ++i) {
-        if (i == m_teamRows.size()) m_teamRows.push_back(new UITeamOrderRow(m_context.frameLoop, contentTeamOrder));
+        if (i == m_teamRows.size()) m_teamRows.push_back(new UITeamOrderRow(contentTeamOrder));
         UITeamOrderRow* row = m_teamRows[i];
         order->addWidget(row);
         row->Set(session.data.teams[i]);
@@ -234,6 +234,11 @@ bool StartingListScene::eventFilter(QObject* watched, QEvent* event) {
 
 void StartingListScene::MoveToTop(UITeamOrderRow* row) {
     auto* layout = static_cast<RowGridLayout*>(contentTeamOrder->layout());
+    const int from = layout->indexOf(row);
     layout->removeWidget(row);
     layout->InsertWidget(0, row);
+    // The rows above the one moved each go one place down (all of them, had it been elsewhere).
+    const int last = from < 0 ? layout->count() - 1 : from;
+    for (int i = 0; i <= last; ++i)
+        if (auto* moved = qobject_cast<UITeamOrderRow*>(layout->itemAt(i)->widget())) moved->UpdatePosition();
 }

@@ -1,5 +1,6 @@
 #include "ui/CustomContentSizeFitter.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <cmath>
 
@@ -18,10 +19,19 @@ CustomContentSizeFitter::CustomContentSizeFitter(QWidget* owner, float contentHe
       m_frameLoop(frameLoop) {
     setObjectName(QStringLiteral("CustomContentSizeFitter"));
     FitContent(0);
-    if (m_frameLoop)
-        m_frameId = m_frameLoop->AfterLayout(this, [this] {
+    if (m_frameLoop && rectTransform) rectTransform->installEventFilter(this);
+}
+
+bool CustomContentSizeFitter::eventFilter(QObject*, QEvent* event) {
+    // Installed on `rectTransform` alone. One check per frame, however many rows came or went
+    // in it. (A child being removed may be half destroyed: its kind is not asked.)
+    const auto type = event->type();
+    if ((type == QEvent::ChildAdded || type == QEvent::ChildRemoved) && !m_frameId)
+        m_frameId = m_frameLoop->AtEndOfFrame(this, [this] {
+            m_frameId = 0;
             if (onUpdate) Check();
         });
+    return false;
 }
 
 CustomContentSizeFitter::~CustomContentSizeFitter() {

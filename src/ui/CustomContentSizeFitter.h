@@ -14,8 +14,9 @@ class QWidget;
 class CustomContentSizeFitter : public QObject {
     Q_OBJECT
 public:
-    // Fits at once (FitContent(0)) and checks after layout in every frame of `frameLoop`
-    // (borrowed, outlives the fitter) while `onUpdate`; no frame loop: only when asked.
+    // Fits at once (FitContent(0)) and, while `onUpdate`, checks at the end of the frame of
+    // `frameLoop` (borrowed, outlives the fitter) that follows a row added to or taken from
+    // `rectTransform`; no frame loop: only when asked. Nothing is checked while nothing changes.
     CustomContentSizeFitter(QWidget* owner, float contentHeight, FrameLoop* frameLoop, QWidget* rectTransform = nullptr);
     ~CustomContentSizeFitter() override;
 
@@ -28,11 +29,14 @@ public:
     // about to destroy a row passes -1: the row still counts until the end of the frame.
     void FitContent(int add);
 
-    // The per-frame check: refits when `current` differs by more than 0.1 from contentHeight ×
-    // every direct child of `rectTransform`, hidden ones included.
+    // The check: refits when `current` differs by more than 0.1 from contentHeight × every
+    // direct child of `rectTransform`, hidden ones included.
     void Check();
 
     static CustomContentSizeFitter* Of(const QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* Owner() const;

@@ -14,6 +14,7 @@ FrameLoop& FrameLoop::Instance() {
 }
 
 FrameLoop::FrameLoop() {
+    m_timer.setObjectName(QStringLiteral("frameLoopTimer"));
     m_timer.setInterval(FRAME_MS);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FrameLoop::RunFrame);

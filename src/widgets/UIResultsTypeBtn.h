@@ -4,20 +4,19 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/FrameLoop.h"
 #include "widgets/UIResultsTab.h"
 
 class QPushButton;
 
 // One of the results panel's two mode buttons (current stage / general classification): a
-// component on the button. Every frame of `frameLoop` while the button is shown it takes
-// `normal` when the panel's mode equals the mode it stands for, `disabled` otherwise (no frame
-// loop: when shown and when UpdateColor is called). What pressing it does is the panel's wiring.
+// component on the button. It takes `normal` when the panel's mode equals the mode it stands
+// for, `disabled` otherwise: when created, when shown and whenever the panel, having changed its
+// mode, calls UpdateColor. Nothing is checked while nothing changes. What pressing it does is
+// the panel's wiring.
 class UIResultsTypeBtn : public QObject {
     Q_OBJECT
 public:
-    UIResultsTypeBtn(QPushButton* image, ResultsTabOwner* results, bool overall, FrameLoop* frameLoop);
-    ~UIResultsTypeBtn() override;
+    UIResultsTypeBtn(QPushButton* image, ResultsTabOwner* results, bool overall);
 
     QPointer<QPushButton> image;
     ResultsTabOwner* results = nullptr;
@@ -25,7 +24,8 @@ public:
     QColor disabled = ResultsButtonLook::Disabled();
     bool overall = false;
 
-    // The per-frame check (also callable at once).
+    // Paints the colour the panel's mode gives; the panel calls it on every change of mode, and
+    // whoever changes `normal` or `disabled` calls it too.
     void UpdateColor();
 
     static UIResultsTypeBtn* Of(const QPushButton* button);
@@ -34,9 +34,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A hidden button takes no frame time: it checks again as soon as it is shown.
-    void Subscribe(bool on);
-    FrameLoop* m_frameLoop = nullptr;
-    FrameLoop::Id m_frameId = 0;
     QColor m_painted;  // the colour last painted on `image`
 };

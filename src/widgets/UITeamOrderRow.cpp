@@ -2,7 +2,6 @@
 
 #include "core/ColorTranslator.h"
 #include "ui/Colors.h"
-#include "ui/FrameLoop.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
 
@@ -10,7 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 
-UITeamOrderRow::UITeamOrderRow(FrameLoop* frameLoop, QWidget* parent) : QFrame(parent) {
+UITeamOrderRow::UITeamOrderRow(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("UITeamOrderRow"));
     setMinimumHeight(68);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -36,8 +35,6 @@ UITeamOrderRow::UITeamOrderRow(FrameLoop* frameLoop, QWidget* parent) : QFrame(p
     teamName->setTextFormat(Qt::PlainText);
     teamName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(teamName, 1);
-
-    if (frameLoop) frameLoop->OnFrame(this, [this] { UpdatePosition(); });
 }
 
 void UITeamOrderRow::Set(const Team& shown) {

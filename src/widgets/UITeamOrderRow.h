@@ -5,16 +5,15 @@
 #include "core/Team.h"
 
 class ColorImage;
-class FrameLoop;
 class QLabel;
 
 // One team in the team order draw: its position in the list, its colour and its name. The
-// position label follows the row's place in its container every frame of `frameLoop`, also
-// while the draw moves the rows (no frame loop: only when UpdatePosition is called).
+// position label shows the row's place in its container as UpdatePosition last found it: whoever
+// moves the rows (the draw) calls it for each row it moved past.
 class UITeamOrderRow : public QFrame {
     Q_OBJECT
 public:
-    explicit UITeamOrderRow(FrameLoop* frameLoop, QWidget* parent = nullptr);
+    explicit UITeamOrderRow(QWidget* parent = nullptr);
 
     QLabel* position = nullptr;
     QLabel* teamName = nullptr;
@@ -23,6 +22,6 @@ public:
     Team team;
 
     void Set(const Team& team);
-    // The per-frame update: position ← place in the container's layout + 1.
+    // position ← place in the container's layout + 1.
     void UpdatePosition();
 };

@@ -402,7 +402,7 @@ TEST_F(ResultsScreens, ModeButtonsAndTabsShowTheirLookWhateverIsTapped) {
     ASSERT_NE(stageMode, nullptr);
     const QColor blue(0x33, 0x99, 0xFF);
     stageMode->normal = blue;
-    FrameLoop::Instance().RunFrame();
+    stageMode->UpdateColor();
     EXPECT_EQ(ModeFill(stage), blue);
     QTest::mouseClick(overall, Qt::LeftButton);
     FrameLoop::Instance().RunFrame();
@@ -445,23 +445,25 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     FrameLoop::Instance().RunFrame();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
 
-    // The mode buttons follow the panel's mode every frame while shown.
+    // The mode buttons follow the panel's mode as it changes, without a frame.
     auto* stageBtn = panel.findChild<QPushButton*>("stageBtn");
-    panel.overall = false;
-    EXPECT_EQ(stageBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
-    FrameLoop::Instance().RunFrame();
+    panel.Switch(false);
     EXPECT_EQ(stageBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
-    panel.overall = true;
-    FrameLoop::Instance().RunFrame();
-    // A colour of its own, set while shown, is painted on the next frame.
+    panel.Switch(true);
+    EXPECT_EQ(stageBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
+    // A colour of its own is painted when the button is told, not by waiting for a frame.
     UIResultsTypeBtn* overallMode = UIResultsTypeBtn::Of(overallBtn);
     ASSERT_NE(overallMode, nullptr);
     overallMode->normal = QColor(0x33, 0x99, 0xFF);
     FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()))
+        << "nothing repaints a mode button frame by frame";
+    overallMode->UpdateColor();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(QColor(0x33, 0x99, 0xFF)));
     overallMode->normal = ResultsButtonLook::Normal();
-    FrameLoop::Instance().RunFrame();
+    overallMode->UpdateColor();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
 
     // A new showing starts again on the first tab and the current stage.

@@ -21,7 +21,6 @@
 #include "screens/ScreenContext.h"
 #include "screens/StageScene.h"
 #include "screens/StartingListScene.h"
-#include "ui/RowGridLayout.h"
 #include "screens/TimerScene.h"
 #include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
@@ -113,21 +112,19 @@ TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
              t.overlay->Confirm(false);
          },
          [](ScreenContextTest& t) { EXPECT_EQ(t.sequencer.sceneIndex, SceneManager::MENU); }},
-        {"the draw's position labels follow the given frame loop",
+        {"the draw's position labels follow its moves at once, asking no frame of any loop",
          [](ScreenContextTest& t) {
              auto* starting = new StartingListScene(t.Context(), &t.host);
              starting->RunScene();
              starting->StartTeamOrder();
              ASSERT_EQ(Positions(*starting), "123");
-             auto* layout = qobject_cast<RowGridLayout*>(starting->contentTeamOrder->layout());
-             ASSERT_NE(layout, nullptr);
              UITeamOrderRow* last = CurrentOrder(*starting).back();
-             layout->removeWidget(last);
-             layout->InsertWidget(0, last);
-             FrameLoop::Instance().RunFrame();
-             EXPECT_EQ(Positions(*starting), "312") << "the app's frame loop does not reach the rows";
-             t.frames.RunFrame();
+             starting->shuffleLength = 1;
+             starting->teamMultiplier = 0;
+             starting->Dice();  // its first move is made at once
+             EXPECT_EQ(CurrentOrder(*starting).front(), last);
              EXPECT_EQ(Positions(*starting), "123");
+             EXPECT_FALSE(t.frames.IsTicking());
          },
          [](ScreenContextTest&) {}},
         {"the results panel hands its report to the given share dialog at the given loop's end of frame",

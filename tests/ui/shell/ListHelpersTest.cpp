@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void EndOfFrame() {
@@ -96,7 +98,7 @@ TEST(CustomContentSizeFitter, FourRowsOf100Then300AfterDeletingOne) {
     EXPECT_FLOAT_EQ(fitter->current, 300.0f);
 }
 
-TEST(CustomContentSizeFitter, PerFrameCheckFollowsAddedRowsAndSetsOnlyTheHeight) {
+TEST(CustomContentSizeFitter, CheckFollowsAddedRowsAndSetsOnlyTheHeight) {
     QWidget content;
     content.resize(250, 10);
     AddRows(content, 2);
@@ -110,20 +112,48 @@ TEST(CustomContentSizeFitter, PerFrameCheckFollowsAddedRowsAndSetsOnlyTheHeight)
     fitter->onUpdate = false;
     AddRows(content, 1);
     FrameLoop::Instance().RunFrame();
-    EXPECT_EQ(content.height(), 180) << "no per-frame check when onUpdate is off";
+    EXPECT_EQ(content.height(), 180) << "no check when onUpdate is off";
 }
 
-TEST(CustomContentSizeFitter, AnInactiveRowIsLeftOutOfTheHeightButCheckedEveryFrame) {
+TEST(CustomContentSizeFitter, AnInactiveRowIsLeftOutAndOnlyAChangeOfRowsAsksForACheck) {
+    FrameLoop loop;  // outlives the fitter
     QWidget content;
     std::vector<QWidget*> rows = AddRows(content, 4);
     rows[2]->hide();
-    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &FrameLoop::Instance());
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &loop);
     EXPECT_EQ(content.height(), 300);
-    for (int frame = 0; frame < 3; ++frame) {
-        fitter->current = 0;  // proves the check refits in every frame, and always to 300
-        FrameLoop::Instance().RunFrame();
-        EXPECT_FLOAT_EQ(fitter->current, 300.0f) << "frame " << frame;
+    EXPECT_FALSE(loop.IsTicking()) << "nothing changed, no frame asked for";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float height;
+    };
+    const Step steps[] = {
+        {"a row added, the inactive one still left out", [&] { AddRows(content, 1); }, 400.0f},
+        {"two rows added in one frame", [&] { AddRows(content, 2); }, 600.0f},
+        {"two rows destroyed",
+         [&] {
+             delete rows[0];
+             delete rows[1];
+         },
+         400.0f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(loop.IsTicking()) << step.what;
+        loop.RunFrame();
+        EXPECT_FLOAT_EQ(fitter->current, step.height) << step.what;
+        EXPECT_EQ(content.height(), static_cast<int>(step.height)) << step.what;
+        EXPECT_FALSE(loop.IsTicking()) << step.what << ": the loop stops once the check ran";
     }
+
+    // A frame someone else asked for checks nothing: the rows did not change.
+    QObject other;
+    fitter->current = 0;
+    loop.AtEndOfFrame(&other, [] {});
+    loop.RunFrame();
+    EXPECT_FLOAT_EQ(fitter->current, 0.0f);
 }
 
 TEST(CustomContentSizeFitter, CanSetTheHeightOfAnotherWidget) {
