@@ -200,11 +200,23 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
-void SetBackground(QWidget* widget, const QColor& color) {
+namespace {
+void ShowBackground(QWidget* widget) {
     // Scoped to the widget's class: its children keep their own backgrounds.
     widget->setStyleSheet(QStringLiteral("%1 { background-color: %2; }")
                               .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                   Colors::ToCss(Colors::Fill(color))));
+                                   Colors::ToCss(Colors::Fill(widget->property("themeBackground").value<QColor>()))));
+}
+}  // namespace
+
+void SetBackground(QWidget* widget, const QColor& color) {
+    widget->setProperty("themeBackground", color);
+    ShowBackground(widget);
+    // Shown again in the look's colours when the look changes under it.
+    if (!widget->property("themeBackgroundFollows").toBool()) {
+        widget->setProperty("themeBackgroundFollows", true);
+        new RepaintOnStyleChange(widget, [widget] { ShowBackground(widget); });
+    }
 }
 
 void Paint(QWidget* widget, const QString& sheet) {

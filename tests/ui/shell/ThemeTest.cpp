@@ -1,11 +1,15 @@
 #include "ui/Colors.h"
+#include "ui/RichText.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <string>
 #include <gtest/gtest.h>
 
 TEST(Theme, StyleSheetLoadsFromTheResourceWithTheAccent) {
@@ -87,4 +91,36 @@ TEST(Theme, TheSheetsTextSizesScaleAndNothingElse) {
     EXPECT_EQ(QFontInfo(painted.font()).pixelSize(), 28);
     Theme::Apply(*app, 1.0);
     EXPECT_EQ(Theme::TextGrowth(14), 0);
+}
+
+// What the sheet and the code paint follows a change of look at once, where it was set before.
+TEST(Theme, ALookChangeReachesWhatWasPaintedBefore) {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    Theme::Apply(app, 1.0);
+    Theme::SetScheme(app, Colors::Scheme::Dark);
+    QWidget window;
+    auto* row = new QFrame(&window);
+    Theme::SetBackground(row, Colors::SurfaceRaised);
+    auto* label = new QLabel(&window);
+    RichText::SetText(label, std::string("<color=white>12"));
+    int repainted = 0;
+    auto* sign = new QPushButton(&window);
+    Theme::Repaint(sign, [&repainted] { ++repainted; });
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repainted, 1) << "painted once when set";
+
+    struct Case { Colors::Scheme scheme; const char* background; const char* text; int repaints; };
+    const Case cases[] = {
+        {Colors::Scheme::Light, "#e4e7eb", "#16191e", 2},
+        {Colors::Scheme::Light, "#e4e7eb", "#16191e", 2},  // the same look again: nothing to do
+        {Colors::Scheme::Dark, "#2a2f38", "white", 3},
+    };
+    for (const Case& c : cases) {
+        Theme::SetScheme(app, c.scheme);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(row->styleSheet().contains(c.background)) << row->styleSheet().toStdString();
+        EXPECT_TRUE(label->text().contains(QStringLiteral("color:") + c.text)) << label->text().toStdString();
+        EXPECT_EQ(repainted, c.repaints);
+    }
 }
