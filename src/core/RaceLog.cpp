@@ -173,7 +173,7 @@ namespace {
 
 // Plays entries [first, end) on `session`, which stands where the entries before them left it.
 Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, const std::vector<RaceEntry>& entries,
-              Options options) {
+              Options options, const AfterEntry& afterEntry) {
     Session& session = *out.session;
     for (size_t i = first; i < entries.size(); ++i) {
         const RaceEntry& entry = entries[i];
@@ -196,7 +196,7 @@ Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, 
             throw Refused(line.text, e.what(), i);
         }
         out.lines.push_back(std::move(line));
-        if (!closed && options.afterEntry) options.afterEntry(i + 1, session);
+        if (!closed && afterEntry) afterEntry(i + 1, session);
     }
     if (closed && !out.closePending && options.openNext && RaceActions::HasNextStage(session)) {
         RaceActions::StartNextStage(session);
@@ -213,7 +213,8 @@ Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, 
 
 }  // namespace
 
-Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
+Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options,
+            const AfterEntry& afterEntry) {
     Played out;
     out.session = std::make_shared<Session>();
     Session& session = *out.session;
@@ -232,7 +233,7 @@ Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Op
     } catch (const std::exception& e) {
         throw EntryRefused("", std::string("the race cannot start: ") + e.what());
     }
-    return PlayOn(std::move(out), closed, 0, data, entries, options);
+    return PlayOn(std::move(out), closed, 0, data, entries, options, afterEntry);
 }
 
 Played PlayFrom(const Checkpoint& from, const Session::Data& data, const std::vector<RaceEntry>& entries, Options options) {
@@ -244,7 +245,7 @@ Played PlayFrom(const Checkpoint& from, const Session::Data& data, const std::ve
     session.data = from.record->Unshared();
     session.BuildDictionaries();
     session.OnLoadSession();
-    return PlayOn(std::move(out), false, from.count, data, entries, options);
+    return PlayOn(std::move(out), false, from.count, data, entries, options, {});
 }
 
 }  // namespace RaceLog

@@ -89,16 +89,18 @@ struct Options {
     // Leave out StageFinished after the last entry when it completed a stage: the state an
     // end-of-stage save holds.
     bool closeLastPending = false;
-    // Called after each entry that leaves its stage open, with the number of entries played so
-    // far and the game as they leave it (a point to play on from, see Checkpoint).
-    std::function<void(size_t count, const Session& session)> afterEntry;
 };
+
+// Called after each entry that leaves its stage open, with the number of entries played so far
+// and the game as they leave it (a point to play on from, see Checkpoint).
+using AfterEntry = std::function<void(size_t count, const Session& session)>;
 
 // Plays `entries` in order on `data`'s start (StartOf) or, when `data.entriesBase` is set, on
 // that loaded record. Each entry is checked as the panels would; the first that the race cannot
 // take throws EntryRefused naming it. `data`'s key, saveOnStageFinished, entries and base are
 // carried over to the result as they are.
-Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options = {});
+Played Play(const Session::Data& data, const std::vector<RaceEntry>& entries, Options options = {},
+            const AfterEntry& afterEntry = {});
 
 // A point of a game's play kept to play on from: the record after the first `count` entries
 // (the stage being raced still open), sharing no list with the live game. `last` is the last of

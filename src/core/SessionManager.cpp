@@ -230,14 +230,14 @@ std::vector<RaceLog::Checkpoint> SessionManager::TakeEntriesOrLoadedPoint(Sessio
         // The play that checks the entries keeps the points the undos after the load play on
         // from: those of the last stretch, where undos go.
         const size_t reach = m_checkpointEvery * MAX_CHECKPOINTS;
-        options.afterEntry = [&](size_t count, const Session& s) {
+        const auto keep = [&](size_t count, const Session& s) {
             if (count + reach < entries.size()) return;
             if (!kept.empty() && count < kept.back().count + m_checkpointEvery) return;
             kept.push_back(
                 RaceLog::Checkpoint{count, entries[count - 1], std::make_shared<const Session::Data>(s.data.Unshared())});
         };
         try {
-            const RaceLog::Played played = RaceLog::Play(data, entries, options);
+            const RaceLog::Played played = RaceLog::Play(data, entries, options, keep);
             return StoreJson::Write(played.session->data) == text;
         } catch (const std::exception&) {
             return false;
