@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/SaveBin.h"
 #include "core/SessionManager.h"
-#include "export/CSVFileBuilder.h"
 #include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
@@ -66,8 +65,8 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sceneRoot->setAttribute(Qt::WA_StyledBackground, true);
     layout->addWidget(m_sceneRoot);
 
+    // The one place the data folder is held: the store, which every writer reads it from.
     DataHandler::SetDataFolder(options.dataFolder);
-    CSVFileBuilder::SetSavePath(options.dataFolder);
     if (options.ownsFolder) PurgeDeletedLeftovers();
     m_sessionManager = std::make_unique<SessionManager>();
     // Every entry of the race is kept here too, so that a kill loses none.
@@ -117,7 +116,6 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sceneManager->notificationHandler = m_notificationHandler;
     m_sceneManager->scenes = m_sceneList.scenes;
     m_sceneManager->buildScene = [this](int index) { return BuildScene(index); };
-    m_sceneManager->dataFolder = options.dataFolder;
     m_sceneManager->runAtLaunch = options.runAtLaunch;
 
     // The board game takes minutes between taps: the screen must not blank mid-race.

@@ -35,7 +35,8 @@ std::string& Folder() {
 
 void DataHandler::SetDataFolder(const std::string& dataFolder) {
     Folder() = dataFolder;
-    path = dataFolder + "/saves/";
+    // No folder leaves the store unset, not pointed at "/saves/".
+    path = dataFolder.empty() ? std::string() : dataFolder + "/saves/";
 }
 
 std::string DataHandler::DataFolder() {

@@ -25,7 +25,9 @@ public:
     static inline std::string path;
     static inline const std::string filenameExtension = ".json";
 
-    // Sets the data folder (and so `path`); the results report goes to the folder itself.
+    // Sets the data folder (and so `path`); the results report goes to the folder itself. The
+    // one place the app's data folder is held: the sequencer, the CSV files and the report
+    // read it here. An empty folder unsets it.
     static void SetDataFolder(const std::string& dataFolder);
     static std::string DataFolder();
 

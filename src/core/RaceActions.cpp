@@ -121,11 +121,14 @@ std::string CheckFinishGroup(const Session& session, int seconds, const std::vec
     return "";
 }
 
+int64_t FinishClock(const Session& session, int seconds) { return int64_t{session.GetTime()} * 60 + seconds; }
+
 std::vector<Session::RiderResults> FinishBatch(const Session& session, int seconds,
                                                const std::vector<std::string>& riderIds) {
     const bool abandon = seconds == ABANDON;
     const int already = static_cast<int>(session.GetCurrentStageResults().riderResultsList.size());
-    const int clock = session.GetTime() * 60 + seconds;
+    // Within int: the entry checks keep the race clock under its limit.
+    const int clock = static_cast<int>(FinishClock(session, seconds));
     std::vector<Session::RiderResults> batch;
     for (size_t i = 0; i < riderIds.size(); ++i) {
         Session::RiderResults r;

@@ -36,9 +36,14 @@ int CurrentStageNumber(const Session& session);
 // placed, or twice in the group).
 std::string CheckFinishGroup(const Session& session, int seconds, const std::vector<std::string>& riderIds);
 
+// The race clock in seconds of a finish group crossing `seconds` into the current race
+// minute: GetTime() * 60 + seconds, the time its riders get. The finish panel's caption shows
+// it as a time (TimeConverter::GetTimeFromSeconds), the race log as a clock
+// (RaceLog::ClockText).
+int64_t FinishClock(const Session& session, int seconds);
+
 // The batch the finish panel builds: rank = results already in the stage + position in the
-// group (0 when abandoning), time = GetTime() * 60 + seconds (-1 when abandoning),
-// disabled = abandoning.
+// group (0 when abandoning), time = FinishClock (-1 when abandoning), disabled = abandoning.
 std::vector<Session::RiderResults> FinishBatch(const Session& session, int seconds,
                                                const std::vector<std::string>& riderIds);
 

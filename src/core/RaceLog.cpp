@@ -76,7 +76,7 @@ std::string Describe(const Session& session, const RaceEntry& entry) {
                    std::to_string(int64_t{entry.bonusId} + 1) + ": " + Joined(entry.riderIds);
         case RaceEntry::Kind::Finish:
             if (entry.seconds == RaceActions::ABANDON) return "Abandon: " + Joined(entry.riderIds);
-            return "Finish " + ClockText(int64_t{session.GetTime()} * 60 + entry.seconds) + ": " + Joined(entry.riderIds);
+            return "Finish " + ClockText(RaceActions::FinishClock(session, entry.seconds)) + ": " + Joined(entry.riderIds);
     }
     return "";
 }
@@ -93,7 +93,7 @@ std::string Named(const Session& session, const RaceEntry& entry) {
                    std::to_string(int64_t{entry.bonusId} + 1) + " (" + Numbers(entry.riderIds) + ")";
         case RaceEntry::Kind::Finish:
             if (entry.seconds == RaceActions::ABANDON) return "the abandon (" + Numbers(entry.riderIds) + ")";
-            return "the finish group " + ClockText(int64_t{session.GetTime()} * 60 + entry.seconds) + " (" +
+            return "the finish group " + ClockText(RaceActions::FinishClock(session, entry.seconds)) + " (" +
                    Numbers(entry.riderIds) + ")";
     }
     return "";

@@ -196,6 +196,17 @@ std::vector<Row> Rows(const Session& session, Table table, Scope scope, Previous
     return {};
 }
 
+std::optional<Row> JerseyHolder(const Session& session, Table table) {
+    if (table != Table::TIME) return Leader(Rows(session, table, Scope::GENERAL));
+    // The first rider with a time, made alone: the whole table's rows (and the places before
+    // the stage) are not needed for one row, which carries no gap as the leader.
+    for (const Session::RiderResults& r : TimeList(session, Scope::GENERAL))
+        if (r.time >= 0) return TimeRows(session, SharedList<Session::RiderResults>{r}).front();
+    return std::nullopt;
+}
+
+const std::string& JerseyId(const Row& row) { return row.table == Table::TEAM ? row.teamId : row.riderId; }
+
 std::vector<Row> StartingList(const Session& session) {
     std::vector<Row> rows;
     int32_t counter = 1;

@@ -91,6 +91,13 @@ class PreviousOrderCache;
 // when given (a view asking again and again).
 std::vector<Row> Rows(const Session& session, Table table, Scope scope, PreviousOrderCache* previous = nullptr);
 
+// Who wears a classification's jersey: the leader (Leader below) of its general table; none
+// while nobody leads. The results panel's marks and the shared picture's cards both ask here.
+std::optional<Row> JerseyHolder(const Session& session, Table table);
+// What a row is matched to the jersey holder by: the team id in team rows, the rider id
+// otherwise.
+const std::string& JerseyId(const Row& row);
+
 // The next stage's starting order: the general time order without the riders out of the race
 // (no time), numbered 1, 2, 3 … without holes (sRank, eRank and rankText); no gaps.
 std::vector<Row> StartingList(const Session& session);

@@ -5,15 +5,11 @@
 #include <system_error>
 
 #include "core/AtomicFile.h"
+#include "core/DataHandler.h"
 #include "core/Log.h"
 #include "export/CsvCell.h"
 
 namespace {
-
-std::string& SavePath() {
-    static std::string savePath;
-    return savePath;
-}
 
 std::string JoinCells(const CSVFileBuilder::Cells& cells) {
     std::string line;
@@ -77,11 +73,14 @@ void CSVFileBuilder::Export() const {
 }
 
 std::string CSVFileBuilder::GetSavePath() {
-    if (SavePath().empty()) throw std::logic_error("The data folder has not been set");
-    return SavePath();
+    try {
+        return DataHandler::DataFolder();
+    } catch (const StoreError&) {
+        throw std::logic_error("The data folder has not been set");
+    }
 }
 
-void CSVFileBuilder::SetSavePath(std::string dataFolder) { SavePath() = std::move(dataFolder); }
+void CSVFileBuilder::SetSavePath(std::string dataFolder) { DataHandler::SetDataFolder(dataFolder); }
 
 void CSVFileBuilder::ExportCSVChain(const std::vector<CSVFileBuilder>& list, const std::string& path,
                                     const std::string& filename) {

@@ -56,8 +56,9 @@ public:
     // leave the earlier file as it was.
     void Export() const;
 
-    // The app's data folder, the usual `path`. The app sets it at start-up, tests a temporary
-    // folder; reading it before it was set throws std::logic_error.
+    // The app's data folder, the usual `path`: the store's (DataHandler::DataFolder), which
+    // SetSavePath sets. The app sets it at start-up, tests a temporary folder; reading it
+    // before it was set throws std::logic_error.
     static std::string GetSavePath();
     static void SetSavePath(std::string dataFolder);
 

@@ -233,7 +233,7 @@ void FinishFolded::TimeSelected(int32_t seconds_) {
         Theme::SetFlag(ridersCaption, "alert", true);
     } else {
         const Session& session = CurrentSession();
-        const QString at = RichText::PlainText(QString::fromStdString(TimeConverter::GetTimeFromSeconds(session.GetTime() * 60 + seconds)));
+        const QString at = RichText::PlainText(QString::fromStdString(TimeConverter::GetTimeFromSeconds(static_cast<int32_t>(RaceActions::FinishClock(session, seconds)))));
         ridersCaption->setText(QStringLiteral("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
         Theme::SetFlag(ridersCaption, "alert", false);
     }

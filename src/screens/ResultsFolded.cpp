@@ -247,33 +247,19 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     return header;
 }
 
-// Who wears a classification's jersey: the leader of its general table (a team id for the team
-// classification, a rider id otherwise); empty while nobody leads.
-std::string LeaderIdOf(const std::vector<Standings::Row>& general, Standings::Table table) {
-    const auto leader = Standings::Leader(general);
-    if (!leader) return "";
-    return table == Standings::Table::TEAM ? leader->teamId : leader->riderId;
-}
-
+// Who wears a classification's jersey (a team id for the team classification, a rider id
+// otherwise); empty while nobody leads.
 std::string LeaderId(const Session& session, Standings::Table table) {
-    // The general time table's leader is its first rider with a time (Standings::Leader of its
-    // rows), read off the list without making the rows.
-    if (table == Standings::Table::TIME) {
-        for (const Session::RiderResults& r : Standings::TimeList(session, Standings::Scope::GENERAL))
-            if (r.time >= 0) return r.riderId;
-        return "";
-    }
-    return LeaderIdOf(Standings::Rows(session, table, Standings::Scope::GENERAL), table);
+    const std::optional<Standings::Row> holder = Standings::JerseyHolder(session, table);
+    return holder ? Standings::JerseyId(*holder) : std::string();
 }
 
-// A time table's rows in `scope` and who leads its general table (read from the same rows
-// when they are the general ones); the general time rows' moves from `previous`.
+// A time table's rows in `scope` and who wears its jersey; the general time rows' moves from
+// `previous`.
 std::pair<std::vector<Standings::Row>, std::string> TimeTable(const Session& session, Standings::Table table,
                                                               Standings::Scope scope,
                                                               Standings::PreviousOrderCache* previous = nullptr) {
-    std::vector<Standings::Row> rows = Standings::Rows(session, table, scope, previous);
-    std::string leader = scope == Standings::Scope::GENERAL ? LeaderIdOf(rows, table) : LeaderId(session, table);
-    return {std::move(rows), std::move(leader)};
+    return {Standings::Rows(session, table, scope, previous), LeaderId(session, table)};
 }
 
 // The leader's row carries the jersey, in the stage table as in the general one.
@@ -281,8 +267,7 @@ std::pair<std::vector<Standings::Row>, std::string> TimeTable(const Session& ses
 void MarkLeader(QWidget* row, const Standings::Row& standing, const std::string& leaderId) {
     auto* mark = row->findChild<UIJerseyMark*>();
     if (!mark) return;
-    const std::string& id = standing.table == Standings::Table::TEAM ? standing.teamId : standing.riderId;
-    if (leaderId.empty() || id != leaderId) {
+    if (leaderId.empty() || Standings::JerseyId(standing) != leaderId) {
         if (mark->Shown()) mark->Clear();
         return;
     }

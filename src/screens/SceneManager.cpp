@@ -27,7 +27,8 @@ bool SceneManager::Launch() {
     if (m_launched) return true;
     m_launched = true;
 
-    const std::filesystem::path saves = std::filesystem::path(dataFolder) / "saves";
+    // In the store's data folder.
+    const std::filesystem::path saves = std::filesystem::path(DataHandler::DataFolder()) / "saves";
     std::error_code error;
     std::filesystem::create_directories(saves, error);
     if (error) Log::Error("Cannot create the saves folder [" + saves.string() + "]: " + error.message());

@@ -49,9 +49,6 @@ public:
     int sceneIndex = 0;
     Scene* current = nullptr;
     bool runAtLaunch = true;
-    // The data folder; start-up creates its "saves" folder.
-    std::string dataFolder;
-
     // Test seams: the UTC clock, the random generator and quitting.
     std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
     std::mt19937 random{std::random_device{}()};

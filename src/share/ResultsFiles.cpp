@@ -128,9 +128,8 @@ StandingsPicture::Data PictureData(const Session& session) {
     data.stageText = ProgressText(session);
 
     // The four leaders in the order of the cards: general, sprint, mountain, team.
-    const std::vector<Row> time = Standings::Rows(session, Table::TIME, Standings::Scope::GENERAL);
     for (const Table table : {Table::TIME, Table::SPRINT, Table::MOUNTAIN, Table::TEAM}) {
-        const auto leader = Standings::Leader(table == Table::TIME ? time : Standings::Rows(session, table, Standings::Scope::GENERAL));
+        const auto leader = Standings::JerseyHolder(session, table);
         if (!leader) continue;
         const bool points = table == Table::SPRINT || table == Table::MOUNTAIN;
         data.leaders.push_back({JerseyOf(table), table == Table::TEAM ? leader->teamName : leader->riderName,
@@ -138,7 +137,7 @@ StandingsPicture::Data PictureData(const Session& session) {
                                 points ? std::to_string(leader->score) + " pts" : leader->timeText, leader->teamColor});
     }
 
-    for (const Row& row : time) {
+    for (const Row& row : Standings::Rows(session, Table::TIME, Standings::Scope::GENERAL)) {
         if (data.top.size() == StandingsPicture::TOP_ROWS) break;
         if (row.HasTime())
             data.top.push_back({row.rankText, row.riderName, row.teamName, row.timeText, row.gapText, row.teamColor});

@@ -357,6 +357,33 @@ TEST_F(EntriesTest, EntriesReadInWords) {
     EXPECT_EQ(RaceLog::ClockText(13104), "03:38:24");
 }
 
+// One clock for a finish group: the time its riders get is the clock its entry is named by, the
+// race clock (the stage's starting minute plus the turns played) and the seconds chosen.
+TEST_F(EntriesTest, AFinishGroupsClockIsItsRidersTimeAndItsWords) {
+    struct Case {
+        int turns;    // played before the group crosses
+        int seconds;  // into the race minute
+        int64_t clock;
+        const char* words;
+    };
+    const Case cases[] = {
+        {0, 0, 7500, "Finish 02:05:00: 12, 14"},
+        {0, 24, 7524, "Finish 02:05:24: 12, 14"},
+        {0, 59, 7559, "Finish 02:05:59: 12, 14"},
+        {1, 59, 7619, "Finish 02:06:59: 12, 14"},
+        {55, 1, 10801, "Finish 03:00:01: 12, 14"},
+    };
+    int played = 0;
+    for (const Case& c : cases) {
+        for (; played < c.turns; ++played) manager.session->NextTurn();
+        const Session& s = *manager.session;
+        EXPECT_EQ(RaceActions::FinishClock(s, c.seconds), c.clock) << c.words;
+        for (const Session::RiderResults& r : RaceActions::FinishBatch(s, c.seconds, {"12", "14"}))
+            EXPECT_EQ(r.time, c.clock) << c.words << ": rider " << r.riderId;
+        EXPECT_EQ(RaceLog::Describe(s, Group(c.seconds, {"12", "14"})), c.words);
+    }
+}
+
 // How a question names an entry: its kind, its time where it has one, its riders by number.
 TEST_F(EntriesTest, EntriesNamedInAQuestion) {
     struct Case {

@@ -240,6 +240,43 @@ TEST(StandingsRows, MidStageGeneralGapsMeasureFromTheFirstRiderWithATime) {
     EXPECT_EQ(leader->riderId, "1");
 }
 
+TEST(StandingsRows, TheJerseyGoesToTheLeaderOfTheGeneralTable) {
+    Session s = TwoStages();
+    RaceStageOne(s);
+    StartStageTwo(s);
+    // Rider 12 abandons: he heads the general time list without a time, and still holds the
+    // most mountain points but is out of the race.
+    Abandon(s, {"12"});
+    Session::OverallResults& general = s.data.results.overallResults;
+    general.mRiderResultsList.Vec() = {{1, 1, "12", 8}, {2, 3, "11", 5}, {2, 3, "2", 5}};
+    Session nobodyTimed = TwoStages();
+    Abandon(nobodyTimed, {"1", "2", "3", "11", "12", "13"});
+    struct Case {
+        const char* rule;
+        const Session* session;
+        Table table;
+        const char* holder;  // the id the jersey is matched by; empty: nobody wears it
+    };
+    const Case cases[] = {
+        {"time: the first rider with a time, not the rider heading the list without one", &s, Table::TIME, "1"},
+        {"team: the best team time", &s, Table::TEAM, "1"},
+        {"mountain: the display order's first rider in the race (level on points, the better general time)", &s,
+         Table::MOUNTAIN, "2"},
+        {"sprint: no points yet, nobody", &s, Table::SPRINT, ""},
+        {"time: nobody has a time, nobody", &nobodyTimed, Table::TIME, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Row> holder = Standings::JerseyHolder(*c.session, c.table);
+        EXPECT_EQ(holder ? Standings::JerseyId(*holder) : std::string(), c.holder) << c.rule;
+        const std::optional<Row> leader = Standings::Leader(Standings::Rows(*c.session, c.table, Scope::GENERAL));
+        ASSERT_EQ(holder.has_value(), leader.has_value()) << c.rule;
+        if (!holder) continue;
+        EXPECT_EQ(std::make_tuple(holder->rankText, holder->riderName, holder->teamName, holder->timeText, holder->score),
+                  std::make_tuple(leader->rankText, leader->riderName, leader->teamName, leader->timeText, leader->score))
+            << c.rule << ": the row the general table leads with";
+    }
+}
+
 TEST(StandingsRows, StartingListLeavesOutRidersWithoutATimeAndNumbersWithoutHoles) {
     Session s = TwoStages();
     Finish(s, 10, {"2"});

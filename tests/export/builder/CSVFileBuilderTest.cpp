@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "Rfc4180Reader.h"
 #include "TempDir.h"
+#include "core/DataHandler.h"
 #include "export/CSVFileBuilder.h"
 #include "export/CsvCell.h"
 
@@ -198,6 +199,35 @@ TEST(CSVFileBuilder, AWriteReplacesTheFileWholeOrLeavesTheEarlierOne) {
             else
                 EXPECT_EQ(run.fileText, EARLIER_FILE_TEXT) << rule;
             EXPECT_TRUE(log.lines.empty()) << rule << ": a failed write must not claim it was exported";
+        }
+    }
+}
+
+// One data folder: set through either door, the CSV files, the report and the saves all read
+// the same one; an empty folder unsets it everywhere.
+TEST(CSVFileBuilder, SavePathIsTheStoresDataFolder) {
+    struct Case {
+        const char* rule;
+        std::function<void()> set;
+        std::string folder;  // empty: unset
+    };
+    const Case cases[] = {
+        {"set by the store", [] { DataHandler::SetDataFolder("/data/store"); }, "/data/store"},
+        {"set by the CSV builder", [] { CSVFileBuilder::SetSavePath("/data/csv"); }, "/data/csv"},
+        {"unset by the CSV builder", [] { CSVFileBuilder::SetSavePath(""); }, ""},
+        {"unset by the store", [] { DataHandler::SetDataFolder(""); }, ""},
+    };
+    for (const Case& c : cases) {
+        DataHandler::SetDataFolder("/data/before");
+        c.set();
+        if (c.folder.empty()) {
+            EXPECT_THROW(CSVFileBuilder::GetSavePath(), std::logic_error) << c.rule;
+            EXPECT_THROW(DataHandler::DataFolder(), StoreError) << c.rule;
+            EXPECT_EQ(DataHandler::path, "") << c.rule << ": no saves folder at the root";
+        } else {
+            EXPECT_EQ(CSVFileBuilder::GetSavePath(), c.folder) << c.rule;
+            EXPECT_EQ(DataHandler::DataFolder(), c.folder) << c.rule;
+            EXPECT_EQ(DataHandler::path, c.folder + "/saves/") << c.rule;
         }
     }
 }

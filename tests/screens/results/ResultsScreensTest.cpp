@@ -914,7 +914,6 @@ protected:
         end = new EndScene(context, &window);
         end->setGeometry(0, 0, 430, 900);
         sequencer.sessionManager = &manager;
-        sequencer.dataFolder = dir.Str();
         sequencer.runAtLaunch = false;
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "TimerScene"};
         for (const char* name : names) sequencer.scenes.push_back(new RecordingScene(&window, runs, name));

@@ -61,7 +61,6 @@ protected:
         sequencer = new SceneManager(&host);
         sequencer->sessionManager = &sessions;
         sequencer->notificationHandler = overlay;
-        sequencer->dataFolder = data.Str();
         sequencer->scenes = {scenes.begin(), scenes.end()};
         sequencer->random.seed(7);
     }

@@ -69,7 +69,6 @@ protected:
         sequencer->sessionManager = manager.get();
         sequencer->notificationHandler = overlay;
         sequencer->scenes = scenes;
-        sequencer->dataFolder = data.Str();
         sequencer->runAtLaunch = false;
         ASSERT_TRUE(sequencer->Launch());
         for (Scene* scene : scenes) scene->hide();
