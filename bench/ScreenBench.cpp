@@ -271,7 +271,7 @@ std::vector<IdleFigure> MeasureIdleScreens() {
         // What the screen put off to later frames (panels, the table's batches) runs out first.
         QElapsedTimer settling;
         settling.start();
-        while (settling.elapsed() < 3000 && (settling.elapsed() < 500 || FrameLoop::Instance().IsTicking()))
+        while (settling.elapsed() < 3000 && (settling.elapsed() < 500 || S().window->frameLoop().IsTicking()))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const TimerWakeups seen = TimerWakeups::During(IDLE_SECONDS * 1000);
         figures.push_back({id, static_cast<double>(seen.count) / IDLE_SECONDS, seen.sources});

@@ -36,21 +36,21 @@ const std::vector<Fit> RIDER_COLUMNS = ColumnsByOrientation(4, 6);
 
 void Adapt(QWidget* gridWidget, std::vector<Fit> fits, Device& device) {
     if (!gridWidget || !qobject_cast<FlexibleGridLayout*>(gridWidget->layout())) return;
-    auto* orientation = new FlexibleGridOrientation(gridWidget, &device);
+    auto* orientation = new FlexibleGridOrientation(gridWidget, device);
     orientation->orientationFits = std::move(fits);
 }
 
-void SlideIn(QWidget* panel) {
+void SlideIn(QWidget* panel, Tween& tween) {
     if (!panel) return;
-    auto* slide = new TweenMoveIn(panel);
+    auto* slide = new TweenMoveIn(panel, tween);
     slide->duration = AppLayout::SLIDE_SECONDS;
     slide->easeType = QEasingCurve::OutCubic;
     slide->startPosition = QVector3D(0, 48, 0);
 }
 
-void PopUp(QWidget* box) {
+void PopUp(QWidget* box, Tween& tween) {
     if (!box) return;
-    auto* pop = new TweenPopUp(box);
+    auto* pop = new TweenPopUp(box, tween);
     pop->duration = AppLayout::POP_SECONDS;
     pop->easeType = QEasingCurve::OutBack;
     pop->startScale = QVector3D(0.85f, 0.85f, 1);
@@ -71,27 +71,23 @@ namespace AppLayout {
 
 bool Options::Offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
-void Apply(const Places& places, Device& device, const Options& options) {
-    if (places.sceneRoot) new SafeArea(places.sceneRoot, &device);
-
-    auto* audio = new AudioManager(AudioManager::BuiltInSamples(), places.window);
-    AudioManager::SetInstance(audio);
+void Apply(const Places& places, const Services& services, const Options& options) {
+    if (places.sceneRoot) new SafeArea(places.sceneRoot, services.device);
 
     for (Scene* scene : places.scenes)
-        if (scene) ApplyToScene(scene, device, options);
+        if (scene) ApplyToScene(scene, services, options);
     // The boxes pop; the fade behind them just appears.
     if (places.overlay && options.animate) {
-        PopUp(places.overlay->notificationBox);
-        PopUp(places.overlay->confirmationBox);
+        PopUp(places.overlay->notificationBox, services.tween);
+        PopUp(places.overlay->confirmationBox, services.tween);
     }
 }
 
-void ApplyToScene(Scene* scene, Device& device, const Options& options) {
-    if (auto* timer = qobject_cast<TimerScene*>(scene))
-        if (AudioManager* audio = AudioManager::Instance()) WireSounds(timer, audio);
-    for (QWidget* grid : scene->RiderGrids()) Adapt(grid, RIDER_COLUMNS, device);
+void ApplyToScene(Scene* scene, const Services& services, const Options& options) {
+    if (auto* timer = qobject_cast<TimerScene*>(scene)) WireSounds(timer, &services.audio);
+    for (QWidget* grid : scene->RiderGrids()) Adapt(grid, RIDER_COLUMNS, services.device);
     if (options.animate)
-        for (QWidget* panel : scene->FoldOutPanels()) SlideIn(panel);
+        for (QWidget* panel : scene->FoldOutPanels()) SlideIn(panel, services.tween);
 }
 
 }  // namespace AppLayout

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+class AudioManager;
 class Device;
 class NotificationHandler;
 class QWidget;
 class Scene;
+class Tween;
 
 // The app's layout data for the presentation helpers, in one place: the window keeps to the
 // safe area; the fold-out panels slide in and the overlay's boxes pop up (its fade does not
@@ -28,17 +30,22 @@ struct Options {
 
 // What the layout data is applied to.
 struct Places {
-    QWidget* window = nullptr;     // owns the sound manager
+    QWidget* window = nullptr;
     QWidget* sceneRoot = nullptr;  // kept to the safe area; none: left as it is
     std::vector<Scene*> scenes;
     NotificationHandler* overlay = nullptr;
 };
 
+// The app's services the layout data works with; borrowed, they outlive the screens.
+struct Services {
+    Device& device;
+    Tween& tween;
+    AudioManager& audio;
+};
+
 // Call before the first screen runs, with the screens built so far (a null one is skipped).
-// `device` is borrowed and outlives the screens. Installs the app's sound manager.
-void Apply(const Places& places, Device& device, const Options& options = Options());
-// The part of the layout data that belongs to one screen, for a screen built later, once the
-// sound manager is installed.
-void ApplyToScene(Scene* scene, Device& device, const Options& options = Options());
+void Apply(const Places& places, const Services& services, const Options& options = Options());
+// The part of the layout data that belongs to one screen, for a screen built later.
+void ApplyToScene(Scene* scene, const Services& services, const Options& options = Options());
 
 }  // namespace AppLayout

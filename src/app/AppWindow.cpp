@@ -15,7 +15,9 @@
 #include "app/AppLayout.h"
 #include "app/Recovery.h"
 #include "ui/Device.h"
+#include "ui/AudioManager.h"
 #include "ui/FrameLoop.h"
+#include "ui/Tween.h"
 #include "ui/Guard.h"
 #include "ui/BackKey.h"
 #include "ui/FocusRing.h"
@@ -26,6 +28,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -73,8 +76,10 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     m_sessionManager->SetRecoveryFile(Recovery::File(options.dataFolder));
     m_notificationHandler = new NotificationHandler(m_sceneRoot);
     // The store knows no widgets: its messages ("Game saved!") reach the player here.
-    m_sessionManager->SetNotifier([](const std::string& message) {
-        if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
+    // Guarded: the session manager outlives the overlay by a moment at the window's end.
+    m_sessionManager->SetNotifier([overlay = QPointer<NotificationHandler>(m_notificationHandler)](
+                                      const std::string& message) {
+        if (overlay) overlay->DisplayNotification(message);
     });
 
     // A failure the player must know about reaches them from any control the same way.
@@ -92,23 +97,21 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
         shareDialog = m_desktopShareDialog.get();
     }
 
-    // The device the layout adapts to: a test's fake when one is installed, else this window's.
-    Device* device = Device::Installed();
-    if (!device) {
-        device = new QtDevice(this, this);
-        Device::SetInstance(device);
-        m_ownDevice = device;
-    }
+    // The device the layout adapts to: a test's fake when given, else this window's.
+    Device* device = options.device ? options.device : new QtDevice(this, this);
+    m_frameLoop = new FrameLoop(this);
+    m_tween = new Tween(this);
+    m_audioManager = new AudioManager(AudioManager::BuiltInSamples(), this);
 
     // The sequencer exists before the screens so that their context is complete when they are
     // built; it starts (creates the saves folder, runs the menu) only once everything is ready.
     // Each screen is built the first time it is needed, so start-up builds only the menu.
     m_sceneManager = new SceneManager(this);
     m_context = ScreenContext{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
-                              &FrameLoop::Instance(), shareDialog};
+                              m_frameLoop, shareDialog, options.colorScheme};
     m_device = device;
     m_sceneList.scenes.assign(SCENE_COUNT, nullptr);
-    AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, *device);
+    AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, {*device, *m_tween, *m_audioManager});
     // A player on a keyboard sees where Tab took them.
     new FocusRing(this);
 
@@ -164,7 +167,7 @@ Scene* AppWindow::BuildLoadScene() {
 
 void AppWindow::Settle(Scene* scene) {
     scene->setGeometry(m_sceneRoot->rect());
-    AppLayout::ApplyToScene(scene, *m_device);
+    AppLayout::ApplyToScene(scene, {*m_device, *m_tween, *m_audioManager});
     // Above the screens built before it, the overlay stays on top.
     m_notificationHandler->raise();
 }
@@ -184,7 +187,6 @@ AppWindow::~AppWindow() {
     Guard::SetNotifier(nullptr);
     delete m_sceneRoot;
     m_sceneRoot = nullptr;
-    if (m_ownDevice && Device::Installed() == m_ownDevice) Device::SetInstance(nullptr);
 }
 
 void AppWindow::closeEvent(QCloseEvent* event) {

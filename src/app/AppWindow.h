@@ -11,7 +11,11 @@
 #include "screens/ScreenContext.h"
 #include "ui/KeyCommands.h"
 
+class AudioManager;
+class ColorScheme;
 class Device;
+class FrameLoop;
+class Tween;
 class DesktopShareDialog;
 class NotificationHandler;
 class SceneManager;
@@ -39,6 +43,12 @@ public:
         // This app alone uses the data folder (it holds FolderLock): what an app killed before
         // it left half done is finished at start-up (a deletion whose offer was still up).
         bool ownsFolder = false;
+        // The device the layout adapts to, borrowed for the window's life (a test's fake); the
+        // window's own (its screen and sensors) when not given.
+        Device* device = nullptr;
+        // The player's light or dark choice, borrowed for the window's life; none: the settings
+        // offer no choice.
+        ColorScheme* colorScheme = nullptr;
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone
@@ -56,6 +66,10 @@ public:
     QWidget* sceneRoot() const { return m_sceneRoot; }
     // Holds the screen saver off while the game timer is the current screen.
     ScreenSaverInhibitor* screenSaverInhibitor() const { return m_screenSaverInhibitor; }
+    // The services the window made for its screens and hands them in their context.
+    FrameLoop& frameLoop() const { return *m_frameLoop; }
+    Tween& tween() const { return *m_tween; }
+    AudioManager& audioManager() const { return *m_audioManager; }
 
     // One step back, as the back control in sight does (the back key and Escape come here):
     // an open message closes, an open question is left unanswered when it lets the player
@@ -92,8 +106,10 @@ private:
     NotificationHandler* m_notificationHandler = nullptr;
     SceneList m_sceneList;
     SceneManager* m_sceneManager = nullptr;
-    // The device this window installed (none when a test had installed its own).
-    QObject* m_ownDevice = nullptr;
+    // Children of the window: they go after the screens (deleted before them, in the destructor).
+    FrameLoop* m_frameLoop = nullptr;
+    Tween* m_tween = nullptr;
+    AudioManager* m_audioManager = nullptr;
     ScreenSaverInhibitor* m_screenSaverInhibitor = nullptr;
     // The window's own share dialog, when none was given; outlives the screens.
     std::unique_ptr<DesktopShareDialog> m_desktopShareDialog;

@@ -59,10 +59,10 @@ const char* NoDisplayText() {
            "'xvfb-run -a pelorama' (or set QT_QPA_PLATFORM=offscreen).";
 }
 
-bool ScreenshotAndQuitIfAsked(QWidget* window) {
+bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames) {
     const QString path = qEnvironmentVariable("PELORAMA_SCREENSHOT_AND_QUIT");
     if (path.isEmpty()) return false;
-    FrameLoop::Instance().AtEndOfFrame(window, [window, path] {
+    frames.AtEndOfFrame(window, [window, path] {
         const bool saved = window->grab().save(path, "PNG");
         if (saved)
             Log::Info("Screenshot saved [" + path.toStdString() + "]");

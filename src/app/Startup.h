@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+class FrameLoop;
 class QWidget;
 
 // What main() needs around the window: the data folder, the log route, the guarded event
@@ -26,10 +27,10 @@ void RouteLogToQt();
 bool NoDisplay();
 const char* NoDisplayText();
 
-// PELORAMA_SCREENSHOT_AND_QUIT=path: once the first frame has run, grabs `window` to the PNG
-// at path and quits (exit code 1 when the file could not be written). Returns whether the
-// switch is set.
-bool ScreenshotAndQuitIfAsked(QWidget* window);
+// PELORAMA_SCREENSHOT_AND_QUIT=path: once the first frame of `frames` has run, grabs `window`
+// to the PNG at path and quits (exit code 1 when the file could not be written). Returns
+// whether the switch is set.
+bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames);
 
 // PELORAMA_WINDOW_SIZE=WIDTHxHEIGHT (e.g. 1280x800 for a landscape tablet); invalid or missing:
 // `fallback`.

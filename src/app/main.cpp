@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "core/Log.h"
 #include "ui/ColorScheme.h"
+#include "ui/FrameLoop.h"
 #include "ui/Theme.h"
 
 #include <QDBusConnection>
@@ -121,7 +122,6 @@ int main(int argc, char** argv) {
     const QString settings = QSettings().fileName();
     auto* scheme = new ColorScheme(QDBusConnection::sessionBus(), ColorScheme::StoredChoice(settings), &app);
     scheme->SetSettingsFile(settings);
-    ColorScheme::SetInstance(scheme);
     Theme::Follow(app, scheme);
 
     const std::string dataFolder = Startup::DataFolder();
@@ -135,12 +135,14 @@ int main(int argc, char** argv) {
         AlreadyOpenWindow notice(FolderLock::AlreadyOpenText(dataFolder, broughtForward));
         notice.resize(Startup::WindowSize(AppWindow::DEFAULT_SIZE));
         notice.show();
-        Startup::ScreenshotAndQuitIfAsked(&notice);
+        FrameLoop frames;
+        Startup::ScreenshotAndQuitIfAsked(&notice, frames);
         return app.exec();
     }
 
     AppWindow::Options options{dataFolder, true};
     options.ownsFolder = outcome == FolderLock::Outcome::Held;
+    options.colorScheme = scheme;
     AppWindow window(options);
     window.resize(Startup::WindowSize(AppWindow::DEFAULT_SIZE));
     window.show();
@@ -150,6 +152,6 @@ int main(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     });
-    Startup::ScreenshotAndQuitIfAsked(&window);
+    Startup::ScreenshotAndQuitIfAsked(&window, window.frameLoop());
     return app.exec();
 }

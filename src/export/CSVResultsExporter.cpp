@@ -17,12 +17,12 @@ std::string TimeText(const Standings::Row& row) { return row.HasTime() ? row.tim
 
 }  // namespace
 
-CSVResultsExporter::CSVResultsExporter(std::string fileName) : fileName(std::move(fileName)) {}
+CSVResultsExporter::CSVResultsExporter(SessionManager* sessionManager_, std::string fileName)
+    : sessionManager(sessionManager_), fileName(std::move(fileName)) {}
 
 std::string CSVResultsExporter::GetFilePath() const { return DataHandler::DataFolder() + "/" + fileName; }
 
 void CSVResultsExporter::WriteReport(std::ostream& writer) {
-    sessionManager = SessionManager::Instance;
     if (!sessionManager || !sessionManager->session) throw std::logic_error("No current session to export");
     const Session& session = *sessionManager->session;
     const Session::OverallResults& overall = session.data.results.overallResults;

@@ -13,12 +13,12 @@ class SessionManager;
 // they never shift the columns; every other cell is written as it stands.
 class CSVResultsExporter {
 public:
-    // Set to the store's shared instance at the start of every Export.
+    // Whose current session the report is of; borrowed, it outlives the exporter.
     SessionManager* sessionManager = nullptr;
     // The report's full file name inside the data folder, extension included (configuration).
     std::string fileName;
 
-    explicit CSVResultsExporter(std::string fileName = "results.csv");
+    explicit CSVResultsExporter(SessionManager* sessionManager, std::string fileName = "results.csv");
 
     // The data folder + "/" + fileName.
     std::string GetFilePath() const;

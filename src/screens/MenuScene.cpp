@@ -155,7 +155,7 @@ void MenuScene::Quit() {
 }
 
 void MenuScene::OpenSettings() {
-    if (!settingsPanel) settingsPanel = new SettingsPanel(ColorScheme::Instance(), this);
+    if (!settingsPanel) settingsPanel = new SettingsPanel(m_context.colorScheme, this);
     settingsPanel->Open();
 }
 

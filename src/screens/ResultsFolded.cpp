@@ -300,7 +300,7 @@ ResultsFolded::ResultsFolded(const ScreenContext& context, QWidget* parent, CSVR
     : QWidget(parent), sessionManager(context.sessionManager), csvResultsExporter(exporter), m_context(context) {
     PanelHeader::SetUpPanel(this, QStringLiteral("ResultsFolded"));
     if (!csvResultsExporter) {
-        m_ownExporter = std::make_unique<CSVResultsExporter>();
+        m_ownExporter = std::make_unique<CSVResultsExporter>(context.sessionManager);
         csvResultsExporter = m_ownExporter.get();
     }
     BuildLayout();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class ColorScheme;
 class Device;
 class FrameLoop;
 class NotificationHandler;
@@ -27,6 +28,9 @@ struct ScreenContext {
     FrameLoop* frameLoop = nullptr;
     // The device's share dialog the results files are handed to; none: nothing is shared.
     ShareDialog* shareDialog = nullptr;
+    // The player's choice of light or dark, which the settings panel shows and changes; none:
+    // the panel has no choice to offer.
+    ColorScheme* colorScheme = nullptr;
 
     // Tells the player through the overlay; without one the message is only logged.
     void Tell(const std::string& message) const;

@@ -17,8 +17,6 @@
 
 namespace {
 
-QPointer<AudioManager> g_instance;
-
 // A speaker with sound waves, or with a cross when muted, drawn in the theme's text colour.
 QIcon SpeakerIcon(bool muted) {
     QPixmap pixmap(48, 48);
@@ -141,6 +139,4 @@ AudioManager::~AudioManager() {
     dictionary.clear();
 }
 
-AudioManager* AudioManager::Instance() { return g_instance; }
 
-void AudioManager::SetInstance(AudioManager* manager) { g_instance = manager; }

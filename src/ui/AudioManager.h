@@ -79,11 +79,6 @@ public:
     // muted elsewhere.
     QPushButton* CreateMuteToggle(QWidget* parent);
 
-    // The app's manager, for the screens that play a sound; null until the app installs one.
-    // The installed manager is borrowed and must outlive its users (or be uninstalled).
-    static AudioManager* Instance();
-    static void SetInstance(AudioManager* manager);
-
 signals:
     void played(const QString& sampleName);
     void mutedChanged(bool muted);

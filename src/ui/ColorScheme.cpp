@@ -8,8 +8,6 @@
 
 namespace {
 
-QPointer<ColorScheme> g_instance;
-
 // Read hands the value inside one variant more than its signature says (so do older portals).
 QVariant Unwrapped(QVariant value) {
     for (int depth = 0; depth < 3 && value.userType() == qMetaTypeId<QDBusVariant>(); ++depth)
@@ -98,6 +96,4 @@ ColorScheme::Choice ColorScheme::ChoiceNamed(const QString& name) {
     return Choice::System;
 }
 
-ColorScheme* ColorScheme::Instance() { return g_instance; }
 
-void ColorScheme::SetInstance(ColorScheme* scheme) { g_instance = scheme; }

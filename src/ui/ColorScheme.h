@@ -47,10 +47,6 @@ public:
     // The portal's value: 1 prefers dark, 2 prefers light, anything else no preference.
     static Colors::Scheme SchemeOf(uint value);
 
-    // The app's one, for the settings panel; null until the app makes one.
-    static ColorScheme* Instance();
-    static void SetInstance(ColorScheme* scheme);
-
 signals:
     // What to show changed (by the choice or by the desktop).
     void changed(Colors::Scheme scheme);

@@ -11,8 +11,6 @@
 
 namespace {
 
-Device* g_installed = nullptr;
-
 // A real orientation sensor exists unless the sensor framework fell back to its dummy backend.
 bool HasRealSensor() {
     const QByteArray accelerometer = QSensor::defaultSensorForType(QByteArray("QAccelerometer"));
@@ -59,21 +57,7 @@ const char* DeviceOrientationName(DeviceOrientation orientation) {
     return "Unknown";
 }
 
-Device::~Device() {
-    if (g_installed == this) g_installed = nullptr;
-}
-
-Device& Device::Instance() {
-    if (g_installed) return *g_installed;
-    // Parented to the application so it goes away with it.
-    static QPointer<QtDevice> fallback;
-    if (!fallback) fallback = new QtDevice(nullptr, QCoreApplication::instance());
-    return *fallback;
-}
-
-void Device::SetInstance(Device* device) { g_installed = device; }
-
-Device* Device::Installed() { return g_installed; }
+Device::~Device() = default;
 
 QtDevice::QtDevice(QWidget* hostWindow, QObject* parent) : Device(parent), m_hostWindow(hostWindow) {
     if (m_hostWindow) m_hostWindow->installEventFilter(this);

@@ -37,14 +37,6 @@ public:
     virtual Qt::ScreenOrientation ScreenOrientation() const = 0;
     virtual DeviceOrientation GetDeviceOrientation() const = 0;
 
-    // The device the components use when none is given. Created on first use as a QtDevice of
-    // the primary screen unless the app or a test installed one; the installed device is
-    // borrowed and must outlive the components (pass nullptr to go back to the default).
-    static Device& Instance();
-    static void SetInstance(Device* device);
-    // The installed device, or null while the default is in use.
-    static Device* Installed();
-
 signals:
     void changed();
 };

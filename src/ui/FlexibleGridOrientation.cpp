@@ -5,8 +5,8 @@
 
 #include "core/Log.h"
 
-FlexibleGridOrientation::FlexibleGridOrientation(QWidget* object, Device* device)
-    : QObject(object), m_object(object), m_device(device ? *device : Device::Instance()) {
+FlexibleGridOrientation::FlexibleGridOrientation(QWidget* object, Device& device)
+    : QObject(object), m_object(object), m_device(device) {
     object->installEventFilter(this);
     connect(&m_device, &Device::changed, this, &FlexibleGridOrientation::Update);
 }

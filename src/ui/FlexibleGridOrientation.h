@@ -26,9 +26,9 @@ public:
         int count = 0;
     };
 
-    // Works on `object`'s grid unless `layout` is set; `device` is borrowed (Device::Instance()
-    // when null) and outlives the component.
-    explicit FlexibleGridOrientation(QWidget* object, Device* device = nullptr);
+    // Works on `object`'s grid unless `layout` is set; `device` is borrowed and outlives the
+    // component.
+    FlexibleGridOrientation(QWidget* object, Device& device);
 
     QPointer<FlexibleGridLayout> layout;
     std::vector<OrientationFit> orientationFits;  // each orientation at most once

@@ -6,14 +6,7 @@
 #include <QEvent>
 #include <algorithm>
 
-FrameLoop& FrameLoop::Instance() {
-    // Parented to nothing and never destroyed before the application: it outlives every
-    // component that subscribes to it.
-    static FrameLoop* loop = new FrameLoop();
-    return *loop;
-}
-
-FrameLoop::FrameLoop() {
+FrameLoop::FrameLoop(QObject* parent) : QObject(parent) {
     m_timer.setObjectName(QStringLiteral("frameLoopTimer"));
     m_timer.setInterval(FRAME_MS);
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -22,10 +22,9 @@ public:
 
     static constexpr int FRAME_MS = 16;
 
-    // The app's frame loop. Screens and widgets are handed it through their context; a test
-    // may build a loop of its own to step.
-    static FrameLoop& Instance();
-    FrameLoop();
+    // The app window makes one and hands it to screens and widgets through their context; a
+    // test may build a loop of its own to step.
+    explicit FrameLoop(QObject* parent = nullptr);
 
     // Called every frame until removed or until `context` is destroyed.
     Id OnFrame(QObject* context, Callback callback);

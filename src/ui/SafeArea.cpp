@@ -5,8 +5,8 @@
 
 #include "ui/Device.h"
 
-SafeArea::SafeArea(QWidget* panel, Device* device)
-    : QObject(panel), rectTransform(panel), m_device(device ? *device : Device::Instance()) {
+SafeArea::SafeArea(QWidget* panel, Device& device)
+    : QObject(panel), rectTransform(panel), m_device(device) {
     connect(&m_device, &Device::changed, this, &SafeArea::Update);
     panel->installEventFilter(this);
     m_watchedParent = panel->parentWidget();

@@ -17,8 +17,8 @@ class Device;
 class SafeArea : public QObject {
     Q_OBJECT
 public:
-    // `device` is borrowed (Device::Instance() when null) and outlives the component.
-    explicit SafeArea(QWidget* panel, Device* device = nullptr);
+    // `device` is borrowed and outlives the component.
+    SafeArea(QWidget* panel, Device& device);
 
     QPointer<QWidget> rectTransform;
     Qt::ScreenOrientation _orientation = Qt::PrimaryOrientation;

@@ -4,12 +4,6 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
-Tween& Tween::Instance() {
-    static QPointer<Tween> instance;
-    if (!instance) instance = new Tween(QCoreApplication::instance());
-    return *instance;
-}
-
 int Tween::Start(QObject* target, const QByteArray& property, const QVariant& from, const QVariant& to,
                  float duration, float delay, const QEasingCurve& ease) {
     const int id = m_nextId++;

@@ -18,8 +18,6 @@ class Tween : public QObject {
 public:
     using QObject::QObject;
 
-    static Tween& Instance();
-
     // Durations in seconds. The start value is applied at once, so a delayed animation does not
     // show the element at its old value while it waits.
     int Start(QObject* target, const QByteArray& property, const QVariant& from, const QVariant& to,

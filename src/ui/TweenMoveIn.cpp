@@ -5,13 +5,13 @@
 #include "ui/Tween.h"
 #include "ui/TweenEffect.h"
 
-TweenMoveIn::TweenMoveIn(QWidget* element) : QObject(element), rectTransform(element) {
+TweenMoveIn::TweenMoveIn(QWidget* element, Tween& tween) : QObject(element), rectTransform(element), m_tween(tween) {
     element->installEventFilter(this);
 }
 
 void TweenMoveIn::Play() {
     if (once && called != 0) return;
-    Tween& tween = Tween::Instance();
+    Tween& tween = m_tween;
     tween.Cancel(scaleId);
     TweenEffect* effect = TweenEffect::On(rectTransform);
     scaleId = tween.Start(effect, "offset", QPointF(startPosition.x(), startPosition.y()),

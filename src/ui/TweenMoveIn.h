@@ -6,13 +6,16 @@
 #include <QVector3D>
 #include <QWidget>
 
+class Tween;
+
 // Slides a panel in each time it is shown (only the first time with `once`). Positions are
 // offsets in pixels from the panel's own place (x right, y down; z unused), so a panel inside a
 // layout slides too; the end position is normally (0, 0, 0).
 class TweenMoveIn : public QObject {
     Q_OBJECT
 public:
-    explicit TweenMoveIn(QWidget* element);
+    // `tween` is borrowed and outlives the component.
+    TweenMoveIn(QWidget* element, Tween& tween);
 
     QEasingCurve easeType{QEasingCurve::OutCubic};
     float duration = 0.25f;  // seconds
@@ -28,4 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Tween& m_tween;
 };

@@ -5,13 +5,13 @@
 #include "ui/Tween.h"
 #include "ui/TweenEffect.h"
 
-TweenPopUp::TweenPopUp(QWidget* element) : QObject(element), rectTransform(element) {
+TweenPopUp::TweenPopUp(QWidget* element, Tween& tween) : QObject(element), rectTransform(element), m_tween(tween) {
     element->installEventFilter(this);
 }
 
 void TweenPopUp::Play() {
     if (once && called != 0) return;
-    Tween& tween = Tween::Instance();
+    Tween& tween = m_tween;
     tween.Cancel(scaleId);
     tween.Cancel(alphaId);
     TweenEffect* effect = TweenEffect::On(rectTransform);

@@ -6,13 +6,16 @@
 #include <QVector3D>
 #include <QWidget>
 
+class Tween;
+
 // Scales and fades a panel in each time it is shown (only the first time with `once`): the
 // scale runs from `startScale` to 1 along `easeType`, the opacity from 0 to 1 linearly, both over
 // `duration`. Showing it again while it runs restarts both from the start.
 class TweenPopUp : public QObject {
     Q_OBJECT
 public:
-    explicit TweenPopUp(QWidget* element);
+    // `tween` is borrowed and outlives the component.
+    TweenPopUp(QWidget* element, Tween& tween);
 
     QEasingCurve easeType{QEasingCurve::OutBack};
     float duration = 0.25f;  // seconds
@@ -27,4 +30,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Tween& m_tween;
 };

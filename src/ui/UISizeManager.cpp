@@ -4,8 +4,8 @@
 
 #include "ui/FlexibleGridLayout.h"
 
-UISizeManager::UISizeManager(std::vector<UIElement> elements, QObject* parent, Device* device)
-    : QObject(parent), sizedElements(std::move(elements)), m_device(device ? *device : Device::Instance()) {
+UISizeManager::UISizeManager(std::vector<UIElement> elements, QObject* parent, Device& device)
+    : QObject(parent), sizedElements(std::move(elements)), m_device(device) {
     connect(&m_device, &Device::changed, this, &UISizeManager::Update);
     cachedOrientation = m_device.GetDeviceOrientation();
     UpdateUI();

@@ -24,8 +24,8 @@ public:
         QVector2D padding;  // x off the width, y off the height, once per side
     };
 
-    // Sizes the elements at once. `device` is borrowed (Device::Instance() when null).
-    explicit UISizeManager(std::vector<UIElement> elements, QObject* parent = nullptr, Device* device = nullptr);
+    // Sizes the elements at once. `device` is borrowed and outlives the manager.
+    UISizeManager(std::vector<UIElement> elements, QObject* parent, Device& device);
 
     std::vector<UIElement> sizedElements;
     DeviceOrientation cachedOrientation = DeviceOrientation::Unknown;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
+#include <QPointer>
 #include <QTest>
 
 #include <vector>
@@ -26,20 +27,15 @@ namespace {
 class AppLayoutTest : public TimerFixture {
 protected:
     void SetUp() override {
-        Device::SetInstance(&device);
         TimerFixture::SetUp();
         AppLayout::Options options;
         options.animate = true;
-        AppLayout::Apply({window.get(), nullptr, scenes, overlay}, device, options);
+        audio = new AudioManager(AudioManager::BuiltInSamples(), window.get());
+        AppLayout::Apply({window.get(), nullptr, scenes, overlay}, {device, tweens, *audio}, options);
         Settle();  // the mute toggle joins the shown timer panel
-        audio = AudioManager::Instance();
-        ASSERT_NE(audio, nullptr);
         QObject::connect(audio, &AudioManager::played, [this](const QString& name) { played.push_back(name); });
     }
-    void TearDown() override {
-        TimerFixture::TearDown();
-        Device::SetInstance(nullptr);
-    }
+    void TearDown() override { TimerFixture::TearDown(); }
 
     // Lets every entrance animation end.
     static void AnimationsDone() {
@@ -59,6 +55,7 @@ protected:
     }
 
     FakeDevice device{QSize(WIDTH, HEIGHT)};
+    Tween tweens;
     AudioManager* audio = nullptr;
     std::vector<QString> played;
 };
@@ -131,7 +128,7 @@ TEST_F(AppLayoutTest, PanelsSlideInAndOverlayBoxesPopWithoutAnimatingTheFade) {
     auto* slide = timer->finish->findChild<TweenMoveIn*>();
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->called, 1);
-    EXPECT_TRUE(Tween::Instance().IsRunning(slide->scaleId));
+    EXPECT_TRUE(tweens.IsRunning(slide->scaleId));
     EXPECT_LE(slide->duration, 0.3f);
     EXPECT_GE(slide->duration, 0.2f);
 
@@ -151,7 +148,7 @@ TEST_F(AppLayoutTest, ScreenshotOfTheQuestionHalfwayThroughItsPopUp) {
     ASSERT_NE(pop, nullptr);
     const int half = static_cast<int>(500 * pop->duration);
     for (int id : {pop->scaleId, pop->alphaId}) {
-        QAbstractAnimation* animation = Tween::Instance().Animation(id);
+        QAbstractAnimation* animation = tweens.Animation(id);
         ASSERT_NE(animation, nullptr);
         animation->pause();
         animation->setCurrentTime(half);
@@ -168,14 +165,18 @@ TEST(AppLayoutInTheApp, WindowKeepsItsScreensInsideTheSafeArea) {
     TempDir data;
     FakeDevice phone(AppWindow::DEFAULT_SIZE);
     phone.SetSafeArea(QRect(0, 40, AppWindow::DEFAULT_SIZE.width(), AppWindow::DEFAULT_SIZE.height() - 70));
-    Device::SetInstance(&phone);
+    QPointer<AudioManager> audio;
     {
-        AppWindow window(AppWindow::Options{data.Str(), true});
+        AppWindow::Options options{data.Str(), true};
+        options.device = &phone;
+        AppWindow window(options);
         window.resize(AppWindow::DEFAULT_SIZE);
         window.show();
         QApplication::processEvents();
         EXPECT_EQ(window.sceneRoot()->geometry(), QRect(0, 40, 430, 830)) << "clear of the notch and the home bar";
-        EXPECT_NE(AudioManager::Instance(), nullptr);
+        audio = window.findChild<AudioManager*>();
+        EXPECT_EQ(audio.data(), &window.audioManager());
+        EXPECT_NE(audio, nullptr);
 
         // Turned, the safe area is read again.
         phone.Turn(DeviceOrientation::LandscapeLeft);
@@ -183,8 +184,7 @@ TEST(AppLayoutInTheApp, WindowKeepsItsScreensInsideTheSafeArea) {
         QApplication::processEvents();
         EXPECT_EQ(window.sceneRoot()->geometry(), window.rect());
     }
-    EXPECT_EQ(AudioManager::Instance(), nullptr) << "the window's sound manager went with it";
-    Device::SetInstance(nullptr);
+    EXPECT_EQ(audio, nullptr) << "the window's sound manager went with it";
 }
 
 }  // namespace

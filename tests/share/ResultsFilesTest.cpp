@@ -103,7 +103,7 @@ TEST_F(ResultsFilesTest, PdfHoldsEveryReportRowInOrderOnPagesAsTheLayoutGives) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
         RaceFiles::PlayRaceOf(manager, c.stages, c.keep);
-        CSVResultsExporter exporter;
+        CSVResultsExporter exporter(&manager);
         std::ostringstream report;
         exporter.WriteReport(report);
         const std::vector<Record> csv = ReadRfc4180(report.str());

@@ -12,6 +12,7 @@
 
 #include "screens/NotificationHandler.h"
 #include "ui/FrameLoop.h"
+#include "TestFrames.h"
 
 // Taps as a player makes them on the app's window, for the tests that walk its screens.
 namespace PlayerTaps {
@@ -21,7 +22,7 @@ inline void Settle() {
     for (int i = 0; i < 2; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         QApplication::processEvents();
     }
 }

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     if (!reportPath.empty()) {
         std::ostringstream report;
         try {
-            CSVResultsExporter exporter;
+            CSVResultsExporter exporter(&manager);
             exporter.WriteReport(report);
         } catch (const std::exception& e) {
             return Error(EXIT_BAD_SCRIPT, scriptPath + ": the report cannot be written: " + e.what());

@@ -117,7 +117,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const Session& session = *manager.session;
         for (const auto& [option, path] : outputs) {
             if (option == "--csv") {
-                CSVResultsExporter exporter;
+                CSVResultsExporter exporter(&manager);
                 std::ostringstream report;
                 exporter.WriteReport(report);
                 contents[path] = report.str();

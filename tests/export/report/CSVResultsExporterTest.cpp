@@ -97,7 +97,7 @@ protected:
     }
 
     std::string Report() {
-        CSVResultsExporter exporter("report.csv");
+        CSVResultsExporter exporter(&manager, "report.csv");
         exporter.Export();
         EXPECT_EQ(exporter.GetFilePath(), dir.Str() + "/report.csv");
         return ReadFile(dir.Path() / "report.csv");
@@ -215,7 +215,7 @@ TEST_F(ReportTest, MidStageGapsAfterAnEarlyAbandon) {
 
 TEST_F(ReportTest, UnwritableReportFails) {
     SetUpRace();
-    CSVResultsExporter exporter("no/such/folder/report.csv");
+    CSVResultsExporter exporter(&manager, "no/such/folder/report.csv");
     EXPECT_THROW(exporter.Export(), std::runtime_error);
 }
 
@@ -223,7 +223,7 @@ TEST_F(ReportTest, TheReportIsReplacedWholeOrTheEarlierOneStays) {
     SetUpRace();
     Finish(0, {"1", "11"});
     std::ostringstream expected;
-    CSVResultsExporter().WriteReport(expected);
+    CSVResultsExporter(&manager).WriteReport(expected);
     struct Case { const char* rule; FileFault fault; std::string errorHas; };  // errorHas empty: written
     const Case cases[] = {
         {"a symbolic link at the path is replaced, the file it points to untouched", FileFault::LinkAtPath, ""},
@@ -232,7 +232,7 @@ TEST_F(ReportTest, TheReportIsReplacedWholeOrTheEarlierOneStays) {
         {"a folder at the path stays a folder", FileFault::FolderAtPath, "Is a directory"},
     };
     for (const Case& c : cases) {
-        CSVResultsExporter exporter("report.csv");
+        CSVResultsExporter exporter(&manager, "report.csv");
         const fs::path file = exporter.GetFilePath();
         const FaultRun run = WriteUnderFault(c.fault, file, [&] { exporter.Export(); });
         EXPECT_EQ(run.outsideText, OUTSIDE_FILE_TEXT) << c.rule;

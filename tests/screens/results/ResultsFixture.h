@@ -16,6 +16,7 @@
 #include "screens/ResultsFolded.h"
 #include "ui/FrameLoop.h"
 #include "ui/Theme.h"
+#include "TestFrames.h"
 
 // A small race for the results screens: three teams of three riders and a chain of stages,
 // built through the engine, with the first stage's results record open.
@@ -130,7 +131,7 @@ inline void Settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
     }
 }
 

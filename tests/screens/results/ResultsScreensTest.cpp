@@ -47,6 +47,7 @@
 #include "widgets/UIStage.h"
 #include "widgets/UITeamRow.h"
 #include "widgets/UITimeRow.h"
+#include "TestFrames.h"
 
 using namespace ResultsFixture;
 
@@ -124,7 +125,7 @@ protected:
     FakeShareDialog* share = &shareDialog;
     // The screens' context: the session manager, the frame loop and the share dialog, unless a
     // test adds a sequencer.
-    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance(), share};
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &TestFrames::Loop(), share};
     std::vector<std::string> log;
     Log::Sink previousSink;
     QWidget window;
@@ -251,7 +252,7 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
     const std::vector<Session::RiderBonusResults> resorted{Points(1, 1, "7", 5), Points(2, 2, "12", 5),
                                                            Points(3, 3, "1", 2)};
     {
-        CSVResultsExporter exporter("pelorama-results.csv");
+        CSVResultsExporter exporter(&manager, "pelorama-results.csv");
         ResultsFolded early(context, &window, &exporter);
         early.show();
         ASSERT_FALSE(early.Filled());
@@ -295,7 +296,7 @@ TEST_F(ResultsScreens, ReportBytesDoNotDependOnTheTablesOpened) {
         general.mRiderResultsList.Vec() = {Points(1, 2, "12", 6), Points(1, 2, "1", 6), Points(3, 3, "7", 2)};
         general.sRiderResultsList.Vec() = {Points(1, 2, "12", 4), Points(1, 2, "2", 4), Points(3, 3, "7", 1)};
     };
-    CSVResultsExporter exporter("pelorama-results.csv");
+    CSVResultsExporter exporter(&manager, "pelorama-results.csv");
     const auto report = [&exporter] {
         std::ostringstream text;
         exporter.WriteReport(text);
@@ -383,7 +384,7 @@ TEST_F(ResultsScreens, ModeButtonsAndTabsShowTheirLookWhateverIsTapped) {
     };
     for (const Tap& tap : taps) {
         if (tap.button) QTest::mouseClick(tap.button, Qt::LeftButton);
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         EXPECT_EQ(ModeFill(stage), tap.stage) << tap.what;
         EXPECT_EQ(ModeFill(overall), tap.overall) << tap.what;
         EXPECT_EQ(TabLine(time), tap.time) << tap.what;
@@ -405,12 +406,12 @@ TEST_F(ResultsScreens, ModeButtonsAndTabsShowTheirLookWhateverIsTapped) {
     stageMode->UpdateColor();
     EXPECT_EQ(ModeFill(stage), blue);
     QTest::mouseClick(overall, Qt::LeftButton);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(ModeFill(stage), plain);
     EXPECT_EQ(ModeFill(overall), chosen);
     stageMode->normal = chosen;
     QTest::mouseClick(stage, Qt::LeftButton);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(ModeFill(stage), chosen);
     EXPECT_EQ(ModeFill(overall), plain);
 }
@@ -442,7 +443,7 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     QTest::mouseClick(overallBtn, Qt::LeftButton);
     EXPECT_TRUE(panel.overall);
     EXPECT_EQ(panel.modeText->text(), "General classification after stage 1 of 2");
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()));
 
     // The mode buttons follow the panel's mode as it changes, without a frame.
@@ -457,7 +458,7 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     UIResultsTypeBtn* overallMode = UIResultsTypeBtn::Of(overallBtn);
     ASSERT_NE(overallMode, nullptr);
     overallMode->normal = QColor(0x33, 0x99, 0xFF);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Normal()))
         << "nothing repaints a mode button frame by frame";
     overallMode->UpdateColor();
@@ -473,7 +474,7 @@ TEST_F(ResultsScreens, TabsModesAndShowing) {
     panel.show();
     EXPECT_FALSE(panel.overall);
     EXPECT_EQ(panel.type, ResultsFolded::Type::INDIVIDUAL);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(overallBtn->property("paintedColor").toString(), Colors::ToCss(ResultsButtonLook::Disabled()));
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::INDIVIDUAL).front(), "1|7|10H05'04''|");
 
@@ -525,7 +526,7 @@ TEST_F(ResultsScreens, ARowsNumberFillsItsBadgeWhateverItShowed) {
 
 TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     PlayFirstStage(session());
-    CSVResultsExporter exporter("pelorama-results.csv");
+    CSVResultsExporter exporter(&manager, "pelorama-results.csv");
     ResultsFolded panel(context, &window, &exporter);
     window.show();
     panel.show();
@@ -534,7 +535,7 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     ExportCsv(panel);
     EXPECT_TRUE(std::filesystem::exists(report));
     EXPECT_TRUE(share->calls.empty()) << "the dialog opens at the end of the frame";
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     ASSERT_EQ(share->calls.size(), 1u);
     EXPECT_EQ(share->calls[0].filePath, report.string());
     EXPECT_EQ(share->calls[0].subject, "Sharing Pelorama results");
@@ -545,7 +546,7 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     share->result = ShareDialog::Result::NotShared;
     share->shareTarget = "";
     ExportCsv(panel);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(share->calls.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(report));
     EXPECT_NE(std::find(log.begin(), log.end(), "Share: NotShared, shareTarget: "), log.end());
@@ -554,14 +555,14 @@ TEST_F(ResultsScreens, ExportWritesOncePerShowingAndSharesEveryPress) {
     panel.hide();
     panel.show();
     ExportCsv(panel);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_TRUE(std::filesystem::exists(report));
     EXPECT_EQ(share->calls.size(), 3u);
 
     // Hidden before the end of the frame: the share step does not run.
     ExportCsv(panel);
     panel.hide();
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(share->calls.size(), 3u);
 }
 
@@ -569,7 +570,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     // The report's folder is a file: the report cannot be written.
     const std::string blocked = dir.Str() + "/blocked";
     { std::ofstream(blocked) << "x"; }
-    CSVResultsExporter exporter("blocked/results.csv");
+    CSVResultsExporter exporter(&manager, "blocked/results.csv");
     NotificationHandler overlay(&window);
     context.overlay = &overlay;
     const TellThrough tell(overlay);
@@ -577,7 +578,7 @@ TEST_F(ResultsScreens, AFailedExportSharesNothing) {
     window.show();
     panel.show();
     ExportCsv(panel);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_TRUE(share->calls.empty());
     EXPECT_FALSE(panel.exported);
     EXPECT_TRUE(overlay.notificationBox->isVisible());

@@ -25,6 +25,7 @@
 #include "widgets/UIJerseyMark.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UITeamRow.h"
+#include "TestFrames.h"
 
 using namespace ResultsFixture;
 namespace fs = std::filesystem;
@@ -77,7 +78,7 @@ protected:
     SessionManager manager;
     FakeShareDialog shareDialog;
     FakeShareDialog* share = &shareDialog;
-    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance(), share};
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &TestFrames::Loop(), share};
     Log::Sink previousSink;
     QWidget window;
 };
@@ -109,7 +110,7 @@ TEST_F(ShareAndLeaders, EachChoiceWritesItsFileIntoTheDataFolderAndSharesIt) {
         if (!panel.shareSheet->isVisible()) QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
         QTest::mouseClick(panel.shareSheet->*c.button, Qt::LeftButton);
         EXPECT_FALSE(panel.shareSheet->isVisible()) << c.choice;
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         const fs::path written = dir.Path() / c.file;
         ASSERT_EQ(share->calls.size(), 1u) << c.choice;
         EXPECT_EQ(share->calls[0].filePath, written.string()) << c.choice;
@@ -164,7 +165,7 @@ TEST_F(ShareAndLeaders, TheChoiceClosesWithoutSharingOnCancelATapBesideItOrEscap
         ASSERT_TRUE(panel.shareSheet->isVisible()) << way.way;
         ASSERT_FALSE(panel.shareSheet->shareBox->geometry().contains(QPoint(10, 10)));
         way.close(*panel.shareSheet);
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         EXPECT_FALSE(panel.shareSheet->isVisible()) << way.way;
         EXPECT_TRUE(share->calls.empty()) << way.way;
     }
@@ -184,7 +185,7 @@ TEST_F(ShareAndLeaders, AFileThatCannotBeWrittenIsToldAndNotShared) {
     DataHandler::SetDataFolder(blocked);
     QTest::mouseClick(panel.exportBtn, Qt::LeftButton);
     QTest::mouseClick(panel.shareSheet->pdfBtn, Qt::LeftButton);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_TRUE(share->calls.empty());
     EXPECT_TRUE(overlay.notificationBox->isVisible());
     EXPECT_TRUE(overlay.notificationsText->text().contains("The PDF report could not be written"))

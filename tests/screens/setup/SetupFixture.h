@@ -10,6 +10,7 @@
 #include "screens/TeamsScene.h"
 #include "ui/FrameLoop.h"
 #include "ui/Theme.h"
+#include "TestFrames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,7 +58,7 @@ protected:
     static void Settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         QApplication::processEvents();
     }
 

@@ -5,6 +5,7 @@
 #include "ui/FrameLoop.h"
 #include "widgets/UIRiderRow.h"
 #include "widgets/UITeamOrderRow.h"
+#include "TestFrames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,7 +55,7 @@ protected:
     }
 
     SessionManager sessions;
-    StartingListScene scene{ScreenContext{&sessions, nullptr, nullptr, nullptr, &FrameLoop::Instance()}};
+    StartingListScene scene{ScreenContext{&sessions, nullptr, nullptr, nullptr, &TestFrames::Loop()}};
 };
 
 }  // namespace
@@ -136,7 +137,7 @@ TEST_F(StartingListTest, PositionLabelsReadOneToNFromTheTopWhileTheRowsMove) {
     int checks = 0;
     while (!scene.nextBtn->isVisible() && checks < 400) {
         QTest::qWait(5);
-        FrameLoop::Instance().RunFrame();
+        TestFrames::Run();
         const auto order = CurrentOrder(scene);
         for (std::size_t i = 0; i < order.size(); ++i)
             ASSERT_EQ(order[i]->position->text(), QString::number(i + 1)) << "check " << checks;

@@ -196,8 +196,14 @@ TEST_F(LightScreens, TheTeamsToPickInTheLightLook) {
 
 TEST_F(LightScreens, TheSettingsChoiceSwitchesTheLookAtOnce) {
     ColorScheme scheme(QDBusConnection(QStringLiteral("none")), ColorScheme::Choice::Light);
-    ColorScheme::SetInstance(&scheme);
     Theme::Follow(App(), &scheme);
+    // The window is handed the choice as the app hands it.
+    window.reset();
+    AppWindow::Options options{data.Str(), true};
+    options.colorScheme = &scheme;
+    window = std::make_unique<AppWindow>(options);
+    window->show();
+    QApplication::processEvents();
     window->resize(360, 640);
     auto* menu = window->findChild<MenuScene*>(QStringLiteral("MenuScene"));
     ASSERT_TRUE(menu->settingsBtn->isVisible());
@@ -232,7 +238,7 @@ TEST_F(LightScreens, TheSettingsChoiceSwitchesTheLookAtOnce) {
                            sign.pixelColor(x, y).rgb() == Colors::Ink(Colors::Accent, c.shown).rgb();
         EXPECT_TRUE(inkFound) << "the About sign in the look's accent";
     }
-    ColorScheme::SetInstance(nullptr);
+    window.reset();  // before the choice it borrows
 }
 
 }  // namespace

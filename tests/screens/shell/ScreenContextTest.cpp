@@ -25,6 +25,7 @@
 #include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
 #include "widgets/UITeamOrderRow.h"
+#include "TestFrames.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(ScreenContextTest, ScreensActOnTheServicesOfTheirContextOnly) {
          [](ScreenContextTest& t) {
              auto* results = new ResultsFolded(t.Context(), &t.host);
              results->CallShareDialog();
-             FrameLoop::Instance().RunFrame();
+             TestFrames::Run();
              EXPECT_TRUE(t.shareDialog.calls.empty()) << "not at the end of the app's frame";
              t.frames.RunFrame();
          },

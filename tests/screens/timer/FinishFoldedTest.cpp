@@ -8,6 +8,7 @@
 #include "core/RaceActions.h"
 #include "ui/RichText.h"
 #include "widgets/UINumber.h"
+#include "TestFrames.h"
 
 class FinishFoldedTest : public TimerFixture {
 protected:
@@ -334,10 +335,10 @@ TEST_F(FinishFoldedTest, TheTimerReadsItsClosedPanelsAFrameLaterOrWhenOneOpensFi
     // would run one whenever a slow build let it fall due.
     timer->Init();
     EXPECT_TRUE(timer->PanelsPending());
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_TRUE(timer->PanelsPending()) << "not in the frame that shows the timer";
     EXPECT_EQ(Offered().front(), 1) << "still the earlier reading";
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_FALSE(timer->PanelsPending());
     EXPECT_EQ(Offered().front(), 3);
 

@@ -27,6 +27,7 @@
 #include "ui/ShareDialog.h"
 #include "ui/Theme.h"
 #include "widgets/UIRider.h"
+#include "TestFrames.h"
 
 // A phone-sized window holding the timer screen at index 4 of a screen list whose other
 // screens are plain stand-ins, the overlay above them, the session manager with the overlay as
@@ -57,7 +58,7 @@ protected:
 
         tell = std::make_unique<TellThrough>(*overlay);
         sequencer = std::make_unique<SceneManager>();
-        context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr, &FrameLoop::Instance(), &shareDialog};
+        context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr, &TestFrames::Loop(), &shareDialog};
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
         for (int i = 0; i < 6; ++i) {
             Scene* scene = i == 4   ? (timer = new TimerScene(context, window.get()))
@@ -130,7 +131,7 @@ protected:
     // closed panels a frame after it shows).
     static void Settle() {
         QApplication::processEvents();
-        for (int i = 0; i < 2; ++i) FrameLoop::Instance().RunFrame();
+        for (int i = 0; i < 2; ++i) TestFrames::Run();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }

@@ -24,6 +24,7 @@
 #include "screens/StartingListScene.h"
 #include "ui/FrameLoop.h"
 #include "ui/TapSettle.h"
+#include "TestFrames.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ public:
     TempDir data;
     QWidget host;
     SessionManager manager;
-    ScreenContext context{&manager, nullptr, nullptr, nullptr, &FrameLoop::Instance()};
+    ScreenContext context{&manager, nullptr, nullptr, nullptr, &TestFrames::Loop()};
 };
 
 // The first control the player can see in the list, if the rows have any.

@@ -3,6 +3,7 @@
 // screen put off to later frames done, the event loop sleeps until the player does something.
 #include "ScreenTour.h"
 #include "TimerWakeups.h"
+#include "TestFrames.h"
 
 #include <QElapsedTimer>
 
@@ -20,7 +21,7 @@ TEST_F(ScreenTour, NothingWakesTheAppOnAnIdleTimerOrResultsPanel) {
         QElapsedTimer settling;
         settling.start();
         while (settling.elapsed() < SETTLE_MS) QTest::qWait(20);
-        FrameLoop& frames = FrameLoop::Instance();
+        FrameLoop& frames = window->frameLoop();
         const std::uint64_t framesBefore = frames.FrameCount();
         EXPECT_FALSE(frames.IsTicking()) << stop << ": the frame loop still runs with nothing to do";
         const TimerWakeups idle = TimerWakeups::During(QUIET_MS);

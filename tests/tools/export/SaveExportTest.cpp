@@ -26,6 +26,7 @@
 #include "ui/ShareDialog.h"
 #include "ui/Theme.h"
 #include "widgets/UISession.h"
+#include "TestFrames.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ protected:
             EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
             QTest::mouseClick(b, Qt::LeftButton);
             QApplication::processEvents();
-            FrameLoop::Instance().RunFrame();
+            TestFrames::Run();
         };
         auto* menu = qobject_cast<MenuScene*>(window.sceneList().scenes.front());
         auto* load = qobject_cast<LoadScene*>(window.sceneList().loadScene);

@@ -85,7 +85,7 @@ TEST(Replay, PlaysAThreeStageRaceAndPrintsTheFinalSession) {
     manager.session->BuildDictionaries();
     manager.session->OnLoadSession();
     std::ostringstream expected;
-    CSVResultsExporter().WriteReport(expected);
+    CSVResultsExporter(&manager).WriteReport(expected);
     EXPECT_EQ(ReadFile(report), expected.str());
     EXPECT_NE(expected.str().find("\"Bo, Jr.\""), std::string::npos);
 }

@@ -37,7 +37,7 @@ TEST(SafeArea, PanelCoversTheSafeAreaAndRefitsOnlyWhenTheScreenTurns) {
     QWidget window;
     window.resize(500, 1000);
     auto* panel = new QWidget(&window);
-    auto* safeArea = new SafeArea(panel, &device);
+    auto* safeArea = new SafeArea(panel, device);
     window.show();  // a hidden parent gets its resize events only when shown
 
     EXPECT_EQ(panel->geometry(), QRect(0, 50, 500, 900));
@@ -62,7 +62,7 @@ TEST(SafeArea, PanelInALayoutGetsTheInsetsAsMargins) {
     auto* panel = new QWidget;
     layout->addWidget(panel);
     window.resize(500, 1000);
-    new SafeArea(panel, &device);
+    new SafeArea(panel, device);
     EXPECT_EQ(layout->contentsMargins(), QMargins(0, 50, 0, 50));
 }
 
@@ -75,7 +75,7 @@ struct OrientedGrid {
     OrientedGrid() {
         for (int i = 0; i < 5; ++i) grid->addWidget(new QWidget);
         container->resize(600, 1000);
-        orientation = new FlexibleGridOrientation(container.get(), &device);
+        orientation = new FlexibleGridOrientation(container.get(), device);
         orientation->orientationFits = {{FitType::HEIGHT, DeviceOrientation::Portrait},
                                         {FitType::WIDTH, DeviceOrientation::LandscapeLeft},
                                         {FitType::WIDTH, DeviceOrientation::LandscapeRight}};
@@ -138,7 +138,7 @@ TEST(FlexibleGridOrientation, FixedGridCanChangeItsCountWhenTurned) {
     grid->fitX = true;
     grid->fitY = true;
     for (int i = 0; i < 30; ++i) grid->addWidget(new QWidget);
-    auto* orientation = new FlexibleGridOrientation(&container, &device);
+    auto* orientation = new FlexibleGridOrientation(&container, device);
     orientation->orientationFits = {{FitType::FIXED_COLUMNS, DeviceOrientation::Portrait, 5},
                                     {FitType::FIXED_COLUMNS, DeviceOrientation::LandscapeLeft, 10}};
     container.show();
@@ -167,7 +167,7 @@ TEST(UISizeManager, StretchesElementsToTheScreenOncePerTurn) {
 
     UISizeManager manager({{"top bar", {bar}, UISizeManager::SizingType::WIDTH, QVector2D(10, 0)},
                            {"page", {page}, UISizeManager::SizingType::BOTH, QVector2D(0, 20)}},
-                          nullptr, &device);
+                          nullptr, device);
     EXPECT_EQ(bar->size(), QSize(380, 60));
     EXPECT_EQ(page->size(), QSize(400, 760));
     EXPECT_FLOAT_EQ(grid->cellSize.x(), 95.0f) << "the grid follows in the same pass";

@@ -21,9 +21,15 @@
 
 namespace {
 
+// The tweens these tests hand their components, as the app window hands its own.
+Tween& Tweens() {
+    static Tween* tweens = new Tween();
+    return *tweens;
+}
+
 // Holds a running animation at `ms` into its timeline, the way a frame would show it.
 void Freeze(int id, int ms) {
-    QAbstractAnimation* animation = Tween::Instance().Animation(id);
+    QAbstractAnimation* animation = Tweens().Animation(id);
     ASSERT_NE(animation, nullptr) << "animation " << id << " is not running";
     animation->pause();
     animation->setCurrentTime(ms);
@@ -47,39 +53,39 @@ struct Shown {
 TEST(Tween, CancelStopsWhereItIsAndFinishedIdsAreGone) {
     QObject target;
     target.setProperty("value", 0.0);
-    const int id = Tween::Instance().Start(&target, "value", 0.0, 10.0, 1.0f);
+    const int id = Tweens().Start(&target, "value", 0.0, 10.0, 1.0f);
     EXPECT_GT(id, 0);
     Freeze(id, 400);
     EXPECT_NEAR(target.property("value").toDouble(), 4.0, 1e-9);
-    Tween::Instance().Cancel(id);
-    EXPECT_FALSE(Tween::Instance().IsRunning(id));
+    Tweens().Cancel(id);
+    EXPECT_FALSE(Tweens().IsRunning(id));
     EXPECT_NEAR(target.property("value").toDouble(), 4.0, 1e-9) << "cancel does not jump to the end";
-    Tween::Instance().Cancel(id);  // twice, and an id never handed out, do nothing
-    Tween::Instance().Cancel(0);
+    Tweens().Cancel(id);  // twice, and an id never handed out, do nothing
+    Tweens().Cancel(0);
 
-    const int next = Tween::Instance().Start(&target, "value", 0.0, 1.0, 0.2f);
+    const int next = Tweens().Start(&target, "value", 0.0, 1.0, 0.2f);
     EXPECT_GT(next, id) << "ids are not reused";
     Freeze(next, 200);  // the last frame ends it
-    EXPECT_EQ(Tween::Instance().Animation(next), nullptr);
-    EXPECT_FALSE(Tween::Instance().IsRunning(next));
+    EXPECT_EQ(Tweens().Animation(next), nullptr);
+    EXPECT_FALSE(Tweens().IsRunning(next));
     EXPECT_DOUBLE_EQ(target.property("value").toDouble(), 1.0);
 }
 
 TEST(Tween, DelayedAnimationShowsItsStartValueWhileWaiting) {
     QObject target;
     target.setProperty("value", 7.0);
-    const int id = Tween::Instance().Start(&target, "value", 0.0, 10.0, 1.0f, 0.5f);
+    const int id = Tweens().Start(&target, "value", 0.0, 10.0, 1.0f, 0.5f);
     EXPECT_DOUBLE_EQ(target.property("value").toDouble(), 0.0);
     Freeze(id, 400);
     EXPECT_DOUBLE_EQ(target.property("value").toDouble(), 0.0);
     Freeze(id, 1000);
     EXPECT_NEAR(target.property("value").toDouble(), 5.0, 1e-9);
-    Tween::Instance().Cancel(id);
+    Tweens().Cancel(id);
 }
 
 TEST(TweenPopUp, ShowingAgainWhileRunningRestartsFromTheStart) {
     Shown s;
-    auto* popUp = new TweenPopUp(s.panel);
+    auto* popUp = new TweenPopUp(s.panel, Tweens());
     popUp->duration = 0.3f;
     popUp->startScale = QVector3D(0.5f, 0.5f, 1);
     popUp->easeType = QEasingCurve::Linear;
@@ -95,10 +101,10 @@ TEST(TweenPopUp, ShowingAgainWhileRunningRestartsFromTheStart) {
 
     s.Reshow();
     EXPECT_EQ(popUp->called, 2);
-    EXPECT_FALSE(Tween::Instance().IsRunning(firstScale));
-    EXPECT_FALSE(Tween::Instance().IsRunning(firstAlpha));
-    EXPECT_TRUE(Tween::Instance().IsRunning(popUp->scaleId));
-    EXPECT_TRUE(Tween::Instance().IsRunning(popUp->alphaId));
+    EXPECT_FALSE(Tweens().IsRunning(firstScale));
+    EXPECT_FALSE(Tweens().IsRunning(firstAlpha));
+    EXPECT_TRUE(Tweens().IsRunning(popUp->scaleId));
+    EXPECT_TRUE(Tweens().IsRunning(popUp->alphaId));
     EXPECT_NE(popUp->scaleId, firstScale);
     EXPECT_EQ(effect->Scale(), QPointF(0.5, 0.5));
     EXPECT_EQ(effect->Opacity(), 0.0);
@@ -114,7 +120,7 @@ TEST(TweenPopUp, ShowingAgainWhileRunningRestartsFromTheStart) {
 TEST(TweenMoveIn, SlidesAtEveryShowingUnlessOnce) {
     for (bool once : {false, true}) {
         Shown s;
-        auto* move = new TweenMoveIn(s.panel);
+        auto* move = new TweenMoveIn(s.panel, Tweens());
         move->once = once;
         move->startPosition = QVector3D(0, 300, 0);
         move->endPosition = QVector3D(0, 0, 0);
@@ -142,8 +148,8 @@ TEST(TweenMoveIn, SlidesAtEveryShowingUnlessOnce) {
 
 TEST(TweenMoveIn, SharesTheEffectWithAPopUpAndLeavesOtherEffectsAlone) {
     Shown s;
-    auto* move = new TweenMoveIn(s.panel);
-    auto* popUp = new TweenPopUp(s.panel);
+    auto* move = new TweenMoveIn(s.panel, Tweens());
+    auto* popUp = new TweenPopUp(s.panel, Tweens());
     move->startPosition = QVector3D(-40, 0, 0);
     s.panel->show();
     auto* effect = qobject_cast<TweenEffect*>(s.panel->graphicsEffect());
@@ -208,7 +214,7 @@ TEST(TweenPopUp, ScreenshotHalfwayThroughThePopUp) {
     panel->hide();
     window.show();
 
-    auto* popUp = new TweenPopUp(panel);
+    auto* popUp = new TweenPopUp(panel, Tweens());
     popUp->duration = 0.25f;
     popUp->startScale = QVector3D(0.6f, 0.6f, 1);
     popUp->easeType = QEasingCurve::Linear;  // halfway in time is halfway in scale: 0.8

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "ui/FrameLoop.h"
 #include "ui/TimedSequence.h"
+#include "TestFrames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +15,7 @@
 TEST(FrameLoop, RunsFramePhasesInOrderAndEndOfFrameOnce) {
     QObject context;
     std::string order;
-    FrameLoop& loop = FrameLoop::Instance();
+    FrameLoop& loop = TestFrames::Loop();
     loop.AfterLayout(&context, [&] { order += "L"; });
     loop.OnFrame(&context, [&] { order += "F"; });
     loop.AtEndOfFrame(&context, [&] { order += "E"; });
@@ -37,9 +38,9 @@ TEST(FrameLoop, AfterLayoutSeesTheSettledSizes) {
     child->show();
     int seenWidth = -1;
     QObject context;
-    FrameLoop::Instance().AfterLayout(&context, [&] { seenWidth = child->width(); });
+    TestFrames::Loop().AfterLayout(&context, [&] { seenWidth = child->width(); });
 
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
 
     EXPECT_EQ(seenWidth, 300);
 }
@@ -47,7 +48,7 @@ TEST(FrameLoop, AfterLayoutSeesTheSettledSizes) {
 TEST(FrameLoop, DropsCallbacksOfADestroyedContextAndStopsTicking) {
     int calls = 0;
     auto* context = new QObject;
-    FrameLoop& loop = FrameLoop::Instance();
+    FrameLoop& loop = TestFrames::Loop();
     loop.OnFrame(context, [&] { ++calls; });
     loop.RunFrame();
     delete context;
@@ -60,7 +61,7 @@ TEST(FrameLoop, RemovedCallbacksDoNotRunAndThrowingOnesAreLogged) {
     LogCapture log;
     QObject context;
     int calls = 0;
-    FrameLoop& loop = FrameLoop::Instance();
+    FrameLoop& loop = TestFrames::Loop();
     const FrameLoop::Id id = loop.OnFrame(&context, [&] { ++calls; });
     loop.OnFrame(&context, [] { throw std::runtime_error("frame boom"); });
     loop.RunFrame();
@@ -73,12 +74,12 @@ TEST(FrameLoop, RemovedCallbacksDoNotRunAndThrowingOnesAreLogged) {
 TEST(FrameLoop, TicksOnItsOwnWhileSubscribed) {
     QObject context;
     int frames = 0;
-    FrameLoop::Instance().OnFrame(&context, [&] { ++frames; });
+    TestFrames::Loop().OnFrame(&context, [&] { ++frames; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, 2000));
 }
 
 TEST(FrameLoop, AFrameAskedForAfterAPauseRunsAtOnceThenTicksAFrameApart) {
-    FrameLoop& loop = FrameLoop::Instance();
+    FrameLoop& loop = TestFrames::Loop();
     QTest::qWait(2 * FrameLoop::FRAME_MS);  // nothing asked for a frame meanwhile
     ASSERT_FALSE(loop.IsTicking());
     QObject context;

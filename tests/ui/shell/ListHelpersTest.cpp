@@ -2,6 +2,7 @@
 #include "ui/DestroyChildObjects.h"
 #include "ui/FrameLoop.h"
 #include "widgets/UINumber.h"
+#include "TestFrames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace {
 
 void EndOfFrame() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
 }
 
 int ChildWidgets(const QWidget& w) { return static_cast<int>(w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()); }
@@ -83,7 +84,7 @@ TEST(DestroyChildObjects, AnEmptyContainerStaysEmpty) {
 TEST(CustomContentSizeFitter, FourRowsOf100Then300AfterDeletingOne) {
     QWidget content;
     std::vector<QWidget*> rows = AddRows(content, 4);
-    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &FrameLoop::Instance());
+    auto* fitter = new CustomContentSizeFitter(&content, 100.0f, &TestFrames::Loop());
     EXPECT_FLOAT_EQ(fitter->current, 400.0f);
     EXPECT_EQ(content.height(), 400);
 
@@ -102,16 +103,16 @@ TEST(CustomContentSizeFitter, CheckFollowsAddedRowsAndSetsOnlyTheHeight) {
     QWidget content;
     content.resize(250, 10);
     AddRows(content, 2);
-    auto* fitter = new CustomContentSizeFitter(&content, 60.0f, &FrameLoop::Instance());
+    auto* fitter = new CustomContentSizeFitter(&content, 60.0f, &TestFrames::Loop());
     EXPECT_EQ(content.height(), 120);
     AddRows(content, 1);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(content.height(), 180);
     EXPECT_EQ(content.width(), 250);
 
     fitter->onUpdate = false;
     AddRows(content, 1);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(content.height(), 180) << "no check when onUpdate is off";
 }
 
@@ -166,7 +167,7 @@ TEST(CustomContentSizeFitter, CanSetTheHeightOfAnotherWidget) {
 
     // Given no frame loop, it fits only when asked.
     AddRows(rowsHolder, 1);
-    FrameLoop::Instance().RunFrame();
+    TestFrames::Run();
     EXPECT_EQ(outer.height(), 100);
     fitter->FitContent(0);
     EXPECT_EQ(outer.height(), 150);
