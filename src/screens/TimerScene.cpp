@@ -235,6 +235,7 @@ void TimerScene::BuildTimerPanel() {
     stateStack->addWidget(stateBox, 0, 0);
     undoBar = new UndoBar(stateArea);
     stateStack->addWidget(undoBar, 0, 0, Qt::AlignTop);
+    undoBar->installEventFilter(this);
     stageIdHeader = new QLabel(timerPanel);
     stageIdHeader->setObjectName(QStringLiteral("stageIdHeader"));
     stageIdHeader->setAlignment(Qt::AlignCenter);
@@ -308,11 +309,27 @@ void TimerScene::BuildTimerPanel() {
 }
 
 bool TimerScene::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == undoBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        CoverUnderOffer(event->type() == QEvent::Show);
+    if (watched == timerPanel && undoBar->isVisibleTo(timerPanel) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, [this] { CoverUnderOffer(undoBar->isVisibleTo(timerPanel)); }, Qt::QueuedConnection);
     if (watched == timerPanel && journalWarning && journalWarning->isVisibleTo(timerPanel) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
         // After the layout has placed the race state.
         QMetaObject::invokeMethod(this, [this] { PlaceJournalWarning(); }, Qt::QueuedConnection);
     return Scene::eventFilter(watched, event);
+}
+
+void TimerScene::CoverUnderOffer(bool offered) {
+    // A text the offer lies over is not drawn while it is up: no half line peeks out under it.
+    // Its place in the layout stays as it is.
+    QWidget* stateArea = undoBar->parentWidget();
+    const QRect offer = undoBar->geometry();
+    for (QLabel* label : {stageNumberText, stageIdHeader}) {
+        const QRect at(label->mapTo(stateArea, QPoint(0, 0)), label->size());
+        Theme::SetFlag(label, "covered", offered && label->isVisibleTo(stateArea) && offer.intersects(at));
+    }
 }
 
 void TimerScene::UpdateJournalWarning() {

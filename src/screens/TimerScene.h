@@ -151,6 +151,7 @@ private:
     void UpdateOrientation(bool landscape);
     void PlaceJournalWarning();
     void KeepSaveWidth();
+    void CoverUnderOffer(bool offered);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

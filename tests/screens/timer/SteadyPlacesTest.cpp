@@ -100,9 +100,19 @@ TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
         const auto expectTimer = [&](const char* change) {
             EXPECT_EQ(Moves(timerBase, PlacesOf(timerPanel)), "") << change;
         };
+        // The texts of the race state the offer lies over are not drawn while it is up.
+        const auto expectCovered = [&](const char* when) {
+            const QRect offer = bar->isVisible() ? QRect(bar->mapTo(window.get(), QPoint()), bar->size()) : QRect();
+            for (QLabel* label : {timer->stageNumberText, timer->stageIdHeader}) {
+                const QRect at(label->mapTo(window.get(), QPoint()), label->size());
+                const bool under = label->isVisible() && offer.intersects(at);
+                EXPECT_EQ(label->property("covered").toBool(), under) << when << ": " << label->objectName().toStdString();
+            }
+        };
         Click(timer->endTurnBtn);
         ASSERT_TRUE(bar->isVisible());
         expectTimer("the undo offer");
+        expectCovered("the undo offer");
         if (s.size == QSize(320, 480)) Screenshot("steady-timer-undo-bar-320x480.png");
         Click(bar->undoBtn);
         ASSERT_TRUE(bar->isVisible());
@@ -110,6 +120,7 @@ TEST_F(SteadyPlacesTest, NoChangeMovesAControlOnTheRaceDayPanels) {
         expectTimer("the taken-back note");
         bar->Withdraw();
         expectTimer("the note gone");
+        expectCovered("the note gone");
         Click(timer->saveBtn);
         ASSERT_TRUE(overlay->notificationBox->isVisible());
         expectTimer("the saved message");
