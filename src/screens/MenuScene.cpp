@@ -185,7 +185,6 @@ void MenuScene::resizeEvent(QResizeEvent* event) {
     UpdateTitleSize();
     cornerBar->adjustSize();
     cornerBar->move(width() - cornerBar->width() - 6, 6);
-    cornerBar->raise();
 }
 
 void MenuScene::UpdateTitleSize() { Theme::SetFlag(titleText, "narrow", width() < 400 || height() < 400); }

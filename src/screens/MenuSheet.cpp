@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Guard.h"
+#include "ui/ScrollList.h"
 
 MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -24,7 +27,6 @@ MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent)
     box->setObjectName(name + QLatin1String("Box"));
     box->setProperty("role", QStringLiteral("box"));
     box->setAttribute(Qt::WA_StyledBackground, true);
-    box->setMaximumWidth(520);
     auto* inBox = new QVBoxLayout(box);
     inBox->setContentsMargins(20, 18, 20, 12);
     inBox->setSpacing(10);
@@ -32,9 +34,19 @@ MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent)
     heading->setObjectName(QStringLiteral("heading"));
     heading->setProperty("role", QStringLiteral("heading"));
     inBox->addWidget(heading);
-    m_rows = new QVBoxLayout;
+    // The rows scroll where the window is too low for them (a phone on its side).
+    m_scroll = new QScrollArea(box);
+    m_scroll->setObjectName(QStringLiteral("sheetRows"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(m_scroll);
+    m_rows = new QVBoxLayout(content);
+    m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(10);
-    inBox->addLayout(m_rows);
+    m_scroll->setWidget(content);
+    ScrollList::FingerScroll(m_scroll);
+    inBox->addWidget(m_scroll);
     closeBtn = new QPushButton(QStringLiteral("Close"), box);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     closeBtn->setProperty("flat", true);
@@ -48,8 +60,22 @@ MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent)
     hide();
 }
 
+void MenuSheet::Fit() {
+    // The box as wide as the window allows (up to its most), its rows as high as they need or
+    // as the window leaves them.
+    const int boxWidth = std::min(MAX_WIDTH, width() - 32);
+    box->setFixedWidth(boxWidth);
+    const int rowsWidth = boxWidth - 40 - 4;
+    QWidget* content = m_scroll->widget();
+    const int wanted = content->layout()->hasHeightForWidth() ? content->layout()->totalHeightForWidth(rowsWidth)
+                                                              : content->sizeHint().height();
+    const int around = 32 + 18 + 12 + 4 + 2 * 10 + heading->sizeHint().height() + closeBtn->sizeHint().height();
+    m_scroll->setFixedHeight(std::max(48, std::min(wanted, height() - around)));
+}
+
 void MenuSheet::Open() {
     setGeometry(parentWidget()->rect());
+    Fit();
     raise();
     show();
     setFocus(Qt::OtherFocusReason);
@@ -58,7 +84,10 @@ void MenuSheet::Open() {
 void MenuSheet::Close() { hide(); }
 
 bool MenuSheet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        Fit();
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // A box over the menu (about, settings): it covers the widget it is given, dims it, and closes
@@ -33,5 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static constexpr int MAX_WIDTH = 520;
+    void Fit();
+
+    QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_rows = nullptr;
 };

@@ -70,6 +70,25 @@ TEST_F(AboutBoxTest, ShowsNameVersionLicenceCreditAndDataFolder) {
     ASSERT_TRUE(window->grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/about.png")));
     EXPECT_LE(about->dataFolderText->sizeHint().width(), about->box->width()) << "a long path wraps";
 
+    // On every phone size, upright or on its side, the whole box is on screen.
+    for (const QSize size : {QSize(360, 640), QSize(320, 480), QSize(480, 320), QSize(900, 420)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const QRect box(about->box->mapTo(window.get(), QPoint(0, 0)), about->box->size());
+        EXPECT_TRUE(window->rect().contains(box)) << size.width() << "x" << size.height();
+        EXPECT_TRUE(about->closeBtn->isVisible() && about->closeBtn->height() >= 44) << size.width() << "x" << size.height();
+        // Each line whole (a low window scrolls them, it does not squeeze them), and the box over
+        // the menu's corner signs.
+        for (const QLabel* label : {about->versionText, about->licenceText, about->creditText, about->dataFolderText})
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << size.width() << "x" << size.height() << ": " << label->objectName().toStdString();
+        auto* menu = window->findChild<MenuScene*>(QStringLiteral("MenuScene"));
+        const QPoint corner = menu->aboutBtn->mapTo(window.get(), menu->aboutBtn->rect().center());
+        QWidget* top = window->childAt(corner);
+        EXPECT_TRUE(top == about || about->isAncestorOf(top)) << size.width() << "x" << size.height();
+        if (size == QSize(480, 320))
+            ASSERT_TRUE(window->grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/about-480x320.png")));
+    }
     QTest::mouseClick(about->closeBtn, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
     // Opened again, the same box; Escape closes it too.
