@@ -495,6 +495,40 @@ void SessionManager::Resume(RaceLog::Played played) {
     KeepForRecovery(nullptr);
 }
 
+bool SessionManager::TakeUp(const std::function<void()>& load, bool closeEndOfStage) {
+    const std::shared_ptr<Session> previous = session;
+    try {
+        load();
+        Session& game = Current();
+        game.BuildDictionaries();
+        game.OnLoadSession();
+        // Saved before StageFinished, as the finish entry writes it: the stage closes again.
+        const bool endOfStage = closeEndOfStage && game.data.saveOnStageFinished;
+        if (endOfStage) game.StageFinished();
+        m_beforeResume = previous;
+        return endOfStage;
+    } catch (...) {
+        session = previous;
+        throw;
+    }
+}
+
+bool SessionManager::ResumeGame(const std::string& key) {
+    return TakeUp([this, &key] { LoadGame(key); }, true);
+}
+
+bool SessionManager::ResumeGameText(std::string_view text, const std::string& fileKey) {
+    return TakeUp([this, text, &fileKey] { LoadGameText(text, fileKey); }, true);
+}
+
+bool SessionManager::ResumeGame(RaceLog::Played played) {
+    const bool closed = played.closed;
+    TakeUp([this, &played] { Resume(std::move(played)); }, false);
+    return closed;
+}
+
+void SessionManager::ReturnToPreviousGame() { session = std::move(m_beforeResume); }
+
 void SessionManager::LoadGame(const std::string& key) {
     const std::string text = DataHandler::LoadText(key);
     try {

@@ -176,7 +176,28 @@ public:
     // Makes `played` the current game (recovery), its entries kept in the recovery file.
     void Resume(RaceLog::Played played);
 
+    // Resuming a game written once, the same from every door (the saved games, the recovery
+    // offer, the tools): the game is made current and brought to where play goes on, its lookup
+    // tables built and its stage results taken in (Session::BuildDictionaries, OnLoadSession),
+    // an end-of-stage save's stage closed again (StageFinished). Returns true when the game
+    // stands at the end of a stage (the end-of-stage screen shows it), false when it goes on
+    // at the timer. On a failure the game current before comes back and the exception goes on.
+    // A save in the store, checked as LoadGame does:
+    bool ResumeGame(const std::string& key);
+    // The text of a save file read from anywhere, checked as LoadGameText does:
+    bool ResumeGameText(std::string_view text, const std::string& fileKey);
+    // A race played back from the recovery journal, made current as Resume does (its stage,
+    // when its entries completed it, was closed by the play itself):
+    bool ResumeGame(RaceLog::Played played);
+    // The screens could not show the game just resumed: the game current before it comes back.
+    void ReturnToPreviousGame();
+
 private:
+    // The steps every resume shares after `load` made the game current; `closeEndOfStage` runs
+    // StageFinished for an end-of-stage save.
+    bool TakeUp(const std::function<void()>& load, bool closeEndOfStage);
+    std::shared_ptr<Session> m_beforeResume;
+
     // A game read in full becomes the current one.
     void Adopt(Session::Data data);
     // Keeps `data`'s entries when they give its record, else makes the record their loaded

@@ -236,19 +236,16 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
 
     // Everything that can fail on a foreign or damaged file happens before any screen moves;
     // on a failure the previous game comes back and the player stays here.
-    const std::shared_ptr<Session> previous = manager.session;
     const bool timerWasVisible = timerScene->isVisible();
     bool stageFinished = false;
+    bool resumed = false;
     try {
-        manager.LoadGame(sessionKey);
+        stageFinished = manager.ResumeGame(sessionKey);
+        resumed = true;
         timerScene->LoadScene();
-        stageFinished = manager.session->data.saveOnStageFinished;
-        if (stageFinished) {
-            timerScene->hide();
-            manager.session->StageFinished();
-        }
+        if (stageFinished) timerScene->hide();
     } catch (const std::exception& e) {
-        manager.session = previous;
+        if (resumed) manager.ReturnToPreviousGame();
         if (!timerWasVisible) timerScene->hide();
         BringToFront();
         const std::string reason = dynamic_cast<const StoreError*>(&e)
@@ -266,7 +263,7 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
                                        : scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
     if (!started) {
         // The sequencer has told the player why; they stay here with the game they had.
-        manager.session = previous;
+        manager.ReturnToPreviousGame();
         if (!timerWasVisible) timerScene->hide();
         return;
     }

@@ -14,8 +14,7 @@ void Resume(SessionManager& manager, SceneManager& scenes, RaceLog::Played playe
     auto* timerScene = qobject_cast<TimerScene*>(scenes.SceneAt(SceneManager::GAME_TIMER));
     if (!timerScene) throw std::logic_error("The screen list has no game timer to resume on");
     TimerScene& timer = *timerScene;
-    const bool closed = played.closed;
-    manager.Resume(std::move(played));
+    const bool closed = manager.ResumeGame(std::move(played));
     timer.LoadScene();
     // Nothing of it has been saved since the last entries.
     timer.SessionUpdated();

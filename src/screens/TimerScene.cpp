@@ -380,9 +380,7 @@ void TimerScene::RunScene() {
 }
 
 void TimerScene::LoadScene() {
-    Session& session = *Manager().session;
-    session.BuildDictionaries();
-    session.OnLoadSession();
+    // Shows the game the session manager resumed (SessionManager::ResumeGame).
     sessionSaved = true;
     UpdateSaveBtn();
     Init();

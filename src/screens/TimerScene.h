@@ -91,7 +91,7 @@ public:
     std::vector<QWidget*> RiderGrids() const override;
     // Puts a control into the timer panel's top bar, just before the save control.
     void AddToTopBar(QWidget* control);
-    // After the session manager loaded a game: lookup tables, saved state, panels.
+    // After the session manager resumed a game (SessionManager::ResumeGame): saved state, panels.
     void LoadScene();
 
     // Shows the game as it stands on the timer panel; the closed panels follow a frame later.

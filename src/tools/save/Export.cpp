@@ -43,17 +43,14 @@ int ExportUsage(std::ostream& err, const std::string& problem) {
     return EXIT_USAGE;
 }
 
-// The game as the app shows it once the saved-games screen resumed it: lookup tables built, an
-// end-of-stage save's stage closed again, and the points tables the end-of-stage screen opens
+// The game as the app shows it once the saved-games screen resumed it (through the session
+// manager's resume, as the app does), and the points tables the end-of-stage screen opens
 // on in the order the results panel shows them (it stores that order, so the app's report
 // carries it): the stage's, and after the last stage the general ones too.
-void ResumeAsTheApp(SessionManager& manager) {
-    Session& session = *manager.session;
-    session.BuildDictionaries();
-    session.OnLoadSession();
-    if (session.data.saveOnStageFinished) session.StageFinished();
+void ResumeAsTheApp(SessionManager& manager, const std::string& text, const std::string& fileKey) {
+    manager.ResumeGameText(text, fileKey);
     manager.StandingsShown(Standings::Scope::STAGE);
-    if (!RaceActions::HasNextStage(session)) manager.StandingsShown(Standings::Scope::GENERAL);
+    if (!RaceActions::HasNextStage(*manager.session)) manager.StandingsShown(Standings::Scope::GENERAL);
 }
 
 // Fonts and painting need a GUI application; nothing is shown. Qt's own diagnostics stay off
@@ -112,8 +109,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::map<std::string, std::string> contents;  // file to write -> its bytes
     try {
         // The check the saved-games screen and `check` run: a game it refuses is not exported.
-        manager.LoadGameText(ReadSaveFile(file), FileKey(file));
-        ResumeAsTheApp(manager);
+        ResumeAsTheApp(manager, ReadSaveFile(file), FileKey(file));
         const Session& session = *manager.session;
         for (const auto& [option, path] : outputs) {
             if (option == "--csv") {

@@ -36,12 +36,8 @@ protected:
     // What the saved games screen and the timer do with "End of stage 1": the stage closed
     // again, the next one opened.
     void ResumeEndOfStageOne() {
-        manager.LoadGame("K_1");
-        Session& s = *manager.session;
-        s.BuildDictionaries();
-        s.OnLoadSession();
-        s.StageFinished();
-        RaceActions::StartNextStage(s);
+        ASSERT_TRUE(manager.ResumeGame("K_1"));
+        RaceActions::StartNextStage(*manager.session);
     }
 
     std::string Saved(const std::string& key) const { return ReadFile(Saves() / (key + ".json")); }

@@ -42,9 +42,8 @@ protected:
 
     // As the saved games screen and the end-of-stage screen do it.
     void ResumeEndOfStageOne() {
-        manager->LoadGame(std::string(KEY) + "_1");
+        ASSERT_TRUE(manager->ResumeGame(std::string(KEY) + "_1")) << "an end-of-stage save";
         timer->LoadScene();
-        session().StageFinished();
         session().NextStage();
         sequencer->StartScene(SceneManager::GAME_TIMER);
         Settle();
@@ -142,7 +141,7 @@ TEST_F(NewerSaveQuestionTest, LeavingAsksAboutTheNewerSaveAndLeavesOnceSaved) {
 TEST_F(NewerSaveQuestionTest, CompletingAStageAsksBeforeRewritingTheNewerEndOfStageSave) {
     std::vector<std::string> everyone;
     for (const Rider& rider : session().data.riders) everyone.push_back(rider.GetNumber());
-    manager->LoadGame(KEY);
+    ASSERT_FALSE(manager->ResumeGame(KEY)) << "a running save";
     timer->LoadScene();
     ASSERT_TRUE(manager->Enter(RaceEntry::Finish(0, everyone)).saved);
     overlay->Hide();

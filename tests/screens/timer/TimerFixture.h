@@ -208,7 +208,7 @@ protected:
         overlay->Hide();
         sequencer->StartScene(SceneManager::MENU);
 
-        manager->LoadSession(KEY);
+        manager->ResumeGame(KEY);
         timer->LoadScene();
         sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
         Settle();
