@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -36,6 +37,28 @@ bool PlacedInStage(const Session::StageResults& stage, const std::string& riderI
     for (const auto& r : stage.riderResultsList)
         if (r.riderId == riderId) return true;
     return false;
+}
+
+// A rider id as the race number it names, when it is one as GetNumber writes it ("7", not
+// "07"): the only ids a rider of the race matches.
+std::optional<int32_t> NumberOf(const std::string& riderId) {
+    int32_t number = 0;
+    const char* end = riderId.data() + riderId.size();
+    const auto [ptr, ec] = std::from_chars(riderId.data(), end, number);
+    if (riderId.empty() || ec != std::errc() || ptr != end || std::to_string(number) != riderId) return std::nullopt;
+    return number;
+}
+
+// RidersToPlace offers the rider: in the race, not out of it, not yet placed in the stage.
+// Asked of the few riders of an entry, without building the whole list.
+bool Offered(const Session& session, const Session::StageResults& stage, const std::string& riderId) {
+    const std::optional<int32_t> number = NumberOf(riderId);
+    if (!number) return false;
+    const auto& riders = session.data.riders;
+    if (std::none_of(riders.begin(), riders.end(), [&](const Rider& r) { return r.number == *number; })) return false;
+    const auto& disabled = session.data.results.overallResults.disabledRiders;
+    if (std::find(disabled.begin(), disabled.end(), *number) != disabled.end()) return false;
+    return !PlacedInStage(stage, riderId);
 }
 
 bool InRace(const Session& session, const std::string& riderId) {
@@ -88,6 +111,19 @@ std::vector<Rider> RidersToPlace(const Session& session) {
     return riders;
 }
 
+bool AnyRiderToPlace(const Session& session) {
+    const Session::StageResults stage = session.GetCurrentStageResults();
+    const std::unordered_set<int32_t> disabled = DisabledRiders(session);
+    // A rider is placed when an id of the stage is his number as GetNumber writes it.
+    std::unordered_set<int32_t> placed;
+    placed.reserve(stage.riderResultsList.size());
+    for (const auto& r : stage.riderResultsList)
+        if (const std::optional<int32_t> number = NumberOf(r.riderId)) placed.insert(*number);
+    for (const Rider& rider : session.data.riders)
+        if (!disabled.count(rider.number) && !placed.count(rider.number)) return true;
+    return false;
+}
+
 std::vector<std::string> BonusesWithoutRiders(const Session& session) {
     const Session::StageResults stage = session.GetCurrentStageResults();
     std::vector<std::string> names;
@@ -109,12 +145,11 @@ std::string CheckFinishGroup(const Session& session, int seconds, const std::vec
     if (riderIds.empty()) return "a finish group needs at least one rider";
     if (seconds != ABANDON && (seconds < 0 || seconds > 59))
         return "seconds must be -1 (abandon) or 0 to 59, not " + std::to_string(seconds);
-    const std::unordered_set<std::string> offered = Numbers(RidersToPlace(session));
     const Session::StageResults stage = session.GetCurrentStageResults();
     std::set<std::string> seen;
     for (const std::string& id : riderIds) {
         if (!seen.insert(id).second) return "rider " + id + " is twice in the group";
-        if (offered.count(id)) continue;
+        if (Offered(session, stage, id)) continue;
         if (InRace(session, id) && PlacedInStage(stage, id)) return "rider " + id + " is already placed in this stage";
         return NotOffered(session, id);
     }
@@ -159,7 +194,7 @@ bool EnterFinishGroup(Session& session, int seconds, const std::vector<std::stri
         disabled.resize(disabledBefore);
         throw;
     }
-    return RidersToPlace(session).empty();
+    return !AnyRiderToPlace(session);
 }
 
 std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,

@@ -23,6 +23,8 @@ std::vector<Rider> RidersOfStage(const Session& session);
 
 // Riders the finish panel still offers: riders of the stage not yet placed in it.
 std::vector<Rider> RidersToPlace(const Session& session);
+// RidersToPlace is not empty, worked out without copying the riders.
+bool AnyRiderToPlace(const Session& session);
 
 // The current stage's bonuses no rider has crossed yet, mountains first, each in its order:
 // "Mountain 1", "Sprint 2" (as the entries name them).

@@ -51,6 +51,50 @@ bool TeamBefore(const TeamResults& a, const TeamResults& b) {
     return TimeKey(a.time) < TimeKey(b.time);
 }
 
+// The time orders are strict weak orders, so that a sorted list can take a few changed entries
+// by merging them in, when every rider id is a number and no time reads as "none" by its value
+// (a time of the largest int sorts level with no time and the order would go round in a
+// circle). Otherwise the lists are sorted whole.
+bool MergeableTimes(const std::vector<RiderResults>& list) {
+    for (const RiderResults& r : list) {
+        if (r.time == LAST || r.riderId.empty()) return false;
+        int64_t value = 0;
+        const char* end = r.riderId.data() + r.riderId.size();
+        const auto [ptr, ec] = std::from_chars(r.riderId.data(), end, value);
+        if (ec != std::errc() || ptr != end) return false;
+    }
+    return true;
+}
+
+// What std::stable_sort(list, before) gives, for a list whose entries other than those at
+// `changed` (ascending places) stand in order already: the changed entries sorted apart and
+// merged in, a tie going to the entry that stood first. A few comparisons per changed entry
+// and one pass, instead of sorting the whole list after every finish.
+template <typename Before>
+std::vector<RiderResults> MergedInOrder(std::vector<RiderResults> list, const std::vector<size_t>& changed, Before before) {
+    std::vector<size_t> moving = changed;
+    std::stable_sort(moving.begin(), moving.end(), [&](size_t a, size_t b) { return before(list[a], list[b]); });
+    std::vector<char> isMoving(list.size(), 0);
+    for (size_t i : changed) isMoving[i] = 1;
+    std::vector<RiderResults> merged;
+    merged.reserve(list.size());
+    size_t u = 0;
+    auto nextStill = [&] {
+        while (u < list.size() && isMoving[u]) ++u;
+    };
+    nextStill();
+    for (size_t m : moving) {
+        while (u < list.size() && !(before(list[m], list[u]) || (!before(list[u], list[m]) && m < u))) {
+            merged.push_back(std::move(list[u++]));
+            nextStill();
+        }
+        merged.push_back(std::move(list[m]));
+    }
+    for (; u < list.size(); ++u)
+        if (!isMoving[u]) merged.push_back(std::move(list[u]));
+    return merged;
+}
+
 void Renumber(std::vector<RiderResults>& list) {
     for (size_t i = 0; i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
 }
@@ -335,6 +379,10 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     // Both lists are worked out apart and written back at the end, so that a failure (a time
     // out of range, an id that is not a number) leaves them as they were.
     std::vector<RiderResults> generalNext = general.Vec();
+    const bool merge = MergeableTimes(generalNext) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
+                       std::is_sorted(generalNext.begin(), generalNext.end(), GeneralBefore) &&
+                       std::is_sorted(stageList.begin(), stageList.end(), StageBefore);
+    std::vector<size_t> changed;
     Places places;
     places.reserve(batch.size());
     for (const RiderResults& r : batch) places.emplace(r.riderId, NOWHERE);
@@ -347,16 +395,26 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
             if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
             else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
             entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
+            changed.push_back(at);
         } else {
             at = generalNext.size();
             generalNext.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
+            changed.push_back(at);
         }
     }
-    std::stable_sort(generalNext.begin(), generalNext.end(), GeneralBefore);
-
     std::vector<RiderResults> stageNext = stageList.Vec();
     stageNext.insert(stageNext.end(), batch.begin(), batch.end());
-    std::stable_sort(stageNext.begin(), stageNext.end(), StageBefore);
+    if (merge) {
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        generalNext = MergedInOrder(std::move(generalNext), changed, GeneralBefore);
+        const auto batchFrom = stageNext.begin() + static_cast<std::ptrdiff_t>(stageList.size());
+        std::stable_sort(batchFrom, stageNext.end(), StageBefore);
+        std::inplace_merge(stageNext.begin(), batchFrom, stageNext.end(), StageBefore);
+    } else {
+        std::stable_sort(generalNext.begin(), generalNext.end(), GeneralBefore);
+        std::stable_sort(stageNext.begin(), stageNext.end(), StageBefore);
+    }
     Renumber(stageNext);
     Renumber(generalNext);
 
