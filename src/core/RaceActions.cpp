@@ -43,9 +43,13 @@ bool PlacedInStage(const Session::StageResults& stage, const std::string& riderI
 // "07"): the only ids a rider of the race matches.
 std::optional<int32_t> NumberOf(const std::string& riderId) {
     int32_t number = 0;
-    const char* end = riderId.data() + riderId.size();
-    const auto [ptr, ec] = std::from_chars(riderId.data(), end, number);
-    if (riderId.empty() || ec != std::errc() || ptr != end || std::to_string(number) != riderId) return std::nullopt;
+    const char* begin = riderId.data();
+    const char* end = begin + riderId.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, number);
+    if (riderId.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    // No leading zero, no "-0": what std::to_string never writes.
+    const char* digits = *begin == '-' ? begin + 1 : begin;
+    if (*digits == '0' && (end - digits > 1 || digits != begin)) return std::nullopt;
     return number;
 }
 
@@ -113,14 +117,36 @@ std::vector<Rider> RidersToPlace(const Session& session) {
 
 bool AnyRiderToPlace(const Session& session) {
     const Session::StageResults stage = session.GetCurrentStageResults();
-    const std::unordered_set<int32_t> disabled = DisabledRiders(session);
-    // A rider is placed when an id of the stage is his number as GetNumber writes it.
-    std::unordered_set<int32_t> placed;
-    placed.reserve(stage.riderResultsList.size());
+    const auto& riders = session.data.riders;
+    if (riders.empty()) return false;
+    const auto [low, high] = std::minmax_element(riders.begin(), riders.end(),
+                                                 [](const Rider& a, const Rider& b) { return a.number < b.number; });
+    // A mark per number of the field: placed in the stage (1) or out of the race (2). A rider is
+    // placed when an id of the stage is his number as GetNumber writes it.
+    const int64_t first = low->number;
+    const int64_t span = int64_t{high->number} - first + 1;
+    if (span > 4 * static_cast<int64_t>(riders.size()) + 1024) {
+        // Numbers far apart: sets instead of a mark per number between them.
+        const std::unordered_set<int32_t> disabled = DisabledRiders(session);
+        std::unordered_set<int32_t> placed;
+        for (const auto& r : stage.riderResultsList)
+            if (const std::optional<int32_t> number = NumberOf(r.riderId)) placed.insert(*number);
+        for (const Rider& rider : riders)
+            if (!disabled.count(rider.number) && !placed.count(rider.number)) return true;
+        return false;
+    }
+    std::vector<unsigned char> mark(static_cast<size_t>(span), 0);
+    auto markOf = [&](int32_t number) -> unsigned char* {
+        const int64_t at = int64_t{number} - first;
+        return at < 0 || at >= static_cast<int64_t>(mark.size()) ? nullptr : &mark[static_cast<size_t>(at)];
+    };
     for (const auto& r : stage.riderResultsList)
-        if (const std::optional<int32_t> number = NumberOf(r.riderId)) placed.insert(*number);
-    for (const Rider& rider : session.data.riders)
-        if (!disabled.count(rider.number) && !placed.count(rider.number)) return true;
+        if (const std::optional<int32_t> number = NumberOf(r.riderId))
+            if (unsigned char* m = markOf(*number)) *m |= 1;
+    for (int32_t number : session.data.results.overallResults.disabledRiders)
+        if (unsigned char* m = markOf(number)) *m |= 2;
+    for (const Rider& rider : riders)
+        if (*markOf(rider.number) == 0) return true;
     return false;
 }
 

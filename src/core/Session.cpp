@@ -52,12 +52,15 @@ bool TeamBefore(const TeamResults& a, const TeamResults& b) {
 }
 
 // The time orders are strict weak orders, so that a sorted list can take a few changed entries
-// by merging them in, when every rider id is a number and no time reads as "none" by its value
+// by merging them in, when every rider id without a time is a number and no time reads as "none" by its value
 // (a time of the largest int sorts level with no time and the order would go round in a
 // circle). Otherwise the lists are sorted whole.
 bool MergeableTimes(const std::vector<RiderResults>& list) {
     for (const RiderResults& r : list) {
-        if (r.time == LAST || r.riderId.empty()) return false;
+        if (r.time == LAST) return false;
+        // Ids are compared (and read) only between entries without a time.
+        if (r.time >= 0) continue;
+        if (r.riderId.empty()) return false;
         int64_t value = 0;
         const char* end = r.riderId.data() + r.riderId.size();
         const auto [ptr, ec] = std::from_chars(r.riderId.data(), end, value);

@@ -141,3 +141,40 @@ TEST(MergeOrder, GroupCheckNamesRidersByTheirNumberOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a rider is still to place, for fields whose numbers lie close together or far apart,
+// below zero, twice in the field, out of the race or placed under an id that is not how the
+// number is written: the same answer as the finish panel's list.
+TEST(MergeOrder, AnyRiderToPlaceAnswersAsTheListOfRidersToPlace) {
+    const struct {
+        const char* field;
+        std::vector<int32_t> numbers;
+        std::vector<std::string> placed;
+        std::vector<int32_t> out;
+        bool any;
+    } cases[] = {
+        {"all placed", {1, 2, 3}, {"1", "2", "3"}, {}, false},
+        {"one left", {1, 2, 3}, {"1", "3"}, {}, true},
+        {"the one left is out", {1, 2, 3}, {"1", "3"}, {2}, false},
+        {"placed as 02 is not placed", {1, 2}, {"1", "02"}, {}, true},
+        {"zero and below", {-3, 0, 4}, {"-3", "0"}, {}, true},
+        {"zero and below, all placed", {-3, 0, 4}, {"-3", "0", "4"}, {}, false},
+        {"numbers far apart", {1, 2000000000}, {"2000000000"}, {}, true},
+        {"numbers far apart, all placed", {-2000000000, 2000000000}, {"2000000000", "-2000000000"}, {}, false},
+        {"a number twice", {5, 5, 6}, {"5", "6"}, {}, false},
+        {"ids not of the field", {7}, {"8", "x"}, {}, true},
+    };
+    for (const auto& c : cases) {
+        Session s = MakeSession({{"1", c.numbers}}, {MakeStage(1, 600)});
+        s.CreateStageResults(1);
+        SharedList<RR> stage = s.GetCurrentStageResults().riderResultsList;
+        for (const std::string& id : c.placed) stage.push_back(At(id, 100, static_cast<int32_t>(stage.size()) + 1));
+        for (int32_t number : c.out) s.data.results.overallResults.disabledRiders.push_back(number);
+        EXPECT_EQ(RaceActions::AnyRiderToPlace(s), c.any) << c.field;
+        EXPECT_EQ(!RaceActions::RidersToPlace(s).empty(), c.any) << c.field;
+    }
+}
+
+}  // namespace
