@@ -98,12 +98,12 @@ TEST(Theme, ALookChangeReachesWhatWasPaintedBefore) {
     auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
     Theme::Apply(app, 1.0);
     Theme::SetScheme(app, Colors::Scheme::Dark);
+    int repainted = 0;  // outlives the window, whose sign counts into it
     QWidget window;
     auto* row = new QFrame(&window);
     Theme::SetBackground(row, Colors::SurfaceRaised);
     auto* label = new QLabel(&window);
     RichText::SetText(label, std::string("<color=white>12"));
-    int repainted = 0;
     auto* sign = new QPushButton(&window);
     Theme::Repaint(sign, [&repainted] { ++repainted; });
     window.show();
