@@ -345,7 +345,9 @@ TEST(UIRiderName, ShownUnderTheNumberWhereTheButtonHasRoom) {
             auto* elided = qobject_cast<ElidedLabel*>(name);
             ASSERT_NE(elided, nullptr) << c.rule;
             const QString shown = elided->ShownText();
-            if (c.shown) EXPECT_EQ(shown.toStdString(), c.shown) << c.rule;
+            if (c.shown) {
+                EXPECT_EQ(shown.toStdString(), c.shown) << c.rule;
+            }
             else EXPECT_TRUE(shown.endsWith(QStringLiteral("Berwinkel")) || shown.endsWith(QChar(0x2026))) << c.rule << ": " << shown.toStdString();
             EXPECT_GT(name->geometry().top(), button->riderNO->geometry().top()) << c.rule << ": under the number";
             EXPECT_LE(name->geometry().bottom(), button->height()) << c.rule;

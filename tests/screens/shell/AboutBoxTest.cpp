@@ -86,8 +86,9 @@ TEST_F(AboutBoxTest, ShowsNameVersionLicenceCreditAndDataFolder) {
         const QPoint corner = menu->aboutBtn->mapTo(window.get(), menu->aboutBtn->rect().center());
         QWidget* top = window->childAt(corner);
         EXPECT_TRUE(top == about || about->isAncestorOf(top)) << size.width() << "x" << size.height();
-        if (size == QSize(480, 320))
+        if (size == QSize(480, 320)) {
             ASSERT_TRUE(window->grab().save(QStringLiteral(PELORAMA_SCREENSHOT_DIR "/about-480x320.png")));
+        }
     }
     QTest::mouseClick(about->closeBtn, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());

@@ -349,14 +349,22 @@ TEST_F(AppWindowTest, KeyboardCommandsDoWhatTheirControlsDo) {
         QTest::keyClick(focus && focus->window() == window.get() ? focus : window.get(), c.key, Qt::ControlModifier);
         QApplication::processEvents();
 
-        if (timer) EXPECT_EQ(window->sessionManager().session->GetTurn(), c.turns);
+        if (timer) {
+            EXPECT_EQ(window->sessionManager().session->GetTurn(), c.turns);
+        }
         EXPECT_EQ(written(), c.written);
         EXPECT_EQ(overlay->confirmationBox->isVisible(), c.question);
-        if (c.question) EXPECT_EQ(overlay->confirmationText->text(), QStringLiteral("Save before quitting?"));
+        if (c.question) {
+            EXPECT_EQ(overlay->confirmationText->text(), QStringLiteral("Save before quitting?"));
+        }
         EXPECT_EQ(!window->isVisible(), c.closed);
         EXPECT_EQ(quits, 0) << "nothing quits before the answer";
-        if (c.before == Before::TwoTurnsFinishOpen) EXPECT_TRUE(timer->finish->isVisible()) << "the panel is kept";
-        if (c.before == Before::TwoTurnsMessageUp) EXPECT_TRUE(overlay->notificationBox->isVisible());
+        if (c.before == Before::TwoTurnsFinishOpen) {
+            EXPECT_TRUE(timer->finish->isVisible()) << "the panel is kept";
+        }
+        if (c.before == Before::TwoTurnsMessageUp) {
+            EXPECT_TRUE(overlay->notificationBox->isVisible());
+        }
         if (c.question) {
             QTest::mouseClick(overlay->denyBtn, Qt::LeftButton);
             EXPECT_EQ(quits, 1) << "NO quits as the window's close does";

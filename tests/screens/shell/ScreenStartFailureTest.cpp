@@ -229,7 +229,9 @@ TEST_F(ScreenStartFailureTest, ATimerThatCannotOpenFromTheStartingListLeavesAWay
         Settle();
         StageTwoComplete();
         Session& s = *Manager().session;
-        s.data.results.stageResults.push_back(Session::StageResults{9});
+        Session::StageResults stageNine;
+        stageNine.stageId = 9;
+        s.data.results.stageResults.push_back(stageNine);
         s.OnLoadSession();
         ASSERT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
         EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);

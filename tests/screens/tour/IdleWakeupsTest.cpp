@@ -49,7 +49,9 @@ TEST(TimerWakeups, CountsEveryTickAndNotItsOwnEnd) {
         const TimerWakeups seen = TimerWakeups::During(550);
         EXPECT_GE(seen.count, c.least) << c.what << ": " << seen.sources;
         EXPECT_LE(seen.count, c.most) << c.what << ": " << seen.sources;
-        if (c.intervalMs) EXPECT_NE(seen.sources.find("QTimer"), std::string::npos) << c.what;
+        if (c.intervalMs) {
+            EXPECT_NE(seen.sources.find("QTimer"), std::string::npos) << c.what;
+        }
     }
 }
 
