@@ -41,6 +41,7 @@ void RegisterRaceBenchmarks();
 void RegisterStoreBenchmarks();
 void RegisterEntryBenchmarks();
 void RegisterUndoBenchmarks();
+void RegisterLoadBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
 // How often the app's thread woke for a timer while a screen stood idle (the app window of the

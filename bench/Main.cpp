@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     RegisterStoreBenchmarks();
     RegisterEntryBenchmarks();
     RegisterUndoBenchmarks();
+    RegisterLoadBenchmarks();
     RegisterScreenBenchmarks();
     RegisterStartupBenchmarks();
 

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading a game at the limits a save may hold (5000 riders, 6 stages, some 30,000 entries: a
+// finish entry per rider, now and then two riders level in time, and a turn every sixty of
+// them; the last stage stops with a fifth of the field still racing), against the app's plain
+// JSON parse of the same text. A load checks the game and plays every entry once to confirm it
+// gives the saved record, so its cost is that of the entries on top of the parse.
+#include <benchmark/benchmark.h>
+
+#include "Bench.h"
+#include "core/Log.h"
+#include "core/RaceLog.h"
+#include "core/SessionManager.h"
+#include "core/StoreJson.h"
+
+namespace {
+
+constexpr int TEAMS = 100;
+constexpr int RIDERS_PER_TEAM = 50;
+constexpr int STAGES = 6;
+const std::string KEY = "03-01-27_LL";
+
+struct Fixture {
+    std::string text;
+    size_t entries = 0;
+
+    Fixture() {
+        Log::SetSink([](Log::Level, const std::string&) {});
+        Session::Data data;
+        data.key = KEY;
+        for (int t = 0; t < TEAMS; ++t) {
+            const std::string teamId = std::to_string(t + 1);
+            SharedList<Rider> riders;
+            for (int r = 0; r < RIDERS_PER_TEAM; ++r) {
+                const int number = t * RIDERS_PER_TEAM + r + 1;
+                riders.push_back(Rider{teamId, "Rider " + std::to_string(number), number});
+            }
+            data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, teamId));
+            for (const Rider& rider : riders) data.riders.push_back(rider);
+        }
+        auto chain = std::make_shared<StageChain>();
+        for (int i = 0; i < STAGES; ++i)
+            chain->AddStage(Stage{"Stage " + std::to_string(i + 1), i + 1, i + 1, 600 + 10 * i, 150, 0, 0});
+        data.stageChain = chain;
+
+        // The riders cross in an order of their own in every stage (7919 is prime to the field).
+        const int field = TEAMS * RIDERS_PER_TEAM;
+        std::vector<RaceEntry> list;
+        for (int stage = 0; stage < STAGES; ++stage) {
+            const int racing = stage + 1 == STAGES ? field * 4 / 5 : field;
+            for (int i = 0; i < racing; ++i) {
+                if (i > 0 && i % 60 == 0) list.push_back(RaceEntry::Turn());
+                list.push_back(RaceEntry::Finish((i / 2) % 60, {std::to_string((i * 7919) % field + 1)}));
+            }
+        }
+        RaceLog::Played played = RaceLog::Play(data, list);
+        Session::Data saved = played.session->data;
+        saved.entries = SharedList<RaceEntry>(list);
+        text = StoreJson::Write(saved);
+        entries = list.size();
+    }
+};
+
+Fixture& F() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void LoadAtLimits(benchmark::State& state) {
+    for (auto _ : state) {
+        SessionManager manager;
+        manager.LoadGameText(F().text, KEY);
+        benchmark::DoNotOptimize(manager.session);
+    }
+}
+
+void ParseAtLimits(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(StoreJson::ParseData(F().text));
+}
+
+}  // namespace
+
+void RegisterLoadBenchmarks() {
+    benchmark::RegisterBenchmark("loadlimits/figure", LoadAtLimits)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    benchmark::RegisterBenchmark("loadlimits/floor", ParseAtLimits)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+    BenchGroup group;
+    group.title = "Load at the limits: 5000 riders, 6 stages, some 30,000 entries";
+    group.filter = "^loadlimits/";
+    BenchRow load{"SessionManager.LoadGameText / StoreJson.ParseData", "loadlimits/figure", "loadlimits/floor"};
+    load.note = [] { return "(" + std::to_string(F().entries) + " entries, " + std::to_string(F().text.size() / 1000) + " kB)"; };
+    load.id = "store/load-at-limits";
+    // A few hundred milliseconds at most, whatever the entries.
+    load.maxMs = 300;
+    group.rows = {load};
+    AddGroup(group);
+}
