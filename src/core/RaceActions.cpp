@@ -140,11 +140,23 @@ bool AnyRiderToPlace(const Session& session) {
         const int64_t at = int64_t{number} - first;
         return at < 0 || at >= static_cast<int64_t>(mark.size()) ? nullptr : &mark[static_cast<size_t>(at)];
     };
+    for (int32_t number : session.data.results.overallResults.disabledRiders)
+        if (unsigned char* m = markOf(number)) *m |= 2;
+    // Each stage entry places one number at most: with fewer entries than numbers still in the
+    // race, one is left without reading the ids (a stage's every entry but its last).
+    size_t inRace = 0;
+    for (const Rider& rider : riders) {
+        unsigned char& m = *markOf(rider.number);
+        if (m == 0) {
+            m = 4;
+            ++inRace;
+        }
+    }
+    if (stage.riderResultsList.size() < inRace) return true;
+    for (const Rider& rider : riders) *markOf(rider.number) &= 2;
     for (const auto& r : stage.riderResultsList)
         if (const std::optional<int32_t> number = NumberOf(r.riderId))
             if (unsigned char* m = markOf(*number)) *m |= 1;
-    for (int32_t number : session.data.results.overallResults.disabledRiders)
-        if (unsigned char* m = markOf(number)) *m |= 2;
     for (const Rider& rider : riders)
         if (*markOf(rider.number) == 0) return true;
     return false;
