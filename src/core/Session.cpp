@@ -127,6 +127,14 @@ using Places = std::unordered_map<std::string_view, size_t>;
 
 template <typename T>
 void FindFirst(Places& places, const std::vector<T>& list, std::string T::*field) {
+    // A few ids (a finish entry's): a compare per entry is cheaper than hashing every id.
+    if (places.size() <= 4) {
+        for (auto& [id, at] : places) {
+            const auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.*field == id; });
+            if (it != list.end()) at = static_cast<size_t>(it - list.begin());
+        }
+        return;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         const auto it = places.find(list[i].*field);
         if (it != places.end() && it->second == NOWHERE) it->second = i;
