@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,3 +55,20 @@ struct IdleFigure {
 std::vector<IdleFigure> MeasureIdleScreens();
 // Closes the app window of the screen figures (before the QApplication goes).
 void TearDownScreens();
+// Resident memory figures (MB, heap the allocator keeps after frees not counted), each from a
+// process of its own: at most `maxRatio` times its floor, or at most `maxMb` when it has none.
+struct MemoryFigure {
+    std::string id;  // "mem/results"
+    double rssMb;
+    double floorMb;  // 0: none
+    double maxRatio;
+    double maxMb;
+};
+// Sizes left out go into `skipped` (title, reason).
+std::vector<MemoryFigure> MeasureMemory(std::map<std::string, std::string>& skipped);
+// The child process of the memory figures (`--memory-probe TEAMS`): prints the resident memory
+// before the results panel opens, with every table shown, and after it closes; does not return.
+[[noreturn]] void MemoryProbe(int teams);
+// Seconds allowed for one size of a series whose time is estimated beyond it
+// (PELORAMA_BENCH_BUDGET, default 120).
+double BenchBudget();

@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     // The screens need a QApplication; offscreen unless a display is asked for.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--memory-probe") == 0) MemoryProbe(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
 
     RegisterRaceBenchmarks();
@@ -167,6 +168,15 @@ int main(int argc, char** argv) {
         idle = MeasureIdleScreens();
     }
     TearDownScreens();
+
+    std::vector<MemoryFigure> memory;
+    const std::string memoryTitle = "Memory (every results table shown, each size in a process of its own)";
+    if (only && memoryTitle.find(only) == std::string::npos) skipped[memoryTitle] = "PELORAMA_BENCH_ONLY";
+    else if (filtered && !std::regex_search("mem/", std::regex(userFilter))) skipped[memoryTitle] = "--benchmark_filter";
+    else {
+        std::fprintf(stderr, "%s\n", memoryTitle.c_str());
+        memory = MeasureMemory(skipped);
+    }
 
     std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 58).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
                 Pad("ratio", 9).c_str(), Pad("growth", 10).c_str(), "n log n growth");
@@ -239,6 +249,26 @@ int main(int argc, char** argv) {
             char text[200];
             std::snprintf(text, sizeof text, "%s: %.1f wake-ups a second, goal at most %.0f (%s)", figure.id.c_str(),
                           figure.wakeupsPerSecond, MAX_IDLE_WAKEUPS_PER_S, figure.sources.c_str());
+            missed.push_back(text);
+        }
+    }
+    for (const MemoryFigure& figure : memory) {
+        char text[200];
+        if (figure.floorMb > 0) {
+            const double ratio = figure.rssMb / figure.floorMb;
+            std::printf("bench %s rss_mb=%.1f floor_mb=%.1f ratio=%.2f\n", figure.id.c_str(), figure.rssMb,
+                        figure.floorMb, ratio);
+            if (figure.maxRatio > 0 && ratio > figure.maxRatio) {
+                std::snprintf(text, sizeof text, "%s: ratio %.2f, goal at most %.2f", figure.id.c_str(), ratio,
+                              figure.maxRatio);
+                missed.push_back(text);
+            }
+        } else {
+            std::printf("bench %s rss_mb=%.1f\n", figure.id.c_str(), figure.rssMb);
+        }
+        if (figure.maxMb > 0 && figure.rssMb > figure.maxMb) {
+            std::snprintf(text, sizeof text, "%s: %.1f MB, goal at most %.0f MB", figure.id.c_str(), figure.rssMb,
+                          figure.maxMb);
             missed.push_back(text);
         }
     }

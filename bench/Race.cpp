@@ -11,20 +11,25 @@
 
 RaceSetup LargestBuiltInRace(int scale) {
     const TeamsData teams = StoreJson::Read<TeamsData>(Content::TeamsJson());
+    return BuiltInField(scale * static_cast<int>(teams.teams.size()), 6);
+}
+
+RaceSetup BuiltInField(int teamCount, size_t ridersPerTeam) {
+    const TeamsData teams = StoreJson::Read<TeamsData>(Content::TeamsJson());
     const StageData stageData = StoreJson::Read<StageData>(Content::StagesJson());
 
     RaceSetup setup;
-    for (int copy = 0; copy < scale; ++copy) {
-        for (const Team& builtIn : teams.teams) {
-            const std::string teamId = std::to_string(copy * 100 + std::stoi(builtIn.teamId));
-            SharedList<Rider> riders;
-            for (size_t r = 0; r < 6 && r < builtIn.riders.size(); ++r) {
-                Rider rider = builtIn.riders[r];
-                rider.number += copy * 1000;
-                riders.push_back(rider);
-            }
-            setup.teams.push_back(Team(builtIn.name, builtIn.color.Copy(), riders, teamId));
+    for (int t = 0; t < teamCount; ++t) {
+        const int copy = t / static_cast<int>(teams.teams.size());
+        const Team& builtIn = teams.teams[static_cast<size_t>(t) % teams.teams.size()];
+        const std::string teamId = std::to_string(copy * 100 + std::stoi(builtIn.teamId));
+        SharedList<Rider> riders;
+        for (size_t r = 0; r < ridersPerTeam && r < builtIn.riders.size(); ++r) {
+            Rider rider = builtIn.riders[r];
+            rider.number += copy * 1000;
+            riders.push_back(rider);
         }
+        setup.teams.push_back(Team(builtIn.name, builtIn.color.Copy(), riders, teamId));
     }
     const StageRace* longest = nullptr;
     for (const StageRace& race : stageData.raceStages)

@@ -15,6 +15,10 @@ struct RaceSetup {
     std::vector<Stage> stages;
 };
 RaceSetup LargestBuiltInRace(int scale);
+// A field of `teams` teams of `ridersPerTeam` riders each, the built-in teams taken in turn
+// (copies after the first with their own team ids and race numbers), on the same 21 stages:
+// BuiltInField(20, 8) is the largest field a player sets up with the built-in content.
+RaceSetup BuiltInField(int teams, size_t ridersPerTeam);
 
 // How a stage is raced in the replay: this many finish groups, whatever the field's size (a
 // bigger field makes bigger groups, not more of them).

@@ -40,13 +40,14 @@ void SortFloor(benchmark::State& state, size_t riders, int batches) {
     }
 }
 
-// Seconds allowed for one size whose time is estimated beyond it from the growth so far.
-double Budget() {
+double Budget() { return BenchBudget(); }
+
+}  // namespace
+
+double BenchBudget() {
     const char* text = std::getenv("PELORAMA_BENCH_BUDGET");
     return text ? std::atof(text) : 120.0;
 }
-
-}  // namespace
 
 void RegisterRaceBenchmarks() {
     const int scales[] = {1, 10, 100, 1000};

@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "Bench.h"
+#include "Frames.h"
 #include "Race.h"
 #include "TimerWakeups.h"
 #include "app/AppWindow.h"
@@ -27,18 +29,16 @@
 #include "core/RaceActions.h"
 #include "core/SessionManager.h"
 #include "screens/EndScene.h"
+#include "screens/LoadScene.h"
 #include "screens/ResultsFolded.h"
 #include "screens/StartingListScene.h"
 #include "screens/TimerScene.h"
+#include "widgets/UISession.h"
 #include "ui/FrameLoop.h"
 #include "ui/Theme.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The work Qt leaves to the end of the frame: deletions, layout requests, then the paint they
-// ask for (a second pass for what the first one posted).
 void EndOfFrame() {
     for (int pass = 0; pass < 2; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -59,6 +59,8 @@ void Settle() {
     }
 }
 
+namespace {
+
 struct Screens {
     fs::path folder = fs::temp_directory_path() / ("pelorama-bench-screens-" + std::to_string(::getpid()));
     std::unique_ptr<AppWindow> window;
@@ -70,6 +72,13 @@ struct Screens {
     // 20 (the end-of-stage screen), at the start of stage 21 (its results record open), and
     // before its first stage.
     std::shared_ptr<Session> finished, finishedLarge, stage20Closed, stage21, fresh;
+    // The largest field a player sets up (20 teams of 8): the race after its last stage, and
+    // saved at the start of stage 21 under FIELD_KEY, for the saved-games list to load.
+    std::shared_ptr<Session> fieldFinished, fieldStage21;
+    static constexpr const char* FIELD_KEY = "23-12-26_FL";
+    // The floor of the paint figures: a bare window of the app window's size, with the app's
+    // style sheet (applied to the whole application).
+    std::unique_ptr<QLabel> bare;
 
     Screens() {
         Log::SetSink([](Log::Level, const std::string&) {});
@@ -97,9 +106,19 @@ struct Screens {
         PlayRace(*stage21, 20);
         stage21->CreateStageResults(stage21->GetCurrentStageId());
         fresh = NewSession(setup);
+        const RaceSetup field = BuiltInField(20, 8);
+        fieldFinished = NewSession(field);
+        PlayRace(*fieldFinished);
+        fieldStage21 = NewSession(field);
+        PlayRace(*fieldStage21, 20);
+        fieldStage21->CreateStageResults(fieldStage21->GetCurrentStageId());
+        DataHandler::Save(fieldStage21->data, FIELD_KEY);
+        bare = std::make_unique<QLabel>(QStringLiteral("Pelorama"));
+        bare->resize(window->size());
         EndOfFrame();
     }
     ~Screens() {
+        bare.reset();
         window.reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -250,6 +269,81 @@ std::vector<Tap> Taps() {
     };
 }
 
+LoadScene& SavedGames() { return *static_cast<LoadScene*>(S().window->sceneList().loadScene); }
+
+// The saved-games list in front, as the menu opens it.
+void SavedGamesShown() {
+    Front(S().stageSetup);
+    S().stageSetup->hide();
+    SavedGames().RunScene();
+}
+
+// The taps of the largest field a player sets up.
+std::vector<Tap> FieldTaps() {
+    return {
+        {"tap/load", "Saved game loaded from the list, 160 riders", SavedGamesShown,
+         [] {
+             for (UISession* row : SavedGames().Rows())
+                 if (row->key == Screens::FIELD_KEY) return row->btn->click();
+             throw std::logic_error("the saved game is not listed");
+         },
+         SavedGamesShown},
+        {"tap/results-close", "Results panel closed, 160 riders", ResultsOn(&Screens::fieldFinished),
+         [] { S().timer->results->closeBtn->click(); }, [] { S().timer->resultsBtn->click(); }},
+        // Reopening the panel (untimed) brings back the stage classification on the first tab,
+        // so each tap shows the general time table for the first time since the panel opened.
+        {"first-show/overall-time", "Overall time table first shown, 160 riders",
+         ResultsOn(&Screens::fieldFinished), [] { S().timer->results->Switch(true); },
+         [] {
+             S().timer->ClosePanels();
+             EndOfFrame();
+             S().timer->resultsBtn->click();
+         }},
+    };
+}
+
+// A repaint of a screen (the 160-rider game) with nothing changed, against the bare window.
+struct Paint {
+    std::string id;
+    std::string label;
+    std::function<void()> prepare;
+};
+
+std::vector<Paint> Paints() {
+    return {
+        {"paint/timer", "Timer repainted / bare window", [] { TimerOn(&Screens::fieldFinished); }},
+        {"paint/finish", "Finish panel repainted / bare window",
+         [] {
+             TimerOn(&Screens::fieldStage21);
+             S().timer->finishBtn->click();
+         }},
+        {"paint/results", "Results panel repainted / bare window", ResultsOn(&Screens::fieldFinished)},
+    };
+}
+
+void TimePaint(benchmark::State& state, const Paint& paint) {
+    S().bare->hide();
+    paint.prepare();
+    EndOfFrame();
+    Settle();
+    for (auto _ : state) {
+        S().window->update();
+        EndOfFrame();
+    }
+}
+
+void TimeBareRepaint(benchmark::State& state) {
+    S().bare->resize(S().window->size());
+    S().bare->show();
+    EndOfFrame();
+    Settle();
+    for (auto _ : state) {
+        S().bare->update();
+        EndOfFrame();
+    }
+    S().bare->hide();
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> fn) {
     benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
 }
@@ -282,8 +376,10 @@ std::vector<IdleFigure> MeasureIdleScreens() {
 void RegisterScreenBenchmarks() {
     BenchGroup group;
     group.title = "Taps with their frame (offscreen, the race of 60 riders loaded)";
-    group.filter = "^(tap|growth)/";
     group.rounds = 5;
+    std::string ids;
+    for (const Tap& tap : Taps()) ids += (ids.empty() ? "" : "|") + tap.id;
+    group.filter = "^(" + ids + "|growth/results-tab)/";
     for (const Tap& tap : Taps()) {
         Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
@@ -300,4 +396,28 @@ void RegisterScreenBenchmarks() {
     growth.maxRatio = 1.3;
     group.rows.push_back(growth);
     AddGroup(group);
+
+    BenchGroup field;
+    field.title = "Taps and repaints with their frame (offscreen, the game of 160 riders)";
+    field.filter = "^(tap/load|tap/results-close|first-show|paint)/";
+    field.rounds = 3;
+    for (const Tap& tap : FieldTaps()) {
+        Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
+        Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
+        BenchRow row{tap.label + " / repaint", tap.id + "/figure", tap.id + "/floor"};
+        row.id = tap.id;
+        row.maxRatio = 1.5;
+        // A frame of a 60 Hz display.
+        if (tap.id == "tap/load") row.maxMs = 16;
+        field.rows.push_back(row);
+    }
+    Register("paint/bare/floor", TimeBareRepaint);
+    for (const Paint& paint : Paints()) {
+        Register(paint.id + "/figure", [paint](benchmark::State& s) { TimePaint(s, paint); });
+        BenchRow row{paint.label, paint.id + "/figure", "paint/bare/floor"};
+        row.id = paint.id;
+        row.maxRatio = 5;
+        field.rows.push_back(row);
+    }
+    AddGroup(field);
 }
