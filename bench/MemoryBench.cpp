@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -34,7 +35,9 @@ namespace {
 
 // Until what the screen put off to later frames (the tables' batches) has run out: at least
 // 300 ms, then until the frame loop stops, at most 20 s.
+int settles = 0;
 void SettleFully(AppWindow& window) {
+    ++settles;
     Settle();
     QElapsedTimer waited;
     waited.start();
@@ -72,6 +75,8 @@ void MemoryProbe(int teams) {
     window->show();
     for (Scene* scene : window->sceneList().scenes) scene->hide();
     auto* timer = static_cast<TimerScene*>(window->sceneList().scenes.at(4));
+    QElapsedTimer work;  // what grows with the field: the race and its tables, not the settling
+    work.start();
     {
         // The race after its last stage; the setup it was made from goes before measuring.
         std::shared_ptr<Session> session = NewSession(BuiltInField(teams, 8));
@@ -100,7 +105,8 @@ void MemoryProbe(int teams) {
     SettleFully(*window);
     const long after = ResidentKb();
 
-    std::printf("before_kb=%ld results_kb=%ld after_kb=%ld\n", before, shown, after);
+    std::printf("before_kb=%ld results_kb=%ld after_kb=%ld work_s=%.3f\n", before, shown, after,
+                std::max(0.0, static_cast<double>(work.elapsed()) / 1000 - 0.3 * settles));
     std::fflush(stdout);
     std::error_code ec;
     fs::remove_all(folder, ec);
@@ -130,7 +136,7 @@ std::vector<MemoryFigure> MeasureMemory(std::map<std::string, std::string>& skip
             const size_t at = text.find(name + "=");
             return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + name.size() + 1);
         };
-        return std::array<double, 3>{figure("before_kb"), figure("results_kb"), figure("after_kb")};
+        return std::array<double, 4>{figure("before_kb"), figure("results_kb"), figure("after_kb"), figure("work_s")};
     };
 
     double seconds160 = 0;
@@ -140,8 +146,9 @@ std::vector<MemoryFigure> MeasureMemory(std::map<std::string, std::string>& skip
     if (field[1] > 0 && bareKb > 0) figures.push_back({"mem/results", Mb(field[1]), Mb(bareKb), 2, 0});
     if (field[2] > 0 && field[0] > 0) figures.push_back({"mem/after-close", Mb(field[2]), Mb(field[0]), 1.1, 0});
 
-    // 5000 riders: 625 teams of 8. Estimated at linear growth from the 160-rider probe.
-    const double estimate = seconds160 * 5000 / 160;
+    // 5000 riders: 625 teams of 8. Estimated from the 160-rider probe, its part that grows with
+    // the field taken as growing linearly.
+    const double estimate = seconds160 + std::max(0.0, field[3]) * (5000.0 / 160 - 1);
     const std::string title = "Memory with 5000 riders";
     if (estimate > BenchBudget()) {
         char text[200];

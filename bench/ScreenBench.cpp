@@ -271,10 +271,12 @@ std::vector<Tap> Taps() {
 
 LoadScene& SavedGames() { return *static_cast<LoadScene*>(S().window->sceneList().loadScene); }
 
-// The saved-games list in front, as the menu opens it.
+// The saved-games list in front, as the menu opens it (from another screen: the list is
+// filled while hidden).
 void SavedGamesShown() {
     Front(S().stageSetup);
     S().stageSetup->hide();
+    SavedGames().hide();
     SavedGames().RunScene();
 }
 
@@ -284,7 +286,13 @@ std::vector<Tap> FieldTaps() {
         {"tap/load", "Saved game loaded from the list, 160 riders", SavedGamesShown,
          [] {
              for (UISession* row : SavedGames().Rows())
-                 if (row->key == Screens::FIELD_KEY) return row->btn->click();
+                 if (row->key == Screens::FIELD_KEY) {
+                     row->btn->click();
+                     // A load that failed leaves the list in front and the game as it was.
+                     if (SavedGames().isVisible() || S().Manager().session->data.riders.size() != 160)
+                         throw std::logic_error("the saved game did not load");
+                     return;
+                 }
              throw std::logic_error("the saved game is not listed");
          },
          SavedGamesShown},
@@ -402,7 +410,12 @@ void RegisterScreenBenchmarks() {
     field.filter = "^(tap/load|tap/results-close|first-show|paint)/";
     field.rounds = 3;
     for (const Tap& tap : FieldTaps()) {
-        Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
+        // A fixed count: what each tap's untimed reset costs (opening the results panel) would
+        // otherwise run for many times the timed part.
+        benchmark::RegisterBenchmark((tap.id + "/figure").c_str(), [tap](benchmark::State& s) { TimeTap(s, tap); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(30);
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
         BenchRow row{tap.label + " / repaint", tap.id + "/figure", tap.id + "/floor"};
         row.id = tap.id;
