@@ -389,8 +389,54 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
 
     // Both lists are worked out apart and written back at the end, so that a failure (a time
     // out of range, an id that is not a number) leaves them as they were.
+    if (batch.size() == 1 && MergeableTimes(general.Vec()) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
+        std::is_sorted(general.begin(), general.end(), GeneralBefore) &&
+        std::is_sorted(stageList.begin(), stageList.end(), StageBefore)) {
+        // One rider and both lists in order (a finish entry's usual case): he is moved to his
+        // place in each, the entries between shifted, which is what sorting them whole gives.
+        const RiderResults& r = batch.front();
+        std::vector<RiderResults>& g = general.Vec();
+        std::vector<RiderResults>& st = stageList.Vec();
+        const auto found = std::find_if(g.begin(), g.end(), [&r](const RiderResults& e) { return e.riderId == r.riderId; });
+        RiderResults entry{r.rank, r.riderId, r.time, 1, r.disabled};
+        if (found != g.end()) {
+            entry = *found;
+            if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
+            else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
+            entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
+        }
+        if (entry.time != LAST) {
+            // Nothing fails from here on.
+            const bool isNew = found == g.end();
+            size_t a = static_cast<size_t>(found - g.begin());
+            g.reserve(g.size() + 1);
+            st.reserve(st.size() + 1);
+            if (isNew) {
+                a = g.size();
+                g.push_back(std::move(entry));
+            } else {
+                g[a] = std::move(entry);
+            }
+            // Ahead of him: whoever the order puts first, and on a tie whoever stood first.
+            const auto ahead = [&](size_t i) { return GeneralBefore(g[i], g[a]) || (!GeneralBefore(g[a], g[i]) && i < a); };
+            size_t lo = 0, hi = g.size() - 1;
+            while (lo < hi) {
+                const size_t mid = lo + (hi - lo) / 2;
+                if (ahead(mid < a ? mid : mid + 1)) lo = mid + 1;
+                else hi = mid;
+            }
+            const auto at = [&g](size_t i) { return g.begin() + static_cast<std::ptrdiff_t>(i); };
+            if (lo < a) std::rotate(at(lo), at(a), at(a + 1));
+            else if (lo > a) std::rotate(at(a), at(a + 1), at(lo + 1));
+            st.insert(std::upper_bound(st.begin(), st.end(), r, StageBefore), r);
+            Renumber(st);
+            Renumber(g);
+            return;
+        }
+    }
+
     std::vector<RiderResults> generalNext = general.Vec();
-    const bool merge = MergeableTimes(generalNext) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
+    bool merge = MergeableTimes(generalNext) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
                        std::is_sorted(generalNext.begin(), generalNext.end(), GeneralBefore) &&
                        std::is_sorted(stageList.begin(), stageList.end(), StageBefore);
     std::vector<size_t> changed;
@@ -415,6 +461,9 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     }
     std::vector<RiderResults> stageNext = stageList.Vec();
     stageNext.insert(stageNext.end(), batch.begin(), batch.end());
+    // A sum can reach the largest int, the time that sorts level with none.
+    for (size_t i : changed)
+        if (generalNext[i].time == LAST) merge = false;
     if (merge) {
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
