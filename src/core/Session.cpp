@@ -409,8 +409,10 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
             // Nothing fails from here on.
             const bool isNew = found == g.end();
             size_t a = static_cast<size_t>(found - g.begin());
-            g.reserve(g.size() + 1);
-            st.reserve(st.size() + 1);
+            // Room for one more, grown as push_back grows (not one more each time: a copy of
+            // the list every entry).
+            for (std::vector<RiderResults>* list : {&g, &st})
+                if (list->size() == list->capacity()) list->reserve(2 * list->size() + 1);
             if (isNew) {
                 a = g.size();
                 g.push_back(std::move(entry));
