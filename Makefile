@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands are `make run` and `make test`; each installs what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)

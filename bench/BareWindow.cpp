@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: a bare Qt Widgets window of the app's size, with the
 // app's style and style sheet, that like the app under PELORAMA_SCREENSHOT_AND_QUIT grabs its
 // first frame to a PNG and quits. With --rss it then prints its resident memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One race-day tap on the largest built-in race, in its last stage: SessionManager::Enter with
 // the recovery file flushed to the disk, against the engine's own hand-over of the same entry
 // (RaceActions, nothing recorded, nothing written). A tap must stay within one frame (16.7 ms).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `make bench`: runs every benchmark group and prints one table, each figure beside its floor
 // measured in the same run, so that the ratios hold on a noisy machine. A group of several rounds
 // runs all its benchmarks once per round (a figure and its floor a moment apart each time) and

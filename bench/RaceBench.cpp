@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole race of the largest built-in game through the session's operations, at 1, 10, 100
 // and 1000 times the field. Floor: sorting a list of the whole field once per finish batch,
 // the least that keeping a sorted general classification after every batch costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The taps a player waits for, in the app's window on the offscreen platform with the largest
 // race loaded: switching a results tab and Stage/Overall, opening the results, bonus and finish
 // panels, TimerScene.Init, the end-of-stage screen, the starting list and an undo. Each is timed with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted frame of the menu, as whole processes: the app quitting after
 // its first frame (PELORAMA_SCREENSHOT_AND_QUIT) against a bare Qt window program with the
 // app's style sheet doing the same grab and quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and load of the finished largest race through DataHandler, against a bare nlohmann dump
 // and parse of the very same JSON text. The saves folder is memory-backed (/dev/shm) where
 // there is one, so the figure is the store's own work; one more pair writes to the disk, where

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source defining the Content:: accessors, one raw string literal per
 # JSON file of INPUT_DIR. Run by the build whenever a content file changes.
 set(_entries

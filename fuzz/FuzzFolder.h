@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets that go through real files share: a data folder of their own for the
 // run, emptied of saves before each input, and one way to report a finding.

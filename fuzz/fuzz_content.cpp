@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as built-in content: the team list, the stage lists and a name list. Each reader
 // ends in its record (which writes back and reads again to the same text) or in its own clear
 // error; anything else is a finding.

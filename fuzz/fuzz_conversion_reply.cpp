@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a reply of the conversion service. The reader ends in the three texts or in its
 // own error, never in an exception, and only for JSON the library itself accepts; every text
 // it hands on, once cleaned for a log line, is one line of valid UTF-8 with no control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a race script for pelorama-replay. The script is refused with its error, or
 // played; a game it played to a point the save check accepts then plays on to the end of the
 // race. Anything else (another exception, a crash, a leak, undefined behaviour) is a finding.

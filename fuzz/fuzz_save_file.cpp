@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a save file, loaded the way the saved-games screen loads a game. Either the one
 // clear load error, the current game kept; or a game that saves back to the same record and,
 // resumed, plays on to the end of the race without any exception: every rider still in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target at once for the given seconds; fails when one of them finds anything.
 # Usage: fuzz/run-fuzz.sh <build dir> <seconds>
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ColorTranslator.h"
 
 RgbaColor ColorTranslator::GetColor(const SharedList<float>& array) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Each make target's group of packages holds what it needs and no more, and no package name is
 # tied to one compiler version (a runtime follows the clang that is installed).

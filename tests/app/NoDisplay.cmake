@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 execute_process(COMMAND ${APP} RESULT_VARIABLE code TIMEOUT 30 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(code EQUAL 0)
   message(FATAL_ERROR "pelorama started without a display")

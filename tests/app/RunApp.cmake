@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the app once with a fresh data folder and checks what it leaves behind.
 file(REMOVE_RECURSE ${DATA})
 file(REMOVE ${SHOT})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DSOURCE=<source tree> -DAPP_ID=<app id> -DVERSION=<project version>
 set(errors "")
 macro(expect_equal actual expected what)

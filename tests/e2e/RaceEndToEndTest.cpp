@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole two-stage race played through the app's window by taps only, from the menu to the
 // final results and the shared report. Every screen passed is saved as a screenshot.
 #include <QAbstractButton>

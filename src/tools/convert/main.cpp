@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelorama-convert CSVFILE [--debug]   (--help: the usage, exit 0; --version: the version)
 //
 // Converts one CSV file to PDF through the conversion service configured for the app

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelorama-replay SCRIPT.json --data-dir DIR [--report FILE]
 // (--help: the usage, exit 0; --version: "pelorama-replay VERSION")
 //

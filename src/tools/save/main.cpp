@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelorama-save COMMAND ARGS...: the saved games from the command line, through the same code
 // the app runs. `pelorama-save --help`, `pelorama-save COMMAND --help`: the usage, on standard
 // output; `--version`: "pelorama-save VERSION".

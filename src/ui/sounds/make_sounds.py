@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the app's two short sounds (run once; the WAV files are committed)."""
 import math
 import struct

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save interrupted at any moment must leave a whole game on disk: the previous one or the
 // new one, never a truncated or missing file. A child process (crash_saver) saves a growing
 // game in a loop and is killed with SIGKILL, at random moments and at each step of a save;

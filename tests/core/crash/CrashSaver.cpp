@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child process of the crash-safety test: saves a growing game in a loop, for ever, until
 // it is killed. It continues the game it finds in the data folder, so
 // every run extends the file that the previous, killed run left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times, scores and stage counts are 32-bit fields and a save file can hold any value in them:
 // a sum that does not fit must end in a clear error that leaves the game as it was, never in a
 // wrapped value (undefined behaviour).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An end-of-stage save whose times no longer fit once the stage is closed again: resuming it is
 // refused like any other damaged file, the game in progress comes back and the player stays
 // on the saved games screen.

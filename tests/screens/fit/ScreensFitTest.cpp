@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen and panel of the app, met as a player meets them, fits a small phone in portrait
 // (320x480, 360x640) and a landscape phone (900x420): the window is not forced larger, no
 // control runs off the window or is cut short of its text, and lists scroll up and down only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ColorTranslator.h"
 #include "core/SessionManager.h"
 #include "widgets/ColorImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen whose start fails never leaves the player before an empty window: the screen they
 // were on comes back as it was, the overlay says which screen could not open and why, and the
 // app goes on.

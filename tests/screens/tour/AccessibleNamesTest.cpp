@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control a player can reach is read out by name, in the app's own words, and the
 // keyboard moves through each screen in reading order.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The back key and Escape go one step back wherever the player is, as the back control in
 // sight does; on the timer they ask the quit question.
 #include <QKeyEvent>

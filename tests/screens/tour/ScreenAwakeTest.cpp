@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a race is on the timer the screen does not blank: the app holds the desktop's screen
 // saver off there, on every panel and question of the timer, and nowhere else.
 #include "PrivateBus.h"

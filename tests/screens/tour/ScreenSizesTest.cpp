@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen at every phone and tablet size, upright and on its side, and at the device
 // pixel ratios of phones: nothing cut off by the window, no controls over each other, no text
 // cut short, and the text a player reads mid-game large enough to read beside the board.

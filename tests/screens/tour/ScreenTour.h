@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The whole app walked by taps through every screen, panel and box a player meets: the set-up

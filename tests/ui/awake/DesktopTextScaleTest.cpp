@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's text scaling factor is read from its settings portal; anything else (no
 // portal, no such setting, a value that is no factor, a portal that does not answer) reads as 1.
 #include <QDBusConnection>

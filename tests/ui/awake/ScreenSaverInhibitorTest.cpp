@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen saver is held off through the desktop's service while asked, and given back after;
 // without the service or without a bus nothing happens beyond one line in the log.
 #include <QSignalSpy>
