@@ -54,19 +54,7 @@ protected:
     // A new game of two teams of three riders on one stage, on the timer screen.
     void StartRace() {
         Click("MenuScene", "newGameBtn");
-        Session& s = *window->sessionManager().session;
-        for (const int team : {1, 2}) {
-            SharedList<Rider> riders;
-            for (int i = 1; i <= 3; ++i) riders.push_back(Rider{std::to_string(team), "Rider", team * 10 + i});
-            s.data.teams.push_back(Team("Team " + std::to_string(team), SharedList<float>{1, 1, 1, 1}, riders,
-                                        std::to_string(team)));
-            for (const Rider& rider : riders) s.data.riders.push_back(rider);
-        }
-        s.data.stageChain = std::make_shared<StageChain>();
-        s.data.stageChain->AddStage(Stage{"Lisandra – Monte Arvio", 103, 3, 215, 164, 0, 0});
-        s.BuildDictionaries();
-        window->sceneManager()->StartScene(SceneManager::GAME_TIMER);
-        QApplication::processEvents();
+        StartTwoTeamRace();
     }
     // What the window manager's close does; true when the window agreed to close.
     bool CloseWindow() {

@@ -121,20 +121,7 @@ protected:
     }
     TimerScene* StartRace() {
         window->findChild<MenuScene*>(QStringLiteral("MenuScene"))->NewGame();
-        Session& s = *window->sessionManager().session;
-        for (const int team : {1, 2}) {
-            SharedList<Rider> riders;
-            for (int i = 1; i <= 3; ++i) riders.push_back(Rider{std::to_string(team), "Rider", team * 10 + i});
-            s.data.teams.push_back(Team("Team " + std::to_string(team), SharedList<float>{1, 1, 1, 1}, riders,
-                                        std::to_string(team)));
-            for (const Rider& rider : riders) s.data.riders.push_back(rider);
-        }
-        s.data.stageChain = std::make_shared<StageChain>();
-        s.data.stageChain->AddStage(Stage{"Lisandra – Monte Arvio", 103, 3, 215, 164, 0, 0});
-        s.BuildDictionaries();
-        window->sceneManager()->StartScene(SceneManager::GAME_TIMER);
-        QApplication::processEvents();
-        return window->findChild<TimerScene*>(QStringLiteral("TimerScene"));
+        return StartTwoTeamRace();
     }
     // The screen's background as shown: a corner pixel of the window.
     QColor Background() { return window->grab().toImage().pixelColor(2, 2); }

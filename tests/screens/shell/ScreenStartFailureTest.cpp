@@ -85,6 +85,25 @@ protected:
         RaceActions::EnterFinishGroup(s, 30, {"2", "3", "12", "13"});
         s.StageFinished();
     }
+
+    // That game crafted so that the next stage already has results, brought from its
+    // end-of-stage screen to the next stage's starting list: starting its timer fails.
+    EndScene* OnTheStartingListOfACraftedNextStage() {
+        StageTwoComplete();
+        Session& s = *Manager().session;
+        Session::StageResults stageNine;
+        stageNine.stageId = 9;
+        s.data.results.stageResults.push_back(stageNine);
+        s.OnLoadSession();
+        EXPECT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
+        EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);
+        Wait();
+        Tap(end->nextStageBtn);
+        Wait();
+        Tap(end->startingListBtn);
+        Wait();
+        return end;
+    }
 };
 
 }  // namespace
@@ -109,22 +128,7 @@ TEST_F(ScreenStartFailureTest, TheScreenThePlayerWasOnComesBackWithTheReason) {
     failing->hide();
     const Case cases[] = {
         {"the game timer, when the next stage already has results (a crafted game)",
-         [this]() -> QWidget* {
-             StageTwoComplete();
-             Session& s = *Manager().session;
-             Session::StageResults stageNine;
-             stageNine.stageId = 9;
-             s.data.results.stageResults.push_back(stageNine);
-             s.OnLoadSession();
-             EXPECT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
-             EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);
-             Wait();
-             Tap(end->nextStageBtn);
-             Wait();
-             Tap(end->startingListBtn);
-             Wait();
-             return end;
-         },
+         [this]() -> QWidget* { return OnTheStartingListOfACraftedNextStage(); },
          [this] { Tap(Screen<EndScene>(SceneManager::END_OF_STAGE)->continueBtn); }, SceneManager::END_OF_STAGE,
          "The game timer could not be opened.\n\nstage 9 already has a results record",
          // Its one control answers again, with the same message.
@@ -228,19 +232,8 @@ TEST_F(ScreenStartFailureTest, ATimerThatCannotOpenFromTheStartingListLeavesAWay
         Scenes().StartScene(SceneManager::MENU);
         window->notificationHandler()->Hide();
         Settle();
-        StageTwoComplete();
-        Session& s = *Manager().session;
-        Session::StageResults stageNine;
-        stageNine.stageId = 9;
-        s.data.results.stageResults.push_back(stageNine);
-        s.OnLoadSession();
-        ASSERT_TRUE(Scenes().StartScene(SceneManager::END_OF_STAGE));
-        EndScene* end = Screen<EndScene>(SceneManager::END_OF_STAGE);
-        Wait();
-        Tap(end->nextStageBtn);
-        Wait();
-        Tap(end->startingListBtn);
-        Wait();
+        EndScene* end = OnTheStartingListOfACraftedNextStage();
+        ASSERT_FALSE(HasFailure());
         EXPECT_FALSE(end->startingListMenuBtn->isVisible()) << "nothing has failed yet";
         Tap(end->continueBtn);
         Settle();
