@@ -130,9 +130,10 @@ template <typename T>
 void FindFirst(Places& places, const std::vector<T>& list, std::string T::*field) {
     // A few ids (a finish entry's): a compare per entry is cheaper than hashing every id.
     if (places.size() <= 4) {
-        for (auto& [id, at] : places) {
+        for (auto& place : places) {
+            const std::string_view id = place.first;
             const auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.*field == id; });
-            if (it != list.end()) at = static_cast<size_t>(it - list.begin());
+            if (it != list.end()) place.second = static_cast<size_t>(it - list.begin());
         }
         return;
     }
