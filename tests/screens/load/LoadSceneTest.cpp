@@ -550,7 +550,8 @@ TEST_F(LoadSceneTest, ADeletionCanBeTakenBackUntilItsOfferEnds) {
         EXPECT_EQ(SaveFileExists(key + "_1"), c.back);
         if (c.back) {
             EXPECT_EQ(ReadFile(data.Path() / "saves" / (key + "_1.json")), text);
-            EXPECT_NE(Row(key + "_1"), nullptr);
+            ASSERT_NE(Row(key + "_1"), nullptr);
+            EXPECT_TRUE(Row(key + "_1")->isVisible()) << "the row comes back in sight";
         }
         // Held files carry the save's name first.
         bool held = false;
