@@ -26,9 +26,9 @@ complete_line() {
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE="$*"
     COMP_POINT=${#COMP_LINE}
-    local spec function
-    spec=$(complete -p "$1") || { echo "(no completion for $1)"; return; }
-    function=$(sed -E 's/.*-F ([^ ]+).*/\1/' <<<"$spec")
+    local registered function
+    registered=$(complete -p "$1") || { echo "(no completion for $1)"; return; }
+    function=$(sed -E 's/.*-F ([^ ]+).*/\1/' <<<"$registered")
     COMPREPLY=()
     "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]:-}"
     printf '%s\n' "${COMPREPLY[@]}" | sort
