@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Bench.h"
+#include "Race.h"
 #include "core/Log.h"
 #include "core/RaceLog.h"
 #include "core/SessionManager.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int TEAMS = 100;
-constexpr int RIDERS_PER_TEAM = 50;
 constexpr int STAGES = 6;
 const std::string KEY = "03-01-27_LL";
 
@@ -27,23 +26,14 @@ struct Fixture {
         Log::SetSink([](Log::Level, const std::string&) {});
         Session::Data data;
         data.key = KEY;
-        for (int t = 0; t < TEAMS; ++t) {
-            const std::string teamId = std::to_string(t + 1);
-            SharedList<Rider> riders;
-            for (int r = 0; r < RIDERS_PER_TEAM; ++r) {
-                const int number = t * RIDERS_PER_TEAM + r + 1;
-                riders.push_back(Rider{teamId, "Rider " + std::to_string(number), number});
-            }
-            data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, teamId));
-            for (const Rider& rider : riders) data.riders.push_back(rider);
-        }
+        AddLimitField(data);
         auto chain = std::make_shared<StageChain>();
         for (int i = 0; i < STAGES; ++i)
             chain->AddStage(Stage{"Stage " + std::to_string(i + 1), i + 1, i + 1, 600 + 10 * i, 150, 0, 0});
         data.stageChain = chain;
 
         // The riders cross in an order of their own in every stage (7919 is prime to the field).
-        const int field = TEAMS * RIDERS_PER_TEAM;
+        const int field = LIMIT_TEAMS * LIMIT_RIDERS_PER_TEAM;
         std::vector<RaceEntry> list;
         for (int stage = 0; stage < STAGES; ++stage) {
             const int racing = stage + 1 == STAGES ? field * 4 / 5 : field;

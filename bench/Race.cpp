@@ -15,6 +15,19 @@ RaceSetup LargestBuiltInRace(int scale) {
     return BuiltInField(scale * static_cast<int>(teams.teams.size()), 6);
 }
 
+void AddLimitField(Session::Data& data) {
+    for (int t = 0; t < LIMIT_TEAMS; ++t) {
+        const std::string teamId = std::to_string(t + 1);
+        SharedList<Rider> riders;
+        for (int r = 0; r < LIMIT_RIDERS_PER_TEAM; ++r) {
+            const int number = t * LIMIT_RIDERS_PER_TEAM + r + 1;
+            riders.push_back(Rider{teamId, "Rider " + std::to_string(number), number});
+        }
+        data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, teamId));
+        for (const Rider& rider : riders) data.riders.push_back(rider);
+    }
+}
+
 RaceSetup BuiltInField(int teamCount, size_t ridersPerTeam) {
     const TeamsData teams = StoreJson::Read<TeamsData>(Content::TeamsJson());
     const StageData stageData = StoreJson::Read<StageData>(Content::StagesJson());

@@ -21,6 +21,12 @@ RaceSetup LargestBuiltInRace(int scale);
 // BuiltInField(20, 8) is the largest field a player sets up with the built-in content.
 RaceSetup BuiltInField(int teams, size_t ridersPerTeam);
 
+// The largest field a save may hold, for the benches at the limits: 100 teams of 50 riders
+// (team ids 1-100, race numbers 1-5000, "Rider N"), added to `data`'s teams and riders.
+constexpr int LIMIT_TEAMS = 100;
+constexpr int LIMIT_RIDERS_PER_TEAM = 50;
+void AddLimitField(Session::Data& data);
+
 // How a stage is raced in the replay: this many finish groups, whatever the field's size (a
 // bigger field makes bigger groups, not more of them).
 constexpr int FINISH_GROUPS = 10;

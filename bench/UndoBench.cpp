@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TEAMS = 100;
-constexpr int RIDERS_PER_TEAM = 50;
 constexpr int STAGES = 6;
 
 struct Fixture {
@@ -37,16 +35,7 @@ struct Fixture {
         manager.CreateSession("03-01-27_LM");
         Session& s = *manager.session;
         const RaceSetup builtIn = LargestBuiltInRace(1);
-        for (int t = 0; t < TEAMS; ++t) {
-            const std::string teamId = std::to_string(t + 1);
-            SharedList<Rider> riders;
-            for (int r = 0; r < RIDERS_PER_TEAM; ++r) {
-                const int number = t * RIDERS_PER_TEAM + r + 1;
-                riders.push_back(Rider{teamId, "Rider " + std::to_string(number), number});
-            }
-            s.data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, riders, teamId));
-            for (const Rider& rider : riders) s.data.riders.push_back(rider);
-        }
+        AddLimitField(s.data);
         auto chain = std::make_shared<StageChain>();
         for (int i = 0; i < STAGES; ++i) chain->AddStage(builtIn.stages.at(static_cast<size_t>(i)));
         s.data.stageChain = chain;
