@@ -385,11 +385,7 @@ TEST_F(FinishFoldedTest, EndingAStageWithABonusLeftEmptyAsksFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        std::filesystem::remove_all(data.Path() / "saves");
-        std::filesystem::create_directories(data.Path() / "saves");
-        NewGame();
-        sequencer->StartScene(SceneManager::GAME_TIMER);
-        Settle();
+        NewGameOnTheTimer(/*noSaves=*/true);
         for (const RaceEntry& bonus : c.bonuses) manager->Enter(bonus);
 
         // A first group leaves riders to place: no question, whatever is empty.

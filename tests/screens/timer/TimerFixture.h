@@ -76,9 +76,7 @@ protected:
         for (Scene* scene : scenes) scene->hide();
         window->show();
 
-        NewGame();
-        sequencer->StartScene(SceneManager::GAME_TIMER);
-        Settle();
+        NewGameOnTheTimer();
     }
 
     void TearDown() override {
@@ -109,6 +107,18 @@ protected:
             field.emplace_back(t.name, SharedList<float>{t.r, t.g, t.b, 1.0f}, riders, t.id);
         }
         NewGame(KEY, field);
+    }
+
+    // The game of the four teams, new, on the timer screen; with `noSaves`, no file is left of
+    // what an earlier case played.
+    void NewGameOnTheTimer(bool noSaves = false) {
+        if (noSaves) {
+            std::filesystem::remove_all(data.Path() / "saves");
+            std::filesystem::create_directories(data.Path() / "saves");
+        }
+        NewGame();
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        Settle();
     }
 
     // A game of these teams, every rider in the field, on the two stages.

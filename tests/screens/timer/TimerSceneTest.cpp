@@ -98,11 +98,7 @@ TEST_F(TimerSceneTest, LeavingWithUnsavedChangesAsksAndOnlyYesWritesThePlainSave
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        std::filesystem::remove_all(data.Path() / "saves");
-        std::filesystem::create_directories(data.Path() / "saves");
-        NewGame();
-        sequencer->StartScene(SceneManager::GAME_TIMER);
-        Settle();
+        NewGameOnTheTimer(/*noSaves=*/true);
         Click(timer, "endTurnBtn");
 
         Click(timer, "menuBtn");
@@ -184,11 +180,7 @@ TEST_F(NextStageTest, LeavingAtTheStartOfTheNextStageAsksOnlyWhenSomethingWouldB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        std::filesystem::remove_all(data.Path() / "saves");
-        std::filesystem::create_directories(data.Path() / "saves");
-        NewGame();
-        sequencer->StartScene(SceneManager::GAME_TIMER);
-        Settle();
+        NewGameOnTheTimer(/*noSaves=*/true);
         // Every bonus of stage 1 has its riders: the stage ends without a question of its own.
         manager->Enter(RaceEntry::Bonus(BonusType::M, 0, {"1"}));
         manager->Enter(RaceEntry::Bonus(BonusType::M, 1, {"2"}));
