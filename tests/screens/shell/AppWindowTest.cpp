@@ -47,6 +47,10 @@ protected:
         ASSERT_TRUE(b && b->isVisible()) << screen << "." << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // Whether the game of `key` has its save file.
+    bool Written(const std::string& key) const {
+        return !key.empty() && std::filesystem::exists(data.Path() / "saves" / (key + ".json"));
+    }
     std::string Key() const {
         const SessionManager& sessions = window->sessionManager();
         return sessions.session ? sessions.session->data.key : "";
@@ -245,8 +249,7 @@ TEST_F(AppWindowTest, ClosingTheWindowMidRaceAsksTheQuitQuestionFirst) {
             overlay->Hide();
         }
         const std::string key = Key();
-        auto written = [&] { return !key.empty() && std::filesystem::exists(data.Path() / "saves" / (key + ".json")); };
-        ASSERT_EQ(written(), c.race == Before::Saved);
+        ASSERT_EQ(Written(key), c.race == Before::Saved);
 
         EXPECT_EQ(CloseWindow(), c.closesAtOnce);
         EXPECT_EQ(overlay->confirmationBox->isVisible(), !c.closesAtOnce);
@@ -263,7 +266,7 @@ TEST_F(AppWindowTest, ClosingTheWindowMidRaceAsksTheQuitQuestionFirst) {
             DataHandler::SetFaultHook(nullptr);
         }
         EXPECT_EQ(quits, c.quits ? 1 : 0);
-        EXPECT_EQ(written(), c.written);
+        EXPECT_EQ(Written(key), c.written);
         if (c.answer == Answer::YesButTheSaveFails) {
             EXPECT_TRUE(overlay->notificationsText->text().contains("NOT saved"));
             EXPECT_EQ(window->sceneManager()->sceneIndex, SceneManager::GAME_TIMER);
@@ -330,8 +333,7 @@ TEST_F(AppWindowTest, KeyboardCommandsDoWhatTheirControlsDo) {
             overlay->Hide();
         }
         const std::string key = Key();
-        auto written = [&] { return !key.empty() && std::filesystem::exists(data.Path() / "saves" / (key + ".json")); };
-        ASSERT_EQ(written(), c.before == Before::TwoTurnsSaved);
+        ASSERT_EQ(Written(key), c.before == Before::TwoTurnsSaved);
 
         // As the platform delivers a key: to the widget with the focus, else the window.
         QWidget* focus = QApplication::focusWidget();
@@ -341,7 +343,7 @@ TEST_F(AppWindowTest, KeyboardCommandsDoWhatTheirControlsDo) {
         if (timer) {
             EXPECT_EQ(window->sessionManager().session->GetTurn(), c.turns);
         }
-        EXPECT_EQ(written(), c.written);
+        EXPECT_EQ(Written(key), c.written);
         EXPECT_EQ(overlay->confirmationBox->isVisible(), c.question);
         if (c.question) {
             EXPECT_EQ(overlay->confirmationText->text(), QStringLiteral("Save before quitting?"));
