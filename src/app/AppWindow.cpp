@@ -109,7 +109,7 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     // Each screen is built the first time it is needed, so start-up builds only the menu.
     m_sceneManager = new SceneManager(this);
     m_context = ScreenContext{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
-                              m_frameLoop, shareDialog, options.colorScheme};
+                              m_frameLoop, shareDialog, options.colorScheme, options.language};
     m_device = device;
     m_sceneList.scenes.assign(SCENE_COUNT, nullptr);
     AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, {*device, *m_tween, *m_audioManager});

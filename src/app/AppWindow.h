@@ -14,6 +14,7 @@
 
 class AudioManager;
 class ColorScheme;
+class Language;
 class Device;
 class FrameLoop;
 class Tween;
@@ -50,6 +51,9 @@ public:
         // The player's light or dark choice, borrowed for the window's life; none: the settings
         // offer no choice.
         ColorScheme* colorScheme = nullptr;
+        // The language the texts are in, borrowed for the window's life; none: the settings
+        // offer no choice of language (the texts follow whatever translator is installed).
+        Language* language = nullptr;
     };
 
     static constexpr QSize DEFAULT_SIZE{430, 900};  // a portrait phone

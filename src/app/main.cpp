@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "ui/ColorScheme.h"
 #include "ui/FrameLoop.h"
+#include "ui/Language.h"
 #include "ui/Theme.h"
 
 #include <QDBusConnection>
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     auto* scheme = new ColorScheme(QDBusConnection::sessionBus(), ColorScheme::StoredChoice(settings), &app);
     scheme->SetSettingsFile(settings);
     Theme::Follow(app, scheme);
+    // The texts in the player's language, or the system's, before the first window is built.
+    auto* language = new Language(Language::StoredChoice(settings), &app);
+    language->SetSettingsFile(settings);
 
     const std::string dataFolder = Startup::DataFolder();
     // Held until main returns: the app's whole life.
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
     AppWindow::Options options{dataFolder, true};
     options.ownsFolder = outcome == FolderLock::Outcome::Held;
     options.colorScheme = scheme;
+    options.language = language;
     AppWindow window(options);
     window.resize(Startup::WindowSize(AppWindow::DEFAULT_SIZE));
     window.show();

@@ -9,6 +9,7 @@
 #include "screens/SceneManager.h"
 #include "ui/Colors.h"
 #include "ui/Guard.h"
+#include "ui/Retranslate.h"
 #include "ui/Theme.h"
 
 #include <QFrame>
@@ -23,8 +24,9 @@
 
 namespace {
 
-QPushButton* MenuButton(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+QPushButton* MenuButton(const char* name, std::function<QString()> text, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    Retranslate::Text(button, std::move(text));
     button->setObjectName(QString::fromLatin1(name));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
@@ -67,7 +69,7 @@ QIcon SignIcon(CornerSign sign) {
 constexpr int CORNER_ROOM = 60;
 
 // A square button with one sign on it, named for the reader by `name`.
-QPushButton* CornerButton(const char* objectName, CornerSign sign, const QString& name, QWidget* parent) {
+QPushButton* CornerButton(const char* objectName, CornerSign sign, std::function<QString()> name, QWidget* parent) {
     auto* button = new QPushButton(parent);
     Theme::Repaint(button, [button, sign] { button->setIcon(SignIcon(sign)); });
     button->setIconSize(QSize(28, 28));
@@ -75,8 +77,7 @@ QPushButton* CornerButton(const char* objectName, CornerSign sign, const QString
     button->setProperty("flat", true);
     button->setProperty("role", QStringLiteral("corner"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
+    Retranslate::AccessibleName(button, std::move(name), true);
     return button;
 }
 
@@ -101,7 +102,8 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     stripe->setFixedSize(96, 4);
     column->addWidget(stripe, 0, Qt::AlignHCenter);
 
-    auto* subtitle = new QLabel(QStringLiteral("Race companion for the cycling board game"), this);
+    auto* subtitle = new QLabel(this);
+    Retranslate::Text(subtitle, [] { return tr("Race companion for the cycling board game"); });
     subtitle->setObjectName(QStringLiteral("subtitleText"));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
@@ -110,10 +112,10 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
 
     column->addStretch(2);
 
-    newGameBtn = MenuButton("newGameBtn", QStringLiteral("New game"), this);
+    newGameBtn = MenuButton("newGameBtn", [] { return tr("New game"); }, this);
     Theme::SetAccent(newGameBtn);
-    savedGamesBtn = MenuButton("savedGamesBtn", QStringLiteral("Saved games"), this);
-    quitBtn = MenuButton("quitBtn", QStringLiteral("Quit"), this);
+    savedGamesBtn = MenuButton("savedGamesBtn", [] { return tr("Saved games"); }, this);
+    quitBtn = MenuButton("quitBtn", [] { return tr("Quit"); }, this);
     for (QPushButton* button : {newGameBtn, savedGamesBtn, quitBtn}) column->addWidget(button, 0, Qt::AlignHCenter);
 
     // The quiet buttons keep to the top right corner, out of the column: a phone on its side has
@@ -123,8 +125,8 @@ MenuScene::MenuScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     auto* corner = new QHBoxLayout(cornerBar);
     corner->setContentsMargins(0, 0, 0, 0);
     corner->setSpacing(4);
-    aboutBtn = CornerButton("aboutBtn", CornerSign::About, QStringLiteral("About"), cornerBar);
-    settingsBtn = CornerButton("settingsBtn", CornerSign::Settings, QStringLiteral("Settings"), cornerBar);
+    aboutBtn = CornerButton("aboutBtn", CornerSign::About, [] { return tr("About"); }, cornerBar);
+    settingsBtn = CornerButton("settingsBtn", CornerSign::Settings, [] { return tr("Settings"); }, cornerBar);
     corner->addWidget(settingsBtn);
     corner->addWidget(aboutBtn);
 
@@ -156,7 +158,7 @@ void MenuScene::Quit() {
 }
 
 void MenuScene::OpenSettings() {
-    if (!settingsPanel) settingsPanel = new SettingsPanel(m_context.colorScheme, this);
+    if (!settingsPanel) settingsPanel = new SettingsPanel(m_context.colorScheme, this, m_context.language);
     settingsPanel->Open();
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/Guard.h"
+#include "ui/Retranslate.h"
 #include "ui/ScrollList.h"
 
 MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent) : QWidget(parent) {
@@ -47,7 +48,8 @@ MenuSheet::MenuSheet(const QString& name, const QString& title, QWidget* parent)
     m_scroll->setWidget(content);
     ScrollList::FingerScroll(m_scroll);
     inBox->addWidget(m_scroll);
-    closeBtn = new QPushButton(QStringLiteral("Close"), box);
+    closeBtn = new QPushButton(box);
+    Retranslate::Text(closeBtn, [] { return tr("Close"); });
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     closeBtn->setProperty("flat", true);
     closeBtn->setCursor(Qt::PointingHandCursor);
@@ -71,6 +73,13 @@ void MenuSheet::Fit() {
                                                               : content->sizeHint().height();
     const int around = 32 + 18 + 12 + 4 + 2 * 10 + heading->sizeHint().height() + closeBtn->sizeHint().height();
     m_scroll->setFixedHeight(std::max(48, std::min(wanted, height() - around)));
+}
+
+void MenuSheet::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The texts of another language need another height: fitted once they are all set.
+    if (event->type() == QEvent::LanguageChange && isVisible())
+        QMetaObject::invokeMethod(this, [this] { Fit(); }, Qt::QueuedConnection);
 }
 
 void MenuSheet::Open() {

@@ -4,6 +4,7 @@
 #include <string>
 
 class ColorScheme;
+class Language;
 class Device;
 class FrameLoop;
 class NotificationHandler;
@@ -32,6 +33,9 @@ struct ScreenContext {
     // The player's choice of light or dark, which the settings panel shows and changes; none:
     // the panel has no choice to offer.
     ColorScheme* colorScheme = nullptr;
+    // The language the texts are in, which the settings panel shows and changes; none: the
+    // panel has no choice of language to offer.
+    Language* language = nullptr;
 
     // Tells the player through the overlay; without one the message is only logged.
     void Tell(const std::string& message) const;

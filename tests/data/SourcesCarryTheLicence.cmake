@@ -7,7 +7,7 @@ file(GLOB_RECURSE files RELATIVE ${SOURCE}
   ${SOURCE}/tests/*.sh ${SOURCE}/tests/*.py
   ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h ${SOURCE}/bench/*CMakeLists.txt
   ${SOURCE}/fuzz/*.cpp ${SOURCE}/fuzz/*.h ${SOURCE}/fuzz/*CMakeLists.txt ${SOURCE}/fuzz/*.sh
-  ${SOURCE}/scripts/*)
+  ${SOURCE}/scripts/* ${SOURCE}/translations/*.py)
 list(APPEND files CMakeLists.txt Makefile)
 foreach(file IN LISTS files)
   file(STRINGS ${SOURCE}/${file} head LIMIT_COUNT 3)

@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs lupdate as translations/fill.py does, on copies of the .ts files, and fails on any message
+# it leaves unfinished or marks obsolete, and on any copy it changed.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(GLOB ts_files ${SOURCE_DIR}/translations/pelorama_*.ts)
+list(LENGTH ts_files count)
+if(count LESS 5)
+  message(FATAL_ERROR "only ${count} .ts files in translations/")
+endif()
+set(copies)
+foreach(ts IN LISTS ts_files)
+  get_filename_component(name ${ts} NAME)
+  file(COPY ${ts} DESTINATION ${WORK_DIR})
+  list(APPEND copies ${WORK_DIR}/${name})
+endforeach()
+execute_process(
+  COMMAND ${LUPDATE} -silent -no-obsolete -locations none -extensions cpp,h
+    ${SOURCE_DIR}/src/app ${SOURCE_DIR}/src/screens ${SOURCE_DIR}/src/widgets ${SOURCE_DIR}/src/share
+    ${SOURCE_DIR}/src/ui -I ${SOURCE_DIR}/src -ts ${copies}
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed: ${errors}")
+endif()
+set(failed FALSE)
+foreach(ts IN LISTS ts_files)
+  get_filename_component(name ${ts} NAME)
+  file(READ ${WORK_DIR}/${name} text)
+  string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"(unfinished|obsolete|vanished)\"" left "${text}")
+  list(LENGTH left n)
+  if(n GREATER 0)
+    message(SEND_ERROR "${name}: ${n} message(s) left to translate or no longer in the code: ${left}")
+    set(failed TRUE)
+  endif()
+  file(READ ${ts} before)
+  if(NOT before STREQUAL text)
+    message(SEND_ERROR "${name}: lupdate changes it; run translations/fill.py")
+    set(failed TRUE)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "the translations are not complete")
+endif()
