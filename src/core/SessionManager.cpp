@@ -2,6 +2,7 @@
 #include "core/SessionManager.h"
 
 #include <cctype>
+#include <exception>
 #include <stdexcept>
 #include <tuple>
 #include <system_error>
@@ -21,7 +22,25 @@ SessionManager::~SessionManager() {
 
 void SessionManager::SetNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
 
+int SessionManager::Subscribe(Listener listener) { return m_listeners.Subscribe(std::move(listener)); }
+
+void SessionManager::Unsubscribe(int id) { m_listeners.Unsubscribe(id); }
+
+SessionManager::Change::Change(GameListeners& listeners)
+    : m_listeners(listeners), m_uncaught(std::uncaught_exceptions()) {
+    m_listeners.Begin();
+}
+
+SessionManager::Change::~Change() { m_listeners.End(std::uncaught_exceptions() == m_uncaught); }
+
+void SessionManager::Tell(GameChange change) {
+    const bool staged = session && session->data.stageChain;
+    m_listeners.Tell(change, staged ? RaceActions::CurrentStageNumber(*session) : 0,
+                     session ? session->data.entries.size() : 0);
+}
+
 void SessionManager::CreateSession(const std::string& key) {
+    const Change change(m_listeners);
     auto fresh = std::make_shared<Session>();
     fresh->data.key = key;
     session = std::move(fresh);
@@ -33,6 +52,28 @@ void SessionManager::CreateSession(const std::string& key) {
     NewOwner("");
     m_checkpoints.clear();
     m_livePlayed = true;
+    Tell(GameChange::GameMade);
+}
+
+void SessionManager::PrepareRace() { Current().BuildDictionaries(); }
+
+void SessionManager::MoveToNextStage() {
+    Session& s = Current();
+    if (!RaceActions::HasNextStage(s)) throw std::logic_error("the race has no next stage");
+    s.NextStage();
+}
+
+void SessionManager::OpenStage() {
+    const Change change(m_listeners);
+    Session& s = Current();
+    s.CreateStageResults(s.GetCurrentStageId());
+    Tell(GameChange::StageOpened);
+}
+
+void SessionManager::OpenNextStage() {
+    const Change change(m_listeners);
+    MoveToNextStage();
+    OpenStage();
 }
 
 std::string SessionManager::NotKeptMessage(const std::string& reason) {
@@ -54,6 +95,7 @@ std::string SessionManager::SaveFailedMessage(const std::string& reason) {
 }
 
 bool SessionManager::SaveSession(const std::string& stageCompetionPostfix) {
+    const Change change(m_listeners);
     if (!session) throw std::logic_error("SaveSession without a current session");
     m_pendingSave.reset();
     session->data.saveOnStageFinished = !stageCompetionPostfix.empty();
@@ -108,6 +150,7 @@ bool SessionManager::WriteSave(const std::string& text, const std::string& fileK
         }
     }
     if (m_notifier) m_notifier(SAVED_MESSAGE);
+    Tell(GameChange::GameSaved);
     return true;
 }
 
@@ -149,6 +192,7 @@ std::string SessionManager::ReplaceQuestion(const NewerSave& newer) {
 }
 
 bool SessionManager::ReplaceNewerSave() {
+    const Change change(m_listeners);
     if (!m_pendingSave) throw std::logic_error("no save is waiting for an answer");
     const NewerSave pending = std::move(*m_pendingSave);
     m_pendingSave.reset();
@@ -159,6 +203,7 @@ bool SessionManager::ReplaceNewerSave() {
 }
 
 bool SessionManager::SaveAsNewGame(const std::string& newKey) {
+    const Change change(m_listeners);
     if (!m_pendingSave) throw std::logic_error("no save is waiting for an answer");
     if (!SaveName::IsGameKey(newKey)) throw std::invalid_argument("\"" + newKey + "\" is not a game key");
     const NewerSave pending = std::move(*m_pendingSave);
@@ -292,6 +337,7 @@ void SessionManager::KeepForRecovery(const RaceEntry* added, bool tookBack) {
 }
 
 SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
+    const Change change(m_listeners);
     Session& s = Current();
     EntryDone done;
     done.text = RaceLog::Describe(s, entry);
@@ -313,7 +359,12 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     RaceLog::Append(s.data.entries, entry);
     KeepCheckpoint(done.closedStage);
     KeepForRecovery(&entry);
-    if (done.closedStage) done.saved = RaceActions::FinishStage(*this);
+    Tell(GameChange::EntryMade);
+    if (done.closedStage) {
+        done.saved = RaceActions::FinishStage(*this);
+        Tell(GameChange::StageClosed);
+        if (!RaceActions::HasNextStage(s)) Tell(GameChange::RaceOver);
+    }
     m_lastEntry = done;
     return done;
 }
@@ -426,6 +477,7 @@ SessionManager::UndoDone SessionManager::PreviewUndo() {
 }
 
 SessionManager::UndoDone SessionManager::Undo() {
+    const Change change(m_listeners);
     Session& s = Current();
     const bool planned = m_plannedUndo && m_plannedUndo->at == m_changes && m_plannedUndo->of == &s;
     PlannedUndo plan = planned ? std::move(*m_plannedUndo) : PlanUndo();
@@ -446,6 +498,7 @@ SessionManager::UndoDone SessionManager::Undo() {
         }
     }
     KeepForRecovery(nullptr, true);
+    Tell(GameChange::EntryTakenBack);
     return done;
 }
 
@@ -455,6 +508,7 @@ RaceLog::Played SessionManager::PlayedEntries() const {
 }
 
 void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& replacement) {
+    const Change change(m_listeners);
     Session& s = Current();
     std::vector<RaceEntry> entries = s.data.entries.Vec();
     if (index >= entries.size()) throw std::out_of_range("no entry " + std::to_string(index));
@@ -483,6 +537,7 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
     // Entries from the changed one on play differently now.
     DropCheckpoints(index);
     KeepForRecovery(nullptr);
+    Tell(GameChange::EntryCorrected);
 }
 
 void SessionManager::Resume(RaceLog::Played played) {
@@ -497,6 +552,7 @@ void SessionManager::Resume(RaceLog::Played played) {
 }
 
 bool SessionManager::TakeUp(const std::function<void()>& load, bool closeEndOfStage) {
+    const Change change(m_listeners);
     const std::shared_ptr<Session> previous = session;
     try {
         load();
@@ -507,6 +563,7 @@ bool SessionManager::TakeUp(const std::function<void()>& load, bool closeEndOfSt
         const bool endOfStage = closeEndOfStage && game.data.saveOnStageFinished;
         if (endOfStage) game.StageFinished();
         m_beforeResume = previous;
+        Tell(GameChange::GameResumed);
         return endOfStage;
     } catch (...) {
         session = previous;
@@ -528,7 +585,11 @@ bool SessionManager::ResumeGame(RaceLog::Played played) {
     return closed;
 }
 
-void SessionManager::ReturnToPreviousGame() { session = std::move(m_beforeResume); }
+void SessionManager::ReturnToPreviousGame() {
+    const Change change(m_listeners);
+    session = std::move(m_beforeResume);
+    Tell(GameChange::GameResumed);
+}
 
 void SessionManager::LoadGame(const std::string& key) {
     const std::string text = DataHandler::LoadText(key);

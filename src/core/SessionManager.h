@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameEvents.h"
 #include "core/RaceEntry.h"
 #include "core/RaceLog.h"
 #include "core/RecoveryLog.h"
@@ -43,7 +44,36 @@ public:
     // Without a notifier messages go nowhere (tools, tests).
     void SetNotifier(Notifier notifier);
 
+    // --- What changed ---
+
+    using Listener = std::function<void(const GameEvent&)>;
+    // Listeners are called synchronously, in subscription order, on the thread that made the
+    // change, after the change is complete (the game readable in its new state). A listener may
+    // unsubscribe itself or others while being called. The events of one call come together at
+    // its end, in the order they happened (a closing entry: EntryMade, GameSaved when the
+    // end-of-stage save was written, StageClosed, RaceOver after the last stage); a call that
+    // fails tells nothing. A listener that throws is logged and the others still hear the event.
+    // Listeners read the game (`session`, Standings::Rows) and never change it.
+    [[nodiscard]] int Subscribe(Listener listener);
+    void Unsubscribe(int id);
+
+    // A new game under `key` becomes current (GameMade).
     void CreateSession(const std::string& key);
+
+    // --- The stage life cycle ---
+
+    // The set-up screens chose the game's teams and stages: its lookup tables are built from
+    // them, for the starting list and the race.
+    void PrepareRace();
+    // After a closed stage, the game stands at the stage that follows; its record is opened when
+    // the timer starts it (OpenStage). Throws std::logic_error when the race has no next stage
+    // (RaceActions::HasNextStage).
+    void MoveToNextStage();
+    // The timer starts the stage the game stands at: its results record is opened
+    // (StageOpened). A stage that has one already throws DuplicateKeyError.
+    void OpenStage();
+    // Both at once, as a replay of the entries opens the next stage.
+    void OpenNextStage();
 
     // Writes the current game under its key, or under key + "_" + postfix at the end of a
     // stage (and then with saveOnStageFinished true). "Game saved!" is shown only once the file
@@ -194,6 +224,23 @@ public:
     void ReturnToPreviousGame();
 
 private:
+    // The events told from its construction on reach the listeners when the outermost one is
+    // destroyed, or are dropped when that happens through an exception.
+    class Change {
+    public:
+        explicit Change(GameListeners& listeners);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        GameListeners& m_listeners;
+        int m_uncaught;
+    };
+    // Tells `change` with the game as it stands now.
+    void Tell(GameChange change);
+    GameListeners m_listeners;
+
     // The steps every resume shares after `load` made the game current; `closeEndOfStage` runs
     // StageFinished for an end-of-stage save.
     bool TakeUp(const std::function<void()>& load, bool closeEndOfStage);

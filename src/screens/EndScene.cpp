@@ -195,8 +195,8 @@ void EndScene::RunScene() {
 
 void EndScene::NextStage() {
     resultsPanel->hide();
-    Session& session = CurrentSession();
-    session.NextStage();
+    ScreenSession::Manager(sessionManager, "EndScene").MoveToNextStage();
+    const Session& session = CurrentSession();
     DestroyChildObjects::Clear(contentNextStages);
     const auto& stageRun = session.data.stageChain->stageRun;
     for (const Stage& stage : stageRun) {

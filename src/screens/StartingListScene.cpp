@@ -87,8 +87,8 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
 StartingListScene::~StartingListScene() = default;
 
 void StartingListScene::RunScene() {
-    Session& session = ScreenSession::Current(sessionManager, "StartingListScene");
-    session.BuildDictionaries();
+    ScreenSession::Manager(sessionManager, "StartingListScene").PrepareRace();
+    const Session& session = ScreenSession::Current(sessionManager, "StartingListScene");
 
     teams.clear();
     // The rows of an earlier visit are refilled as they come into view: making a row costs far

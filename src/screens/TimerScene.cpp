@@ -373,8 +373,7 @@ void TimerScene::AddToTopBar(QWidget* control) {
 }
 
 void TimerScene::RunScene() {
-    Session& session = *Manager().session;
-    session.CreateStageResults(session.GetCurrentStageId());
+    Manager().OpenStage();
     sessionSaved = false;
     UpdateSaveBtn();
     Init();

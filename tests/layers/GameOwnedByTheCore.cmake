@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # -DSOURCE=<source tree>
 # The game changes in the core alone: the points tables' display order is decided in src/core,
-# and the screens and widgets neither close or take in a stage's results themselves nor put
-# another game in the session manager's place.
+# and the screens and widgets neither run a stage's life (build the lookup tables, open, close or
+# take in a stage's results, move to the next stage) themselves nor put another game in the
+# session manager's place.
 set(errors "")
 
 # Each file of `files` whose text matches `regex` is listed with `what`.
@@ -25,6 +26,9 @@ refuse("ResortPoints" "ResortPoints outside src/core (the session manager orders
 file(GLOB_RECURSE views ${SOURCE}/src/screens/*.cpp ${SOURCE}/src/screens/*.h ${SOURCE}/src/widgets/*.cpp
   ${SOURCE}/src/widgets/*.h)
 refuse("(\\.|->)[ \t]*StageFinished[ \t]*[(]" "calls Session::StageFinished (the session manager closes a stage)" ${views})
+refuse("(\\.|->)[ \t]*NextStage[ \t]*[(]" "calls Session::NextStage (the session manager moves to the next stage)" ${views})
+refuse("(\\.|->)[ \t]*CreateStageResults[ \t]*[(]" "calls Session::CreateStageResults (the session manager opens a stage)" ${views})
+refuse("(\\.|->)[ \t]*BuildDictionaries[ \t]*[(]" "calls Session::BuildDictionaries (the session manager prepares the race)" ${views})
 refuse("(\\.|->)[ \t]*OnLoadSession[ \t]*[(]" "calls Session::OnLoadSession (the session manager resumes a game)" ${views})
 refuse("(\\.|->)[ \t]*session[ \t]*=[^=]" "writes SessionManager::session (the session manager makes a game current)" ${views})
 refuse("(\\.|->)[ \t]*session[ \t]*[.][ \t]*(reset|swap)[ \t]*[(]" "replaces SessionManager::session" ${views})
