@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/StoreJson.h"
 
@@ -40,6 +41,16 @@ inline const char* KindName(const Json& j) {
 
 [[noreturn]] inline void Expected(const Json& j, const Place& where, const char* kind) {
     Fail(where, std::string("expected ") + kind + ", found " + KindName(j));
+}
+
+// "turns, bonus or finish": the names a reader takes, for the error that names none of them.
+inline std::string OneOf(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
 }
 
 inline std::string Child(const std::string& where, const char* key) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GameLimits.h"
+#include "core/Overloaded.h"
 #include "core/RaceActions.h"
 #include "core/StoreJson.h"
 
@@ -65,80 +66,88 @@ std::string ClockText(int64_t seconds) {
     return text;
 }
 
+namespace {
+
+// "Turns 12-14" in a player's words, "turns 12-14" as a question names them: the run begins
+// with the turn after the session's.
+std::string TurnsText(const Session& session, const TurnsEntry& e, const char* one, const char* more) {
+    const int64_t first = int64_t{session.GetTurn()} + 1;
+    if (e.count <= 1) return one + std::to_string(first);
+    return more + std::to_string(first) + "-" + std::to_string(first + e.count - 1);
+}
+
+std::string BonusName(const BonusEntry& e, const char* mountain, const char* sprint) {
+    return std::string(e.type == BonusType::M ? mountain : sprint) + std::to_string(int64_t{e.bonusId} + 1);
+}
+
+bool Abandons(const FinishEntry& e) { return e.seconds == RaceActions::ABANDON; }
+
+}  // namespace
+
 std::string Describe(const Session& session, const RaceEntry& entry) {
-    switch (entry.kind) {
-        case RaceEntry::Kind::Turns: {
-            const int64_t first = int64_t{session.GetTurn()} + 1;
-            if (entry.count <= 1) return "Turn " + std::to_string(first);
-            return "Turns " + std::to_string(first) + "-" + std::to_string(first + entry.count - 1);
-        }
-        case RaceEntry::Kind::Bonus:
-            return std::string(entry.type == BonusType::M ? "Mountain " : "Sprint ") +
-                   std::to_string(int64_t{entry.bonusId} + 1) + ": " + Joined(entry.riderIds);
-        case RaceEntry::Kind::Finish:
-            if (entry.seconds == RaceActions::ABANDON) return "Abandon: " + Joined(entry.riderIds);
-            return "Finish " + ClockText(RaceActions::FinishClock(session, entry.seconds)) + ": " + Joined(entry.riderIds);
-    }
-    return "";
+    return entry.Visit(Overloaded{
+        [&](const TurnsEntry& e) { return TurnsText(session, e, "Turn ", "Turns "); },
+        [&](const BonusEntry& e) { return BonusName(e, "Mountain ", "Sprint ") + ": " + Joined(e.riderIds); },
+        [&](const FinishEntry& e) {
+            if (Abandons(e)) return "Abandon: " + Joined(e.riderIds);
+            return "Finish " + ClockText(RaceActions::FinishClock(session, e.seconds)) + ": " + Joined(e.riderIds);
+        },
+    });
 }
 
 std::string Named(const Session& session, const RaceEntry& entry) {
-    switch (entry.kind) {
-        case RaceEntry::Kind::Turns: {
-            const int64_t first = int64_t{session.GetTurn()} + 1;
-            if (entry.count <= 1) return "turn " + std::to_string(first);
-            return "turns " + std::to_string(first) + "-" + std::to_string(first + entry.count - 1);
-        }
-        case RaceEntry::Kind::Bonus:
-            return std::string(entry.type == BonusType::M ? "mountain " : "sprint ") +
-                   std::to_string(int64_t{entry.bonusId} + 1) + " (" + Numbers(entry.riderIds) + ")";
-        case RaceEntry::Kind::Finish:
-            if (entry.seconds == RaceActions::ABANDON) return "the abandon (" + Numbers(entry.riderIds) + ")";
-            return "the finish group " + ClockText(RaceActions::FinishClock(session, entry.seconds)) + " (" +
-                   Numbers(entry.riderIds) + ")";
-    }
-    return "";
+    return entry.Visit(Overloaded{
+        [&](const TurnsEntry& e) { return TurnsText(session, e, "turn ", "turns "); },
+        [&](const BonusEntry& e) { return BonusName(e, "mountain ", "sprint ") + " (" + Numbers(e.riderIds) + ")"; },
+        [&](const FinishEntry& e) {
+            if (Abandons(e)) return "the abandon (" + Numbers(e.riderIds) + ")";
+            return "the finish group " + ClockText(RaceActions::FinishClock(session, e.seconds)) + " (" +
+                   Numbers(e.riderIds) + ")";
+        },
+    });
 }
 
 std::string Check(const Session& session, const RaceEntry& entry) {
-    switch (entry.kind) {
-        case RaceEntry::Kind::Turns:
-            if (entry.count < 1) return "a turns entry counts at least one turn";
-            if (int64_t{session.GetTime()} + entry.count > MAX_CLOCK_MINUTES)
+    return entry.Visit(Overloaded{
+        [&](const TurnsEntry& e) -> std::string {
+            if (e.count < 1) return "a turns entry counts at least one turn";
+            if (int64_t{session.GetTime()} + e.count > MAX_CLOCK_MINUTES)
                 return "the race clock would pass " + std::to_string(MAX_CLOCK_MINUTES) + " minutes";
             return "";
-        case RaceEntry::Kind::Bonus:
-            if (entry.riderIds.empty()) return "a bonus entry needs at least one rider";
-            return RaceActions::CheckBonusEntry(session, entry.type, entry.bonusId, entry.riderIds);
-        case RaceEntry::Kind::Finish: {
-            const std::string reason = RaceActions::CheckFinishGroup(session, entry.seconds, entry.riderIds);
+        },
+        [&](const BonusEntry& e) -> std::string {
+            if (e.riderIds.empty()) return "a bonus entry needs at least one rider";
+            return RaceActions::CheckBonusEntry(session, e.type, e.bonusId, e.riderIds);
+        },
+        [&](const FinishEntry& e) -> std::string {
+            const std::string reason = RaceActions::CheckFinishGroup(session, e.seconds, e.riderIds);
             if (!reason.empty()) return reason;
             if (session.GetTime() > MAX_CLOCK_MINUTES)
                 return "the race clock is past " + std::to_string(MAX_CLOCK_MINUTES) + " minutes";
             return "";
-        }
-    }
-    return "unknown entry";
+        },
+    });
 }
 
 bool Apply(Session& session, const RaceEntry& entry) {
-    switch (entry.kind) {
-        case RaceEntry::Kind::Turns:
-            for (int32_t t = 0; t < entry.count; ++t) session.NextTurn();
+    return entry.Visit(Overloaded{
+        [&](const TurnsEntry& e) {
+            for (int32_t t = 0; t < e.count; ++t) session.NextTurn();
             return false;
-        case RaceEntry::Kind::Bonus:
-            RaceActions::EnterBonus(session, entry.type, entry.bonusId, entry.riderIds);
+        },
+        [&](const BonusEntry& e) {
+            RaceActions::EnterBonus(session, e.type, e.bonusId, e.riderIds);
             return false;
-        case RaceEntry::Kind::Finish:
-            return RaceActions::EnterFinishGroup(session, entry.seconds, entry.riderIds);
-    }
-    return false;
+        },
+        [&](const FinishEntry& e) { return RaceActions::EnterFinishGroup(session, e.seconds, e.riderIds); },
+    });
 }
 
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
-    if (entry.kind == RaceEntry::Kind::Turns && !entries.empty() && entries.back().kind == RaceEntry::Kind::Turns &&
-        int64_t{entries.back().count} + entry.count <= std::numeric_limits<int32_t>::max()) {
-        entries.back().count += entry.count;
+    const TurnsEntry* turns = entry.As<TurnsEntry>();
+    TurnsEntry* run = entries.empty() ? nullptr : entries.back().As<TurnsEntry>();
+    if (turns && run && int64_t{run->count} + turns->count <= std::numeric_limits<int32_t>::max()) {
+        run->count += turns->count;
         return;
     }
     entries.push_back(entry);
@@ -146,13 +155,12 @@ void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
 
 RaceEntry TakeBack(std::vector<RaceEntry>& entries) {
     if (entries.empty()) throw std::logic_error("there is no entry to take back");
-    RaceEntry taken = entries.back();
-    if (taken.kind == RaceEntry::Kind::Turns && taken.count > 1) {
-        --entries.back().count;
-        taken.count = 1;
-    } else {
-        entries.pop_back();
+    if (TurnsEntry* run = entries.back().As<TurnsEntry>(); run && run->count > 1) {
+        --run->count;
+        return RaceEntry::Turn();
     }
+    RaceEntry taken = std::move(entries.back());
+    entries.pop_back();
     return taken;
 }
 

@@ -10,6 +10,7 @@
 #include "core/DataHandler.h"
 #include "core/GameCheck.h"
 #include "core/Log.h"
+#include "core/Overloaded.h"
 #include "core/SaveName.h"
 #include "core/RaceActions.h"
 #include "core/StoreJson.h"
@@ -341,9 +342,9 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     Session& s = Current();
     EntryDone done;
     done.text = RaceLog::Describe(s, entry);
-    if (entry.kind == RaceEntry::Kind::Bonus && entry.riderIds.empty()) {
+    if (const BonusEntry* bonus = entry.As<BonusEntry>(); bonus && bonus->riderIds.empty()) {
         // What the panel's save of an empty selection always did; nothing to take back.
-        const std::string reason = RaceActions::CheckBonusEntry(s, entry.type, entry.bonusId, entry.riderIds);
+        const std::string reason = RaceActions::CheckBonusEntry(s, bonus->type, bonus->bonusId, bonus->riderIds);
         if (!reason.empty()) throw RaceLog::EntryRefused(done.text, reason);
         RaceLog::Apply(s, entry);
         // The game now differs from what its entries give: no point of it is kept until it is
@@ -371,10 +372,11 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
 
 std::string SessionManager::QuestionBefore(const RaceEntry& entry) const {
     const Session& s = Current();
-    if (entry.kind != RaceEntry::Kind::Finish || !RaceLog::Check(s, entry).empty()) return "";
+    const FinishEntry* group = entry.As<FinishEntry>();
+    if (!group || !RaceLog::Check(s, entry).empty()) return "";
     // Every rider of the group is still to place (Check): it completes the stage when it holds
     // all of them.
-    if (RaceActions::RidersToPlace(s).size() != entry.riderIds.size()) return "";
+    if (RaceActions::RidersToPlace(s).size() != group->riderIds.size()) return "";
     const std::vector<std::string> empty = RaceActions::BonusesWithoutRiders(s);
     if (empty.empty()) return "";
     std::string names;
@@ -460,8 +462,8 @@ SessionManager::PlannedUndo SessionManager::PlanUndo() const {
     UndoDone& done = plan.done;
     done.text = RaceLog::Describe(before, taken);
     // All its riders were still to place: it was the group that completed the stage.
-    if (!played.closed && taken.kind == RaceEntry::Kind::Finish &&
-        RaceActions::RidersToPlace(before).size() == taken.riderIds.size())
+    const FinishEntry* group = taken.As<FinishEntry>();
+    if (!played.closed && group && RaceActions::RidersToPlace(before).size() == group->riderIds.size())
         done.reopenedStage = RaceActions::CurrentStageNumber(before);
     if (done.reopenedStage > 0) {
         std::string what = RaceLog::Named(before, taken);
@@ -519,12 +521,19 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
         throw RaceLog::EntryRefused(line.text, "only entries of the stage being raced can be changed");
     RaceEntry& target = entries[index];
     if (!replacement) {
-        if (target.kind == RaceEntry::Kind::Turns && target.count > 1) --target.count;
+        if (TurnsEntry* run = target.As<TurnsEntry>(); run && run->count > 1) --run->count;
         else entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
-        if (target.kind == RaceEntry::Kind::Turns || replacement->kind != target.kind ||
-            (target.kind == RaceEntry::Kind::Bonus &&
-             (replacement->type != target.type || replacement->bonusId != target.bonusId)))
+        // What may stand in an entry's place: one of its kind, for a bonus of the same bonus.
+        const bool replaceable = target.Visit(Overloaded{
+            [](const TurnsEntry&) { return false; },
+            [&](const BonusEntry& was) {
+                const BonusEntry* now = replacement->As<BonusEntry>();
+                return now && now->type == was.type && now->bonusId == was.bonusId;
+            },
+            [&](const FinishEntry&) { return replacement->As<FinishEntry>() != nullptr; },
+        });
+        if (!replaceable)
             throw RaceLog::EntryRefused(line.text, "a turn can only be removed, and an entry keeps its kind");
         target = *replacement;
     }

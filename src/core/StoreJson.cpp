@@ -5,11 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "core/JsonRead.h"
 #include "core/Log.h"
+#include "core/Overloaded.h"
 
 namespace StoreJson {
 
@@ -324,25 +327,27 @@ void Put(Writer& w, const std::vector<std::string>& list) {
     w.EndArray();
 }
 
+// An entry's fields after its kind's name, in the order the file has them.
 void Put(Writer& w, const RaceEntry& e) {
     Object(w, [&] {
-        switch (e.kind) {
-        case RaceEntry::Kind::Turns:
-            w.Key("do").Value(std::string("turns"));
-            w.Key("count").Value(e.count);
-            break;
-        case RaceEntry::Kind::Bonus:
-            w.Key("do").Value(std::string("bonus"));
-            w.Key("type").Value(std::string(e.type == BonusType::M ? "M" : "S"));
-            w.Key("bonusId").Value(e.bonusId);
-            Put(w.Key("riders"), e.riderIds);
-            break;
-        case RaceEntry::Kind::Finish:
-            w.Key("do").Value(std::string("finish"));
-            w.Key("seconds").Value(e.seconds);
-            Put(w.Key("riders"), e.riderIds);
-            break;
-        }
+        w.Key("do");
+        e.Visit(Overloaded{
+            [&](const TurnsEntry& t) {
+                w.Value(std::string(TurnsEntry::NAME));
+                w.Key("count").Value(t.count);
+            },
+            [&](const BonusEntry& b) {
+                w.Value(std::string(BonusEntry::NAME));
+                w.Key("type").Value(std::string(b.type == BonusType::M ? "M" : "S"));
+                w.Key("bonusId").Value(b.bonusId);
+                Put(w.Key("riders"), b.riderIds);
+            },
+            [&](const FinishEntry& f) {
+                w.Value(std::string(FinishEntry::NAME));
+                w.Key("seconds").Value(f.seconds);
+                Put(w.Key("riders"), f.riderIds);
+            },
+        });
     });
 }
 
@@ -520,29 +525,46 @@ std::shared_ptr<StageChain> FromJson<std::shared_ptr<StageChain>>(const Json& j,
     return chain;
 }
 
+namespace {
+
+// Each kind's fields, read by name; the kind's name has been read.
+TurnsEntry ReadEntry(std::type_identity<TurnsEntry>, const Json& j, const Place& w) {
+    TurnsEntry e;
+    e.count = Get(j, w, "count", Int);
+    if (e.count < 1) Fail(Place(w, "count"), "a turns entry counts at least one turn");
+    return e;
+}
+
+BonusEntry ReadEntry(std::type_identity<BonusEntry>, const Json& j, const Place& w) {
+    BonusEntry e;
+    const std::string type = Get(j, w, "type", String);
+    if (type != "M" && type != "S") Fail(Place(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
+    e.type = type == "M" ? BonusType::M : BonusType::S;
+    e.bonusId = Get(j, w, "bonusId", Int);
+    e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
+    return e;
+}
+
+FinishEntry ReadEntry(std::type_identity<FinishEntry>, const Json& j, const Place& w) {
+    FinishEntry e;
+    e.seconds = Get(j, w, "seconds", Int);
+    e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
+    return e;
+}
+
+}  // namespace
+
 template <>
 RaceEntry FromJson<RaceEntry>(const Json& j, const Place& w) {
-    RaceEntry e;
     const std::string kind = Get(j, w, "do", String);
-    if (kind == "turns") {
-        e.kind = RaceEntry::Kind::Turns;
-        e.count = Get(j, w, "count", Int);
-        if (e.count < 1) Fail(Place(w, "count"), "a turns entry counts at least one turn");
-    } else if (kind == "bonus") {
-        e.kind = RaceEntry::Kind::Bonus;
-        const std::string type = Get(j, w, "type", String);
-        if (type != "M" && type != "S") Fail(Place(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
-        e.type = type == "M" ? BonusType::M : BonusType::S;
-        e.bonusId = Get(j, w, "bonusId", Int);
-        e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
-    } else if (kind == "finish") {
-        e.kind = RaceEntry::Kind::Finish;
-        e.seconds = Get(j, w, "seconds", Int);
-        e.riderIds = Get(j, w, "riders", ReadStrings).Vec();
-    } else {
-        Fail(Place(w, "do"), "unknown entry \"" + kind + "\" (turns, bonus or finish)");
-    }
-    return e;
+    std::optional<RaceEntry> e;
+    RaceEntry::AnyKind([&](auto of) {
+        if (kind != decltype(of)::type::NAME) return false;
+        e = ReadEntry(of, j, w);
+        return true;
+    });
+    if (!e) Fail(Place(w, "do"), "unknown entry \"" + kind + "\" (" + OneOf(RaceEntry::Names()) + ")");
+    return std::move(*e);
 }
 
 template <>

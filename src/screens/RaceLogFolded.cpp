@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/Overloaded.h"
 #include "core/RaceActions.h"
 #include "core/RaceLog.h"
 #include "core/SessionManager.h"
@@ -171,21 +172,26 @@ void RaceLogFolded::Load() {
             add(heading);
         }
         const bool open = line.stageNumber == current && !played.closed;
-        const RaceEntry& entry = entries[i];
         std::vector<QString> texts;
         // The turn each row of a run stands for (0: the row is the whole entry).
         std::vector<int> turns;
-        if (entry.kind == RaceEntry::Kind::Turns && entry.count > 1 && entry.count <= TURN_ROWS) {
-            // One row per turn, the newest first; they stand for the same run.
-            const int last = QString::fromStdString(line.text).section(QLatin1Char('-'), 1).toInt();
-            for (int t = last; t > last - entry.count; --t) {
-                texts.push_back(QStringLiteral("Turn %1").arg(t));
-                turns.push_back(t);
-            }
-        } else {
+        const auto whole = [&] {
             texts.push_back(QString::fromStdString(line.text));
             turns.push_back(0);
-        }
+        };
+        entries[i].Visit(Overloaded{
+            [&](const TurnsEntry& run) {
+                if (run.count <= 1 || run.count > TURN_ROWS) return whole();
+                // One row per turn, the newest first; they stand for the same run.
+                const int last = QString::fromStdString(line.text).section(QLatin1Char('-'), 1).toInt();
+                for (int t = last; t > last - run.count; --t) {
+                    texts.push_back(QStringLiteral("Turn %1").arg(t));
+                    turns.push_back(t);
+                }
+            },
+            [&](const BonusEntry&) { whole(); },
+            [&](const FinishEntry&) { whole(); },
+        });
         bool first = true;
         for (size_t r = 0; r < texts.size(); ++r) {
             const QString& text = texts[r];
@@ -215,19 +221,26 @@ void RaceLogFolded::OpenCorrection(size_t index, int turn) {
     m_index = index;
     m_entry = entries[index];
     const RaceLog::Played played = manager.PlayedEntries();
-    const bool turns = m_entry.kind == RaceEntry::Kind::Turns;
-    const bool finish = m_entry.kind == RaceEntry::Kind::Finish;
-    // One turn of a run is taken back by itself: the title names that turn, not the run.
-    correctionTitle->setText(turns && m_entry.count > 1 && turn > 0 ? QStringLiteral("Turn %1").arg(turn)
-                                                                     : QString::fromStdString(played.lines[index].text));
+    // What can be changed: a turn is only removed, a group also has its second.
+    const bool turns = m_entry.Visit(Overloaded{
+        [](const TurnsEntry&) { return true; },
+        [](const BonusEntry&) { return false; },
+        [](const FinishEntry&) { return false; },
+    });
+    const FinishEntry* group = m_entry.As<FinishEntry>();
+    const bool finish = group != nullptr;
+    // One turn of a run is taken back by itself (a row that stands for one turn of it): the
+    // title names that turn, not the run.
+    correctionTitle->setText(turns && turn > 0 ? QStringLiteral("Turn %1").arg(turn)
+                                               : QString::fromStdString(played.lines[index].text));
     m_subtitle->setText(turns    ? QStringLiteral("Removing the turn takes it back")
                         : finish ? QStringLiteral("Change the second or the riders, or remove the group")
                                  : QStringLiteral("Change the riders or their order, or remove the entry"));
     secondsRow->setVisible(finish);
     abandonToggle->setVisible(finish);
     m_title->setText(QStringLiteral("Correct entry"));
-    abandonToggle->setChecked(finish && m_entry.seconds == RaceActions::ABANDON);
-    m_seconds = finish && m_entry.seconds >= 0 ? m_entry.seconds : 0;
+    abandonToggle->setChecked(finish && group->seconds == RaceActions::ABANDON);
+    m_seconds = finish && group->seconds >= 0 ? group->seconds : 0;
     ShowSeconds();
     saveCorrectionBtn->setVisible(!turns);
     removeEntryBtn->setText(turns ? QStringLiteral("Remove this turn") : QStringLiteral("Remove"));
@@ -248,7 +261,7 @@ void RaceLogFolded::OpenCorrection(size_t index, int turn) {
             ui->SetTeamColor(RiderPicking::TeamColor(session, rider));
             m_riders.push_back(ui);
         }
-        for (const std::string& id : m_entry.riderIds)
+        for (const std::string& id : m_entry.Riders())
             for (UIRider* ui : m_riders)
                 if (ui->rider.GetNumber() == id) m_picked.push_back(ui);
         for (UIRider* ui : m_riders) RiderPicking::ShowPicked(ui, false, true, m_picked);
@@ -300,10 +313,17 @@ void RaceLogFolded::RiderTapped(UIRider* ui) {
 
 void RaceLogFolded::SaveCorrection() {
     if (!m_index) return;
+    std::vector<std::string> riders;
+    for (UIRider* ui : m_picked) riders.push_back(ui->rider.GetNumber());
     RaceEntry entry = m_entry;
-    entry.riderIds.clear();
-    for (UIRider* ui : m_picked) entry.riderIds.push_back(ui->rider.GetNumber());
-    if (entry.kind == RaceEntry::Kind::Finish) entry.seconds = abandonToggle->isChecked() ? RaceActions::ABANDON : m_seconds;
+    entry.Visit(Overloaded{
+        [](TurnsEntry&) {},  // a turn has nothing to save, only its removal
+        [&](BonusEntry& bonus) { bonus.riderIds = riders; },
+        [&](FinishEntry& group) {
+            group.riderIds = riders;
+            group.seconds = abandonToggle->isChecked() ? RaceActions::ABANDON : m_seconds;
+        },
+    });
     Apply(entry);
 }
 

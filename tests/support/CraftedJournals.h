@@ -106,11 +106,7 @@ struct Case {
 
 inline std::vector<Case> Cases() {
     auto fromStart = [] { return FromStart(); };
-    auto turnsOf = [](int32_t n) {
-        RaceEntry e = RaceEntry::Turn();
-        e.count = n;
-        return e;
-    };
+    auto turnsOf = [](int32_t n) { return RaceEntry::Turns(n); };
     return {
         {"a race entered from its start", fromStart, Kind::Text, true,
          "would resume " + KEY + ", stage 1 of 2, turn 4"},

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include "core/DataHandler.h"
 #include "core/GameCheck.h"
 #include "core/GameLimits.h"
 #include "core/JsonRead.h"
+#include "core/Overloaded.h"
 #include "core/RaceActions.h"
 #include "core/SaveName.h"
 #include "core/RaceLog.h"
@@ -16,15 +19,13 @@
 
 using namespace JsonRead;
 
-const char* ReplayScript::Action::Name() const {
-    switch (kind) {
-        case Kind::Turns: return "turns";
-        case Kind::Bonus: return "bonus";
-        case Kind::Finish: return "finish";
-        case Kind::Save: return "save";
-        case Kind::Undo: return "undo";
-    }
-    return "?";
+std::string_view ReplayScript::Action::Name() const {
+    return std::visit(Overloaded{
+                          [](const RaceEntry& entry) { return entry.Visit([](const auto& kind) { return kind.NAME; }); },
+                          [](const Save&) { return Save::NAME; },
+                          [](const Undo&) { return Undo::NAME; },
+                      },
+                      what);
 }
 
 namespace {
@@ -35,32 +36,52 @@ std::vector<std::string> RiderIds(const Json& j, const std::string& where) {
     return ids;
 }
 
+// Each kind of entry's fields as a script gives them, read by name; the kind's name has been
+// read. A script may end no turn with a turns action.
+TurnsEntry ReadEntry(std::type_identity<TurnsEntry>, const Json& j, const std::string& w) {
+    TurnsEntry turns;
+    turns.count = Get(j, w, "count", Int);
+    if (turns.count < 0) Fail(Child(w, "count"), "a turn count cannot be negative");
+    return turns;
+}
+
+BonusEntry ReadEntry(std::type_identity<BonusEntry>, const Json& j, const std::string& w) {
+    BonusEntry bonus;
+    const std::string type = Get(j, w, "type", String);
+    if (type == "M") bonus.type = BonusType::M;
+    else if (type == "S") bonus.type = BonusType::S;
+    else Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
+    bonus.bonusId = Get(j, w, "bonusId", Int);
+    bonus.riderIds = Get(j, w, "riders", RiderIds);
+    return bonus;
+}
+
+FinishEntry ReadEntry(std::type_identity<FinishEntry>, const Json& j, const std::string& w) {
+    FinishEntry group;
+    group.seconds = Get(j, w, "seconds", Int);
+    group.riderIds = Get(j, w, "riders", RiderIds);
+    return group;
+}
+
 ReplayScript::Action ReadAction(const Json& j, const std::string& w) {
-    using Kind = ReplayScript::Action::Kind;
-    ReplayScript::Action action;
+    using Action = ReplayScript::Action;
+    Action action;
     const std::string kind = Get(j, w, "do", String);
-    if (kind == "turns") {
-        action.kind = Kind::Turns;
-        action.count = Get(j, w, "count", Int);
-        if (action.count < 0) Fail(Child(w, "count"), "a turn count cannot be negative");
-    } else if (kind == "bonus") {
-        action.kind = Kind::Bonus;
-        const std::string type = Get(j, w, "type", String);
-        if (type == "M") action.type = BonusType::M;
-        else if (type == "S") action.type = BonusType::S;
-        else Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
-        action.bonusId = Get(j, w, "bonusId", Int);
-        action.riders = Get(j, w, "riders", RiderIds);
-    } else if (kind == "finish") {
-        action.kind = Kind::Finish;
-        action.seconds = Get(j, w, "seconds", Int);
-        action.riders = Get(j, w, "riders", RiderIds);
-    } else if (kind == "save") {
-        action.kind = Kind::Save;
-    } else if (kind == "undo") {
-        action.kind = Kind::Undo;
+    const bool entry = RaceEntry::AnyKind([&](auto of) {
+        if (kind != decltype(of)::type::NAME) return false;
+        action.what = RaceEntry(ReadEntry(of, j, w));
+        return true;
+    });
+    if (entry) return action;
+    if (kind == Action::Save::NAME) {
+        action.what = Action::Save{};
+    } else if (kind == Action::Undo::NAME) {
+        action.what = Action::Undo{};
     } else {
-        Fail(Child(w, "do"), "unknown action \"" + kind + "\" (turns, bonus, finish, save or undo)");
+        std::vector<std::string_view> names = RaceEntry::Names();
+        names.push_back(Action::Save::NAME);
+        names.push_back(Action::Undo::NAME);
+        Fail(Child(w, "do"), "unknown action \"" + kind + "\" (" + OneOf(names) + ")");
     }
     return action;
 }
@@ -137,27 +158,24 @@ bool Enter(const RaceEntry& entry, SessionManager& manager, const Refuse& refuse
 
 // One action, as the screens would take it; returns true when it ended the race.
 bool Play(const ReplayScript::Action& action, SessionManager& manager, const Refuse& refuse) {
-    switch (action.kind) {
-        case ReplayScript::Action::Kind::Turns: {
-            // One run of turns, each of which an undo takes back on its own.
-            if (action.count == 0) return false;
-            RaceEntry turns = RaceEntry::Turn();
-            turns.count = action.count;
-            return Enter(turns, manager, refuse);
-        }
-        case ReplayScript::Action::Kind::Bonus:
-            return Enter(RaceEntry::Bonus(action.type, action.bonusId, action.riders), manager, refuse);
-        case ReplayScript::Action::Kind::Finish:
-            return Enter(RaceEntry::Finish(action.seconds, action.riders), manager, refuse);
-        case ReplayScript::Action::Kind::Save:
-            if (!manager.SaveSession("")) throw SaveFailed("the save failed");
-            return false;
-        case ReplayScript::Action::Kind::Undo:
-            if (!manager.CanUndo()) refuse("there is no entry to take back");
-            manager.Undo();
-            return false;
-    }
-    return false;
+    return std::visit(Overloaded{
+                          [&](const RaceEntry& entry) {
+                              // A run of turns is one entry, each turn of which an undo takes
+                              // back on its own; a run of none is no entry.
+                              if (const TurnsEntry* turns = entry.As<TurnsEntry>(); turns && turns->count == 0) return false;
+                              return Enter(entry, manager, refuse);
+                          },
+                          [&](const ReplayScript::Action::Save&) {
+                              if (!manager.SaveSession("")) throw SaveFailed("the save failed");
+                              return false;
+                          },
+                          [&](const ReplayScript::Action::Undo&) {
+                              if (!manager.CanUndo()) refuse("there is no entry to take back");
+                              manager.Undo();
+                              return false;
+                          },
+                      },
+                      action.what);
 }
 
 }  // namespace
@@ -190,9 +208,9 @@ void PlayScript(const ReplayScript& script, SessionManager& manager) {
     bool raceOver = false;
     for (size_t i = 0; i < script.actions.size(); ++i) {
         const ReplayScript::Action& action = script.actions[i];
-        const std::string where = "actions[" + std::to_string(i) + "] (" + action.Name() + "): ";
+        const std::string where = "actions[" + std::to_string(i) + "] (" + std::string(action.Name()) + "): ";
         const Refuse refuse = [&](const std::string& reason) { throw ReplayError(where + reason); };
-        if (raceOver && action.kind != ReplayScript::Action::Kind::Undo)
+        if (raceOver && !std::holds_alternative<ReplayScript::Action::Undo>(action.what))
             refuse("the race is over, no further action is accepted");
         try {
             raceOver = Play(action, manager, refuse);

@@ -4,21 +4,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/Session.h"
 
 // A race script: the set-up of a session and the race-day entries to play on it, in order.
 struct ReplayScript {
+    // An action of a script: an entry as a panel makes it (a turns entry may count none), a
+    // save or an undo. Each is named in the script, and in its errors, by its kind's NAME.
     struct Action {
-        enum class Kind { Turns, Bonus, Finish, Save, Undo };
-        Kind kind = Kind::Turns;
-        int count = 0;                       // turns
-        BonusType type = BonusType::M;       // bonus
-        int bonusId = 0;                     // bonus
-        int seconds = 0;                     // finish
-        std::vector<std::string> riders;     // bonus, finish
-        const char* Name() const;
+        struct Save {
+            static constexpr std::string_view NAME = "save";
+            friend bool operator==(const Save&, const Save&) = default;
+        };
+        struct Undo {
+            static constexpr std::string_view NAME = "undo";
+            friend bool operator==(const Undo&, const Undo&) = default;
+        };
+        std::variant<RaceEntry, Save, Undo> what;
+        std::string_view Name() const;
     };
 
     std::string key;

@@ -348,7 +348,7 @@ TEST_F(EntriesTest, EntriesReadInWords) {
     };
     const Case cases[] = {
         {Turn(), "Turn 1"},
-        {[] { RaceEntry e = Turn(); e.count = 3; return e; }(), "Turns 1-3"},
+        {RaceEntry::Turns(3), "Turns 1-3"},
         {Sprint(0, {"23", "5", "14"}), "Sprint 1: 23, 5, 14"},
         {RaceEntry::Bonus(BonusType::M, 1, {"2"}), "Mountain 2: 2"},
         {Group(24, {"12", "14"}), "Finish 02:05:24: 12, 14"},
@@ -393,7 +393,7 @@ TEST_F(EntriesTest, EntriesNamedInAQuestion) {
     };
     const Case cases[] = {
         {Turn(), "turn 1"},
-        {[] { RaceEntry e = Turn(); e.count = 3; return e; }(), "turns 1-3"},
+        {RaceEntry::Turns(3), "turns 1-3"},
         {Sprint(1, {"23", "5"}), "sprint 2 (#23, #5)"},
         {RaceEntry::Bonus(BonusType::M, 0, {"2"}), "mountain 1 (#2)"},
         {Group(20, {"32"}), "the finish group 02:05:20 (#32)"},
@@ -558,11 +558,7 @@ TEST_F(EntriesTest, EndingAStageWithAnEmptyBonusIsAskedAbout) {
 // Runs of ended turns join while their count fits its 32-bit field; a run that would not fit
 // stays an entry of its own, which the race then refuses by its clock, never by overflow.
 TEST(RunsOfTurns, JoinOnlyWhileTheirCountFits) {
-    const auto turns = [](int32_t n) {
-        RaceEntry e = RaceEntry::Turn();
-        e.count = n;
-        return e;
-    };
+    const auto turns = [](int32_t n) { return RaceEntry::Turns(n); };
     constexpr int32_t MOST = std::numeric_limits<int32_t>::max();
     const struct {
         const char* rule;
@@ -580,7 +576,7 @@ TEST(RunsOfTurns, JoinOnlyWhileTheirCountFits) {
         for (const RaceEntry& e : c.appended) RaceLog::Append(list, e);
         std::vector<int32_t> counts;
         for (const RaceEntry& e : list)
-            if (e.kind == RaceEntry::Kind::Turns) counts.push_back(e.count);
+            if (const TurnsEntry* run = e.As<TurnsEntry>()) counts.push_back(run->count);
         EXPECT_EQ(counts, c.counts) << c.rule;
     }
 }
