@@ -89,8 +89,13 @@ def main():
         problems += [f"pelorama_{code}.ts: {p}" for p in fill(os.path.join(HERE, f"pelorama_{code}.ts"), code, check)]
     if not check:
         lupdate()  # written back in lupdate's own layout, so that the next run changes nothing
+    # A text missing in every language is said once.
+    missing = {}
     for p in problems:
-        print(p)
+        name, _, rest = p.partition(": ")
+        missing.setdefault(rest.replace(f"no {name[9:11]} text", "no text"), []).append(name[9:11])
+    for what, codes in missing.items():
+        print(what if len(codes) == len(LANGUAGES) else f"{what} ({', '.join(codes)})")
     return 1 if problems else 0
 
 

@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>BonusFolded</name>
+    <message>
+        <source>Back to the timer</source>
+        <translation>Zurück zur Rennuhr</translation>
+    </message>
+    <message>
+        <source>Mountain bonus</source>
+        <translation>Bergwertung</translation>
+    </message>
+    <message>
+        <source>Intermediate sprint</source>
+        <translation>Zwischensprint</translation>
+    </message>
+</context>
+<context>
+    <name>FinishFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+</context>
+<context>
+    <name>LoadScene</name>
+    <message>
+        <source>Saved game</source>
+        <translation>Gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Laufendes Spiel</translation>
+    </message>
+    <message>
+        <source>End of stage %1</source>
+        <translation>Ende der Etappe %1</translation>
+    </message>
+    <message>
+        <source>d MMM, HH:mm</source>
+        <extracomment>A save&apos;s date and time this year (QDateTime format: d day, MMM month&apos;s short name)</extracomment>
+        <translation>d. MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A save&apos;s date in another year (QDateTime format)</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>Newest first · tap a game to resume it</source>
+        <translation>Neueste zuerst · tippe ein Spiel an, um weiterzuspielen</translation>
+    </message>
+    <message>
+        <source>No saved games yet.
+A game is saved from the game timer.</source>
+        <translation>Noch keine gespeicherten Spiele.
+Gespeichert wird auf der Rennuhr.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened.
+
+%1 is damaged or not a game. Nothing was changed.</source>
+        <translation>Dieses Spiel lässt sich nicht öffnen.
+
+%1 ist beschädigt oder kein Spiel. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This saved game is no longer there.
+
+%1 has been removed from the saves folder.</source>
+        <translation>Dieses Spiel ist nicht mehr da.
+
+%1 wurde aus dem Ordner der Spielstände entfernt.</translation>
+    </message>
+    <message>
+        <source>Unsaved race · Stage %1, turn %2</source>
+        <translation>Ungespeichertes Rennen · Etappe %1, Zug %2</translation>
+    </message>
+    <message>
+        <source>The unsaved race</source>
+        <translation>Das ungespeicherte Rennen</translation>
+    </message>
+    <message>
+        <source>Unsaved race deleted</source>
+        <translation>Ungespeichertes Rennen gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>MenuScene</name>
     <message>
         <source>Race companion for the cycling board game</source>
@@ -56,6 +157,17 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RaceLogFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Rennprotokoll</translation>
     </message>
 </context>
 <context>
@@ -107,6 +219,146 @@
     <message>
         <source>Always dark, whatever the system&apos;s setting.</source>
         <translation>Immer dunkel, egal was das System sagt.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScene</name>
+    <message>
+        <source>Save before quitting?</source>
+        <translation>Vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save as a new game</source>
+        <translation>Als neues Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>‹ Menu</source>
+        <translation>‹ Menü</translation>
+    </message>
+    <message>
+        <source>The game&apos;s key: its saved games carry this name</source>
+        <translation>Der Schlüssel des Spiels: seine Spielstände tragen diesen Namen</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>ZUG</translation>
+    </message>
+    <message>
+        <source>RACE CLOCK</source>
+        <translation>RENNUHR</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Zug beenden</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Summit order</source>
+        <translation>Reihenfolge am Gipfel</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Sprint order</source>
+        <translation>Reihenfolge im Sprint</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Groups at the line</source>
+        <translation>Gruppen im Ziel</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Classifications</source>
+        <translation>Wertungen</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Every entry, to correct</source>
+        <translation>Jeder Eintrag, zum Korrigieren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last entry</source>
+        <translation>Letzten Eintrag zurücknehmen</translation>
+    </message>
+    <message>
+        <source>STAGE %1 OF %2</source>
+        <translation>ETAPPE %1 VON %2</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gesichert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>UISession</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 laden</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 </TS>

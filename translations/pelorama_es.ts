@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>BonusFolded</name>
+    <message>
+        <source>Back to the timer</source>
+        <translation>Volver al crono</translation>
+    </message>
+    <message>
+        <source>Mountain bonus</source>
+        <translation>Premio de montaña</translation>
+    </message>
+    <message>
+        <source>Intermediate sprint</source>
+        <translation>Meta volante</translation>
+    </message>
+</context>
+<context>
+    <name>FinishFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Meta</translation>
+    </message>
+</context>
+<context>
+    <name>LoadScene</name>
+    <message>
+        <source>Saved game</source>
+        <translation>Partida guardada</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Partida en curso</translation>
+    </message>
+    <message>
+        <source>End of stage %1</source>
+        <translation>Fin de la etapa %1</translation>
+    </message>
+    <message>
+        <source>d MMM, HH:mm</source>
+        <extracomment>A save&apos;s date and time this year (QDateTime format: d day, MMM month&apos;s short name)</extracomment>
+        <translation>d MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A save&apos;s date in another year (QDateTime format)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Volver al menú</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Newest first · tap a game to resume it</source>
+        <translation>Las más recientes primero · toca una partida para seguirla</translation>
+    </message>
+    <message>
+        <source>No saved games yet.
+A game is saved from the game timer.</source>
+        <translation>Aún no hay partidas guardadas.
+Las partidas se guardan desde el crono.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened.
+
+%1 is damaged or not a game. Nothing was changed.</source>
+        <translation>No se puede abrir esta partida.
+
+%1 está dañado o no es una partida. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>This saved game is no longer there.
+
+%1 has been removed from the saves folder.</source>
+        <translation>Esta partida ya no está.
+
+%1 se ha quitado de la carpeta de partidas.</translation>
+    </message>
+    <message>
+        <source>Unsaved race · Stage %1, turn %2</source>
+        <translation>Carrera sin guardar · Etapa %1, turno %2</translation>
+    </message>
+    <message>
+        <source>The unsaved race</source>
+        <translation>La carrera sin guardar</translation>
+    </message>
+    <message>
+        <source>Unsaved race deleted</source>
+        <translation>Carrera sin guardar borrada</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 borrada</translation>
+    </message>
+</context>
+<context>
     <name>MenuScene</name>
     <message>
         <source>Race companion for the cycling board game</source>
@@ -56,6 +157,17 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RaceLogFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Registro de carrera</translation>
     </message>
 </context>
 <context>
@@ -107,6 +219,146 @@
     <message>
         <source>Always dark, whatever the system&apos;s setting.</source>
         <translation>Siempre oscuro, diga lo que diga el sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScene</name>
+    <message>
+        <source>Save before quitting?</source>
+        <translation>¿Guardar antes de salir?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Save as a new game</source>
+        <translation>Guardar como partida nueva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>‹ Menu</source>
+        <translation>‹ Menú</translation>
+    </message>
+    <message>
+        <source>The game&apos;s key: its saved games carry this name</source>
+        <translation>La clave de la partida: sus partidas guardadas llevan este nombre</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>TURNO</translation>
+    </message>
+    <message>
+        <source>RACE CLOCK</source>
+        <translation>CRONO</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Fin del turno</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>Summit order</source>
+        <translation>Orden en la cima</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Sprint order</source>
+        <translation>Orden en el sprint</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Groups at the line</source>
+        <translation>Grupos en la meta</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Classifications</source>
+        <translation>Clasificaciones</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Every entry, to correct</source>
+        <translation>Cada entrada, para corregir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last entry</source>
+        <translation>Quitar la última entrada</translation>
+    </message>
+    <message>
+        <source>STAGE %1 OF %2</source>
+        <translation>ETAPA %1 DE %2</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>UISession</name>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>Abrir %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Borrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 </TS>

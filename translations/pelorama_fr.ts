@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>BonusFolded</name>
+    <message>
+        <source>Back to the timer</source>
+        <translation>Retour au chrono</translation>
+    </message>
+    <message>
+        <source>Mountain bonus</source>
+        <translation>Grand prix de la montagne</translation>
+    </message>
+    <message>
+        <source>Intermediate sprint</source>
+        <translation>Sprint intermédiaire</translation>
+    </message>
+</context>
+<context>
+    <name>FinishFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivée</translation>
+    </message>
+</context>
+<context>
+    <name>LoadScene</name>
+    <message>
+        <source>Saved game</source>
+        <translation>Partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Partie en cours</translation>
+    </message>
+    <message>
+        <source>End of stage %1</source>
+        <translation>Fin de l&apos;étape %1</translation>
+    </message>
+    <message>
+        <source>d MMM, HH:mm</source>
+        <extracomment>A save&apos;s date and time this year (QDateTime format: d day, MMM month&apos;s short name)</extracomment>
+        <translation>d MMM &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A save&apos;s date in another year (QDateTime format)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Retour au menu</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Parties enregistrées</translation>
+    </message>
+    <message>
+        <source>Newest first · tap a game to resume it</source>
+        <translation>Les plus récentes d&apos;abord · touchez une partie pour la reprendre</translation>
+    </message>
+    <message>
+        <source>No saved games yet.
+A game is saved from the game timer.</source>
+        <translation>Aucune partie enregistrée pour l&apos;instant.
+On enregistre une partie depuis le chrono.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened.
+
+%1 is damaged or not a game. Nothing was changed.</source>
+        <translation>Impossible d&apos;ouvrir cette partie.
+
+%1 est abîmé ou n&apos;est pas une partie. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>This saved game is no longer there.
+
+%1 has been removed from the saves folder.</source>
+        <translation>Cette partie n&apos;est plus là.
+
+%1 a été retiré du dossier des sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Unsaved race · Stage %1, turn %2</source>
+        <translation>Course non enregistrée · Étape %1, tour %2</translation>
+    </message>
+    <message>
+        <source>The unsaved race</source>
+        <translation>La course non enregistrée</translation>
+    </message>
+    <message>
+        <source>Unsaved race deleted</source>
+        <translation>Course non enregistrée supprimée</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimée</translation>
+    </message>
+</context>
+<context>
     <name>MenuScene</name>
     <message>
         <source>Race companion for the cycling board game</source>
@@ -56,6 +157,17 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RaceLogFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Journal de course</translation>
     </message>
 </context>
 <context>
@@ -107,6 +219,146 @@
     <message>
         <source>Always dark, whatever the system&apos;s setting.</source>
         <translation>Toujours sombre, quel que soit le réglage du système.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScene</name>
+    <message>
+        <source>Save before quitting?</source>
+        <translation>Enregistrer avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Save as a new game</source>
+        <translation>Enregistrer comme nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>‹ Menu</source>
+        <translation>‹ Menu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s key: its saved games carry this name</source>
+        <translation>La clé de la partie : ses sauvegardes portent ce nom</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>TOUR</translation>
+    </message>
+    <message>
+        <source>RACE CLOCK</source>
+        <translation>CHRONO</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Fin du tour</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Summit order</source>
+        <translation>Ordre au sommet</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Sprint order</source>
+        <translation>Ordre au sprint</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Groups at the line</source>
+        <translation>Groupes sur la ligne</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Classifications</source>
+        <translation>Classements</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Every entry, to correct</source>
+        <translation>Chaque saisie, à corriger</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Take back the last entry</source>
+        <translation>Reprendre la dernière saisie</translation>
+    </message>
+    <message>
+        <source>STAGE %1 OF %2</source>
+        <translation>ÉTAPE %1 SUR %2</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>UISession</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

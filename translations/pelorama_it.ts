@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>BonusFolded</name>
+    <message>
+        <source>Back to the timer</source>
+        <translation>Torna al cronometro</translation>
+    </message>
+    <message>
+        <source>Mountain bonus</source>
+        <translation>Gran premio della montagna</translation>
+    </message>
+    <message>
+        <source>Intermediate sprint</source>
+        <translation>Traguardo volante</translation>
+    </message>
+</context>
+<context>
+    <name>FinishFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivo</translation>
+    </message>
+</context>
+<context>
+    <name>LoadScene</name>
+    <message>
+        <source>Saved game</source>
+        <translation>Partita salvata</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Partita in corso</translation>
+    </message>
+    <message>
+        <source>End of stage %1</source>
+        <translation>Fine della tappa %1</translation>
+    </message>
+    <message>
+        <source>d MMM, HH:mm</source>
+        <extracomment>A save&apos;s date and time this year (QDateTime format: d day, MMM month&apos;s short name)</extracomment>
+        <translation>d MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A save&apos;s date in another year (QDateTime format)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Torna al menu</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Partite salvate</translation>
+    </message>
+    <message>
+        <source>Newest first · tap a game to resume it</source>
+        <translation>Prima le più recenti · tocca una partita per riprenderla</translation>
+    </message>
+    <message>
+        <source>No saved games yet.
+A game is saved from the game timer.</source>
+        <translation>Ancora nessuna partita salvata.
+Si salva una partita dal cronometro.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened.
+
+%1 is damaged or not a game. Nothing was changed.</source>
+        <translation>Questa partita non si può aprire.
+
+%1 è danneggiato o non è una partita. Non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>This saved game is no longer there.
+
+%1 has been removed from the saves folder.</source>
+        <translation>Questa partita non c&apos;è più.
+
+%1 è stato tolto dalla cartella dei salvataggi.</translation>
+    </message>
+    <message>
+        <source>Unsaved race · Stage %1, turn %2</source>
+        <translation>Gara non salvata · Tappa %1, turno %2</translation>
+    </message>
+    <message>
+        <source>The unsaved race</source>
+        <translation>La gara non salvata</translation>
+    </message>
+    <message>
+        <source>Unsaved race deleted</source>
+        <translation>Gara non salvata eliminata</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 eliminata</translation>
+    </message>
+</context>
+<context>
     <name>MenuScene</name>
     <message>
         <source>Race companion for the cycling board game</source>
@@ -56,6 +157,17 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>RaceLogFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Registro di gara</translation>
     </message>
 </context>
 <context>
@@ -107,6 +219,146 @@
     <message>
         <source>Always dark, whatever the system&apos;s setting.</source>
         <translation>Sempre scuro, qualunque sia l&apos;impostazione del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScene</name>
+    <message>
+        <source>Save before quitting?</source>
+        <translation>Salvare prima di uscire?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULLA</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Save as a new game</source>
+        <translation>Salva come nuova partita</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>‹ Menu</source>
+        <translation>‹ Menu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s key: its saved games carry this name</source>
+        <translation>La chiave della partita: i suoi salvataggi portano questo nome</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>TURNO</translation>
+    </message>
+    <message>
+        <source>RACE CLOCK</source>
+        <translation>CRONO</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Fine turno</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagna</translation>
+    </message>
+    <message>
+        <source>Summit order</source>
+        <translation>Ordine in vetta</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Sprint order</source>
+        <translation>Ordine allo sprint</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Arrivo</translation>
+    </message>
+    <message>
+        <source>Groups at the line</source>
+        <translation>Gruppi al traguardo</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Classifications</source>
+        <translation>Classifiche</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Every entry, to correct</source>
+        <translation>Ogni voce, da correggere</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Take back the last entry</source>
+        <translation>Togli l&apos;ultima voce</translation>
+    </message>
+    <message>
+        <source>STAGE %1 OF %2</source>
+        <translation>TAPPA %1 DI %2</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>UISession</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>Apri %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

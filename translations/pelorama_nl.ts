@@ -25,6 +25,107 @@
     </message>
 </context>
 <context>
+    <name>BonusFolded</name>
+    <message>
+        <source>Back to the timer</source>
+        <translation>Terug naar de klok</translation>
+    </message>
+    <message>
+        <source>Mountain bonus</source>
+        <translation>Bergsprint</translation>
+    </message>
+    <message>
+        <source>Intermediate sprint</source>
+        <translation>Tussensprint</translation>
+    </message>
+</context>
+<context>
+    <name>FinishFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>LoadScene</name>
+    <message>
+        <source>Saved game</source>
+        <translation>Opgeslagen spel</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Spel bezig</translation>
+    </message>
+    <message>
+        <source>End of stage %1</source>
+        <translation>Einde etappe %1</translation>
+    </message>
+    <message>
+        <source>d MMM, HH:mm</source>
+        <extracomment>A save&apos;s date and time this year (QDateTime format: d day, MMM month&apos;s short name)</extracomment>
+        <translation>d MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A save&apos;s date in another year (QDateTime format)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Terug naar het menu</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Opgeslagen spellen</translation>
+    </message>
+    <message>
+        <source>Newest first · tap a game to resume it</source>
+        <translation>Nieuwste eerst · tik op een spel om verder te spelen</translation>
+    </message>
+    <message>
+        <source>No saved games yet.
+A game is saved from the game timer.</source>
+        <translation>Nog geen opgeslagen spellen.
+Je slaat een spel op vanaf de klok.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened.
+
+%1 is damaged or not a game. Nothing was changed.</source>
+        <translation>Dit opgeslagen spel kan niet open.
+
+%1 is beschadigd of geen spel. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>This saved game is no longer there.
+
+%1 has been removed from the saves folder.</source>
+        <translation>Dit opgeslagen spel is er niet meer.
+
+%1 is uit de map met opgeslagen spellen gehaald.</translation>
+    </message>
+    <message>
+        <source>Unsaved race · Stage %1, turn %2</source>
+        <translation>Niet opgeslagen koers · Etappe %1, beurt %2</translation>
+    </message>
+    <message>
+        <source>The unsaved race</source>
+        <translation>De niet opgeslagen koers</translation>
+    </message>
+    <message>
+        <source>Unsaved race deleted</source>
+        <translation>Niet opgeslagen koers verwijderd</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 verwijderd</translation>
+    </message>
+</context>
+<context>
     <name>MenuScene</name>
     <message>
         <source>Race companion for the cycling board game</source>
@@ -56,6 +157,17 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>RaceLogFolded</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Koerslogboek</translation>
     </message>
 </context>
 <context>
@@ -107,6 +219,146 @@
     <message>
         <source>Always dark, whatever the system&apos;s setting.</source>
         <translation>Altijd donker, wat het systeem ook zegt.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScene</name>
+    <message>
+        <source>Save before quitting?</source>
+        <translation>Opslaan voor je stopt?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULEREN</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Save as a new game</source>
+        <translation>Opslaan als nieuw spel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>‹ Menu</source>
+        <translation>‹ Menu</translation>
+    </message>
+    <message>
+        <source>The game&apos;s key: its saved games carry this name</source>
+        <translation>De sleutel van het spel: de opgeslagen spellen dragen deze naam</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>BEURT</translation>
+    </message>
+    <message>
+        <source>RACE CLOCK</source>
+        <translation>KOERSKLOK</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Beurt klaar</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Summit order</source>
+        <translation>Volgorde op de top</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Sprint order</source>
+        <translation>Volgorde in de sprint</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Groups at the line</source>
+        <translation>Groepen over de streep</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Uitslagen</translation>
+    </message>
+    <message>
+        <source>Classifications</source>
+        <translation>Klassementen</translation>
+    </message>
+    <message>
+        <source>Race log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Every entry, to correct</source>
+        <translation>Elke invoer, om te verbeteren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan</translation>
+    </message>
+    <message>
+        <source>Take back the last entry</source>
+        <translation>Laatste invoer terugdraaien</translation>
+    </message>
+    <message>
+        <source>STAGE %1 OF %2</source>
+        <translation>ETAPPE %1 VAN %2</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Bewaard</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>UISession</name>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 openen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 wissen</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan</translation>
     </message>
 </context>
 </TS>

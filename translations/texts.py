@@ -78,3 +78,105 @@ T("Saves, reports and the journal stay as they are in every language.",
   de="Spielstände, Berichte und das Protokoll bleiben in jeder Sprache gleich.",
   es="Las partidas guardadas, los informes y el diario no cambian con el idioma.",
   it="Salvataggi, resoconti e registro restano uguali in ogni lingua.")
+
+# Panel headers and back controls
+T("Back", fr="Retour", nl="Terug", de="Zurück", es="Atrás", it="Indietro")
+T("Back to the menu", fr="Retour au menu", nl="Terug naar het menu", de="Zurück zum Menü", es="Volver al menú",
+  it="Torna al menu")
+T("Back to the timer", fr="Retour au chrono", nl="Terug naar de klok", de="Zurück zur Rennuhr", es="Volver al crono",
+  it="Torna al cronometro")
+T("Mountain bonus", fr="Grand prix de la montagne", nl="Bergsprint", de="Bergwertung", es="Premio de montaña",
+  it="Gran premio della montagna")
+T("Intermediate sprint", fr="Sprint intermédiaire", nl="Tussensprint", de="Zwischensprint", es="Meta volante",
+  it="Traguardo volante")
+T("Finish", fr="Arrivée", nl="Finish", de="Ziel", es="Meta", it="Arrivo")
+T("Race log", fr="Journal de course", nl="Koerslogboek", de="Rennprotokoll", es="Registro de carrera",
+  it="Registro di gara")
+
+# Saved games
+T("Saved game", fr="Partie enregistrée", nl="Opgeslagen spel", de="Gespeichertes Spiel", es="Partida guardada",
+  it="Partita salvata")
+T("Game in progress", fr="Partie en cours", nl="Spel bezig", de="Laufendes Spiel", es="Partida en curso",
+  it="Partita in corso")
+T("End of stage %1", fr="Fin de l'étape %1", nl="Einde etappe %1", de="Ende der Etappe %1", es="Fin de la etapa %1",
+  it="Fine della tappa %1")
+T("d MMM, HH:mm", fr="d MMM 'à' HH:mm", nl="d MMM, HH:mm", de="d. MMM, HH:mm", es="d MMM, HH:mm", it="d MMM, HH:mm")
+T("d MMM yyyy", fr="d MMM yyyy", nl="d MMM yyyy", de="d. MMM yyyy", es="d MMM yyyy", it="d MMM yyyy")
+T("Newest first · tap a game to resume it",
+  fr="Les plus récentes d'abord · touchez une partie pour la reprendre",
+  nl="Nieuwste eerst · tik op een spel om verder te spelen",
+  de="Neueste zuerst · tippe ein Spiel an, um weiterzuspielen",
+  es="Las más recientes primero · toca una partida para seguirla",
+  it="Prima le più recenti · tocca una partita per riprenderla")
+T("No saved games yet.\nA game is saved from the game timer.",
+  fr="Aucune partie enregistrée pour l'instant.\nOn enregistre une partie depuis le chrono.",
+  nl="Nog geen opgeslagen spellen.\nJe slaat een spel op vanaf de klok.",
+  de="Noch keine gespeicherten Spiele.\nGespeichert wird auf der Rennuhr.",
+  es="Aún no hay partidas guardadas.\nLas partidas se guardan desde el crono.",
+  it="Ancora nessuna partita salvata.\nSi salva una partita dal cronometro.")
+T("This saved game cannot be opened.\n\n%1 is damaged or not a game. Nothing was changed.",
+  fr="Impossible d'ouvrir cette partie.\n\n%1 est abîmé ou n'est pas une partie. Rien n'a été modifié.",
+  nl="Dit opgeslagen spel kan niet open.\n\n%1 is beschadigd of geen spel. Er is niets veranderd.",
+  de="Dieses Spiel lässt sich nicht öffnen.\n\n%1 ist beschädigt oder kein Spiel. Nichts wurde geändert.",
+  es="No se puede abrir esta partida.\n\n%1 está dañado o no es una partida. No se ha cambiado nada.",
+  it="Questa partita non si può aprire.\n\n%1 è danneggiato o non è una partita. Non è cambiato nulla.")
+T("This saved game is no longer there.\n\n%1 has been removed from the saves folder.",
+  fr="Cette partie n'est plus là.\n\n%1 a été retiré du dossier des sauvegardes.",
+  nl="Dit opgeslagen spel is er niet meer.\n\n%1 is uit de map met opgeslagen spellen gehaald.",
+  de="Dieses Spiel ist nicht mehr da.\n\n%1 wurde aus dem Ordner der Spielstände entfernt.",
+  es="Esta partida ya no está.\n\n%1 se ha quitado de la carpeta de partidas.",
+  it="Questa partita non c'è più.\n\n%1 è stato tolto dalla cartella dei salvataggi.")
+T("Unsaved race · Stage %1, turn %2", fr="Course non enregistrée · Étape %1, tour %2",
+  nl="Niet opgeslagen koers · Etappe %1, beurt %2", de="Ungespeichertes Rennen · Etappe %1, Zug %2",
+  es="Carrera sin guardar · Etapa %1, turno %2", it="Gara non salvata · Tappa %1, turno %2")
+T("The unsaved race", fr="La course non enregistrée", nl="De niet opgeslagen koers", de="Das ungespeicherte Rennen",
+  es="La carrera sin guardar", it="La gara non salvata")
+T("Unsaved race deleted", fr="Course non enregistrée supprimée", nl="Niet opgeslagen koers verwijderd",
+  de="Ungespeichertes Rennen gelöscht", es="Carrera sin guardar borrada", it="Gara non salvata eliminata")
+T("%1 deleted", fr="%1 supprimée", nl="%1 verwijderd", de="%1 gelöscht", es="%1 borrada", it="%1 eliminata")
+T("Delete", fr="Supprimer", nl="Wissen", de="Löschen", es="Borrar", it="Elimina")
+T("Delete %1", fr="Supprimer %1", nl="%1 wissen", de="%1 löschen", es="Borrar %1", it="Elimina %1")
+T("Load %1", fr="Ouvrir %1", nl="%1 openen", de="%1 laden", es="Abrir %1", it="Apri %1")
+T("Undo", fr="Annuler", nl="Ongedaan", de="Rückgängig", es="Deshacer", it="Annulla")
+
+# The game timer
+T("‹ Menu", fr="‹ Menu", nl="‹ Menu", de="‹ Menü", es="‹ Menú", it="‹ Menu")
+T("The game's key: its saved games carry this name",
+  fr="La clé de la partie : ses sauvegardes portent ce nom",
+  nl="De sleutel van het spel: de opgeslagen spellen dragen deze naam",
+  de="Der Schlüssel des Spiels: seine Spielstände tragen diesen Namen",
+  es="La clave de la partida: sus partidas guardadas llevan este nombre",
+  it="La chiave della partita: i suoi salvataggi portano questo nome")
+# The top bar of a small phone has room for short words only.
+T("Save", fr="Enregistrer", nl="Bewaren", de="Sichern", es="Guardar", it="Salva")
+T("Saved", fr="Enregistré", nl="Bewaard", de="Gesichert", es="Guardado", it="Salvato")
+T("TURN", fr="TOUR", nl="BEURT", de="ZUG", es="TURNO", it="TURNO")
+T("RACE CLOCK", fr="CHRONO", nl="KOERSKLOK", de="RENNUHR", es="CRONO", it="CRONO")
+T("STAGE %1 OF %2", fr="ÉTAPE %1 SUR %2", nl="ETAPPE %1 VAN %2", de="ETAPPE %1 VON %2", es="ETAPA %1 DE %2",
+  it="TAPPA %1 DI %2")
+T("End turn", fr="Fin du tour", nl="Beurt klaar", de="Zug beenden", es="Fin del turno", it="Fine turno")
+T("Mountain", fr="Montagne", nl="Berg", de="Berg", es="Montaña", it="Montagna")
+T("Summit order", fr="Ordre au sommet", nl="Volgorde op de top", de="Reihenfolge am Gipfel", es="Orden en la cima",
+  it="Ordine in vetta")
+T("Sprint", fr="Sprint", nl="Sprint", de="Sprint", es="Sprint", it="Sprint")
+T("Sprint order", fr="Ordre au sprint", nl="Volgorde in de sprint", de="Reihenfolge im Sprint",
+  es="Orden en el sprint", it="Ordine allo sprint")
+T("Groups at the line", fr="Groupes sur la ligne", nl="Groepen over de streep", de="Gruppen im Ziel",
+  es="Grupos en la meta", it="Gruppi al traguardo")
+T("Results", fr="Résultats", nl="Uitslagen", de="Ergebnisse", es="Resultados", it="Risultati")
+T("Classifications", fr="Classements", nl="Klassementen", de="Wertungen", es="Clasificaciones", it="Classifiche")
+T("Every entry, to correct", fr="Chaque saisie, à corriger", nl="Elke invoer, om te verbeteren",
+  de="Jeder Eintrag, zum Korrigieren", es="Cada entrada, para corregir", it="Ogni voce, da correggere")
+T("Take back the last entry", fr="Reprendre la dernière saisie", nl="Laatste invoer terugdraaien",
+  de="Letzten Eintrag zurücknehmen", es="Quitar la última entrada", it="Togli l'ultima voce")
+T("Save before quitting?", fr="Enregistrer avant de quitter ?", nl="Opslaan voor je stopt?",
+  de="Vor dem Beenden speichern?", es="¿Guardar antes de salir?", it="Salvare prima di uscire?")
+T("YES", fr="OUI", nl="JA", de="JA", es="SÍ", it="SÌ")
+T("NO", fr="NON", nl="NEE", de="NEIN", es="NO", it="NO")
+T("CANCEL", fr="ANNULER", nl="ANNULEREN", de="ABBRECHEN", es="CANCELAR", it="ANNULLA")
+T("Replace", fr="Remplacer", nl="Vervangen", de="Ersetzen", es="Reemplazar", it="Sostituisci")
+T("Save as a new game", fr="Enregistrer comme nouvelle partie", nl="Opslaan als nieuw spel",
+  de="Als neues Spiel speichern", es="Guardar como partida nueva", it="Salva come nuova partita")
+T("Cancel", fr="Annuler", nl="Annuleren", de="Abbrechen", es="Cancelar", it="Annulla")
+# The timer's button has the room of half a small phone.
+T("Race log", fr="Journal", nl="Logboek", de="Protokoll", es="Registro", it="Registro", context="TimerScene")

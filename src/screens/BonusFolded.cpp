@@ -61,8 +61,8 @@ void BonusFolded::BuildLayout() {
 
     // Header: closing control, title, stage.
     const PanelHeader::Parts header = PanelHeader::Add(
-        this, column, "closeBtn", QStringLiteral("Back to the timer"),
-        type == Type::M ? QStringLiteral("Mountain bonus") : QStringLiteral("Intermediate sprint"), "stageText");
+        this, column, "closeBtn", [] { return tr("Back to the timer"); },
+        [this] { return type == Type::M ? tr("Mountain bonus") : tr("Intermediate sprint"); }, "stageText");
     closeBtn = header.back;
     titleText = header.title;
     stageText = header.subtitle;

@@ -68,7 +68,7 @@ void FinishFolded::BuildLayout() {
     QVBoxLayout* column = PanelHeader::PanelColumn(this);
 
     const PanelHeader::Parts header =
-        PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"), QStringLiteral("Finish"), "clockText");
+        PanelHeader::Add(this, column, "closeBtn", [] { return tr("Back"); }, [] { return tr("Finish"); }, "clockText");
     closeBtn = header.back;
     titleText = header.title;
     clockText = header.subtitle;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/LoadScene.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include "ui/CustomContentSizeFitter.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
+#include "ui/Language.h"
+#include "ui/Retranslate.h"
 #include "ui/ScrollList.h"
 #include "widgets/UISession.h"
 
@@ -40,15 +43,20 @@ constexpr int ROW_SPACING = 10;
 // a key from elsewhere may end in "_2" without being an end-of-stage save.
 QString Kind(const std::string& key) {
     const SaveName::Parsed name = SaveName::Parse(key);
-    if (!name.madeByApp) return QStringLiteral("Saved game");
-    if (name.kind == SaveName::Kind::Game) return QStringLiteral("Game in progress");
-    return QStringLiteral("End of stage %1").arg(name.stage);
+    if (!name.madeByApp) return QCoreApplication::translate("LoadScene", "Saved game");
+    if (name.kind == SaveName::Kind::Game) return QCoreApplication::translate("LoadScene", "Game in progress");
+    return QCoreApplication::translate("LoadScene", "End of stage %1").arg(name.stage);
 }
 
-// "23 Dec, 00:14"; a save of another year shows its year instead of the time.
+// "23 Dec, 00:14"; a save of another year shows its year instead of the time. Each language
+// orders its date its own way and names its months.
 QString SavedAt(const QDateTime& time) {
     const bool thisYear = time.date().year() == QDate::currentDate().year();
-    return time.toString(thisYear ? QStringLiteral("d MMM, HH:mm") : QStringLiteral("d MMM yyyy"));
+    //: A save's date and time this year (QDateTime format: d day, MMM month's short name)
+    const QString thisYearFormat = QCoreApplication::translate("LoadScene", "d MMM, HH:mm");
+    //: A save's date in another year (QDateTime format)
+    const QString otherYearFormat = QCoreApplication::translate("LoadScene", "d MMM yyyy");
+    return Language::DateTimeText(time, thisYear ? thisYearFormat : otherYearFormat);
 }
 
 }  // namespace
@@ -63,8 +71,8 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     column->setSpacing(12);
 
     const PanelHeader::Parts header =
-        PanelHeader::Add(this, column, "backBtn", QStringLiteral("Back to the menu"), QStringLiteral("Saved games"),
-                         nullptr, QStringLiteral("Newest first · tap a game to resume it"));
+        PanelHeader::Add(this, column, "backBtn", [] { return tr("Back to the menu"); }, [] { return tr("Saved games"); },
+                         nullptr, [] { return tr("Newest first · tap a game to resume it"); });
     backBtn = header.back;
     titleText = header.title;
 
@@ -85,7 +93,8 @@ LoadScene::LoadScene(const ScreenContext& context, QWidget* parent) : Scene(QStr
     rows->setSpacing(ROW_SPACING);
     rows->setAlignment(Qt::AlignTop);
     holderLayout->addWidget(contentSession);
-    emptyText = new QLabel(QStringLiteral("No saved games yet.\nA game is saved from the game timer."), holder);
+    emptyText = new QLabel(holder);
+    Retranslate::Text(emptyText, [] { return tr("No saved games yet.\nA game is saved from the game timer."); });
     emptyText->setObjectName(QStringLiteral("emptyText"));
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setWordWrap(true);
@@ -108,12 +117,12 @@ void LoadScene::Tell(const QString& message) const {
 }
 
 QString LoadScene::CannotLoadText(const std::string& sessionKey) {
-    return QStringLiteral("This saved game cannot be opened.\n\n%1 is damaged or not a game. Nothing was changed.")
+    return tr("This saved game cannot be opened.\n\n%1 is damaged or not a game. Nothing was changed.")
         .arg(QString::fromStdString(sessionKey));
 }
 
 QString LoadScene::GoneText(const std::string& sessionKey) {
-    return QStringLiteral("This saved game is no longer there.\n\n%1 has been removed from the saves folder.")
+    return tr("This saved game is no longer there.\n\n%1 has been removed from the saves folder.")
         .arg(QString::fromStdString(sessionKey));
 }
 
@@ -123,7 +132,7 @@ void LoadScene::RunScene() {
 }
 
 QString LoadScene::UnsavedRaceDetails(int stage, int turn) {
-    return QStringLiteral("Unsaved race · Stage %1, turn %2").arg(stage).arg(turn);
+    return tr("Unsaved race · Stage %1, turn %2").arg(stage).arg(turn);
 }
 
 void LoadScene::ListUnsavedRace() {
@@ -157,7 +166,7 @@ void LoadScene::ResumeUnsavedRace() {
     if (!reading.resume) {
         bool accepted = false;
         Log::Error("Cannot resume the unsaved race: " + RecoveryLog::Verdict(reading, accepted));
-        Tell(CannotLoadText("The unsaved race"));
+        Tell(CannotLoadText(tr("The unsaved race").toStdString()));
         Refresh();
         return;
     }
@@ -183,7 +192,7 @@ void LoadScene::DeleteUnsavedRace(UISession* row) {
     unsavedRace = nullptr;
     if (!held) return;
     m_deletedRace = true;
-    undoBar->Offer(QStringLiteral("Unsaved race deleted"));
+    undoBar->Offer(tr("Unsaved race deleted"));
 }
 
 void LoadScene::Refresh() {
@@ -196,7 +205,8 @@ void LoadScene::Refresh() {
             std::chrono::duration_cast<std::chrono::milliseconds>(game.time.time_since_epoch()).count(), Qt::UTC);
         UISession* row = ui_Session(contentSession);
         row->SetSession(key);
-        row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(time.toLocalTime())));
+        const QDateTime local = time.toLocalTime();
+        Retranslate::Keep(row, [row, key, local] { row->SetDetails(QStringLiteral("%1 · %2").arg(Kind(key), SavedAt(local))); });
         Guard::Connect(row->btn, &QPushButton::clicked, this, [this, key] { LoadSession(key); }, "a saved game's load button");
         Guard::Connect(row->deleteBtn, &QPushButton::clicked, this, [this, key, row] { DeleteSession(key, row); },
                        "a saved game's delete button");
@@ -289,7 +299,7 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
     if (!held) return;
     m_deleted = sessionKey;
     m_held = *held;
-    undoBar->Offer(QStringLiteral("%1 deleted").arg(QString::fromStdString(sessionKey)));
+    undoBar->Offer(tr("%1 deleted").arg(QString::fromStdString(sessionKey)));
 }
 
 void LoadScene::UndoDelete() {

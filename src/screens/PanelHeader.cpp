@@ -2,6 +2,7 @@
 #include "screens/PanelHeader.h"
 
 #include "ui/BackKey.h"
+#include "ui/Retranslate.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/WrappedLabel.h"
 
@@ -25,10 +26,10 @@ QVBoxLayout* PanelColumn(QWidget* panel, int spacing) {
     return column;
 }
 
-QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName) {
+QPushButton* BackButton(QWidget* parent, const char* name, Text accessibleName) {
     auto* button = new QPushButton(QStringLiteral("‹"), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(accessibleName);
+    Retranslate::AccessibleName(button, std::move(accessibleName));
     BackKey::Mark(button);
     button->setFixedSize(52, 52);
     button->setCursor(Qt::PointingHandCursor);
@@ -36,23 +37,25 @@ QPushButton* BackButton(QWidget* parent, const char* name, const QString& access
     return button;
 }
 
-Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QString& backAccessibleName,
-          const QString& title, const char* subtitleName, const QString& subtitle) {
+Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, Text backAccessibleName, Text title,
+          const char* subtitleName, Text subtitle) {
     Parts parts;
     auto* header = new QHBoxLayout();
     header->setSpacing(8);
-    parts.back = BackButton(parent, backName, backAccessibleName);
+    parts.back = BackButton(parent, backName, std::move(backAccessibleName));
     header->addWidget(parts.back, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout();
     titles->setSpacing(0);
     // On a phone too narrow for them the title ends in "…" and the subtitle (which may carry
     // colour mark-up, the finish panel's race clock) takes a second line: never cut mid-letter.
     parts.title = new ElidedLabel(parent);
-    parts.title->setText(title);
+    Retranslate::Text(parts.title, std::move(title));
     parts.title->setObjectName(QStringLiteral("titleText"));
     parts.title->setProperty("role", QStringLiteral("heading"));
     parts.title->setWordWrap(true);
-    parts.subtitle = new WrappedLabel(subtitle, parent);
+    parts.subtitle = new WrappedLabel(QString(), parent);
+    // A subtitle the owner fills (a race clock) is left to it.
+    if (subtitle) Retranslate::Text(parts.subtitle, std::move(subtitle));
     if (subtitleName) parts.subtitle->setObjectName(QString::fromLatin1(subtitleName));
     parts.subtitle->setProperty("role", QStringLiteral("note"));
     parts.subtitle->setWordWrap(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QVBoxLayout;
@@ -13,6 +14,9 @@ class QWidget;
 // control on the left, then the title with a line of detail under it.
 namespace PanelHeader {
 
+// A text in the language spoken now: read again after each change of language.
+using Text = std::function<QString()>;
+
 // Makes `panel` a fold-out panel named `name`, painted like a screen.
 void SetUpPanel(QWidget* panel, const QString& name);
 
@@ -20,7 +24,7 @@ void SetUpPanel(QWidget* panel, const QString& name);
 QVBoxLayout* PanelColumn(QWidget* panel, int spacing = 10);
 
 // The back control: a 52×52 "‹", named `name`, read out as `accessibleName`.
-QPushButton* BackButton(QWidget* parent, const char* name, const QString& accessibleName);
+QPushButton* BackButton(QWidget* parent, const char* name, Text accessibleName);
 
 struct Parts {
     QPushButton* back = nullptr;
@@ -30,7 +34,7 @@ struct Parts {
 
 // Adds the header row to `column`: back control, the title (named "titleText") and the
 // subtitle (named `subtitleName` unless null; a caption that the owner may fill later).
-Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, const QString& backAccessibleName,
-          const QString& title, const char* subtitleName, const QString& subtitle = QString());
+Parts Add(QWidget* parent, QBoxLayout* column, const char* backName, Text backAccessibleName, Text title,
+          const char* subtitleName, Text subtitle = nullptr);
 
 }  // namespace PanelHeader

@@ -44,8 +44,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 RaceLogFolded::RaceLogFolded(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     PanelHeader::SetUpPanel(this, QStringLiteral("raceLog"));
     QVBoxLayout* column = PanelHeader::PanelColumn(this);
-    const PanelHeader::Parts header = PanelHeader::Add(this, column, "closeBtn", QStringLiteral("Back"),
-                                                       QStringLiteral("Race log"), "raceLogCaption", LOG_SUBTITLE);
+    const PanelHeader::Parts header = PanelHeader::Add(this, column, "closeBtn", [] { return tr("Back"); },
+                                                       [] { return tr("Race log"); }, "raceLogCaption",
+                                                       [] { return LOG_SUBTITLE; });
     closeBtn = header.back;
     m_title = header.title;
     m_subtitle = header.subtitle;

@@ -9,6 +9,7 @@
 #include "ui/TapSettle.h"
 #include "widgets/WrappedCaption.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
     auto* row = new QHBoxLayout();
     row->setSpacing(8);
     if (backName) {
-        QPushButton* button = PanelHeader::BackButton(panel, backName, QStringLiteral("Back"));
+        QPushButton* button = PanelHeader::BackButton(panel, backName, [] { return QCoreApplication::translate("SetupLayout", "Back"); });
         row->addWidget(button, 0, Qt::AlignVCenter);
         if (back) *back = button;
     }

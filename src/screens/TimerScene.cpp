@@ -2,6 +2,7 @@
 #include "screens/TimerScene.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,8 +29,10 @@
 #include "ui/FollowShape.h"
 #include "ui/Guard.h"
 #include "ui/KeyCommands.h"
+#include "ui/Retranslate.h"
 #include "ui/RichText.h"
 #include "ui/ScrollList.h"
+#include "ui/Retranslate.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/ElidedLabel.h"
@@ -59,13 +62,15 @@ bool DisplaySessionId::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-constexpr const char* SAVE_QUESTION = "Save before quitting?";
-constexpr const char* YES = "YES";
-constexpr const char* NO = "NO";
-constexpr const char* STAY = "CANCEL";
-constexpr const char* REPLACE = "Replace";
-constexpr const char* SAVE_AS_NEW = "Save as a new game";
-constexpr const char* CANCEL = "Cancel";
+// The questions' texts, in the language spoken when they are asked.
+std::string Said(const char* text) { return QCoreApplication::translate("TimerScene", text).toStdString(); }
+const char* const SAVE_QUESTION = QT_TRANSLATE_NOOP("TimerScene", "Save before quitting?");
+const char* const YES = QT_TRANSLATE_NOOP("TimerScene", "YES");
+const char* const NO = QT_TRANSLATE_NOOP("TimerScene", "NO");
+const char* const STAY = QT_TRANSLATE_NOOP("TimerScene", "CANCEL");
+const char* const REPLACE = QT_TRANSLATE_NOOP("TimerScene", "Replace");
+const char* const SAVE_AS_NEW = QT_TRANSLATE_NOOP("TimerScene", "Save as a new game");
+const char* const CANCEL = QT_TRANSLATE_NOOP("TimerScene", "Cancel");
 
 // The sheet's sizes of the panel buttons' titles and the cards' captions.
 constexpr int TITLE_FLOOR = 20;
@@ -74,10 +79,11 @@ constexpr int CAPTION_FLOOR = 14;
 // The least width of the top bar's save control.
 constexpr int SAVE_WIDTH = 104;
 
-QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title, const QString& caption) {
+// `title` and `caption` are source texts of the TimerScene context.
+QPushButton* PanelButton(QWidget* parent, const char* name, const char* title, const char* caption) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(title);
+    Retranslate::AccessibleName(button, [title] { return QCoreApplication::translate("TimerScene", title); });
     button->setMinimumHeight(84);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setCursor(Qt::PointingHandCursor);
@@ -86,13 +92,13 @@ QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title
     layout->setSpacing(2);
     // Larger text on a narrow phone draws a long title smaller rather than cut it.
     auto* heading = new ElidedLabel(button);
-    heading->setText(title);
+    Retranslate::Text(heading, [title] { return QCoreApplication::translate("TimerScene", title); });
     heading->SetFitFloor(TITLE_FLOOR);
     heading->setObjectName(QStringLiteral("buttonTitle"));
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A narrow phone shortens the second line with "…" rather than cutting it.
     auto* text = new ElidedLabel(button);
-    text->setText(caption);
+    Retranslate::Text(text, [caption] { return QCoreApplication::translate("TimerScene", caption); });
     text->setObjectName(QStringLiteral("buttonCaption"));
     text->setProperty("role", QStringLiteral("caption"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,7 +107,7 @@ QPushButton* PanelButton(QWidget* parent, const char* name, const QString& title
     return button;
 }
 
-QFrame* Card(QWidget* parent, const char* name, const QString& caption, QLabel* value) {
+QFrame* Card(QWidget* parent, const char* name, const char* caption, QLabel* value) {
     auto* card = new QFrame(parent);
     card->setObjectName(QString::fromLatin1(name));
     card->setProperty("role", QStringLiteral("card"));
@@ -109,7 +115,7 @@ QFrame* Card(QWidget* parent, const char* name, const QString& caption, QLabel* 
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(2);
     auto* label = new ElidedLabel(card);
-    label->setText(caption);
+    Retranslate::Text(label, [caption] { return QCoreApplication::translate("TimerScene", caption); });
     label->SetFitFloor(CAPTION_FLOOR);
     label->setProperty("role", QStringLiteral("section"));
     label->setAlignment(Qt::AlignCenter);
@@ -177,7 +183,7 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     }, "the race log control");
     Guard::Connect(undoBtn, &QPushButton::clicked, this, [this] { Undo(); }, "the undo control");
 
-    UpdateSaveBtn();
+    Retranslate::Keep(saveBtn, [this] { UpdateSaveBtn(); });
 }
 
 TimerScene::~TimerScene() = default;
@@ -193,7 +199,8 @@ void TimerScene::BuildTimerPanel() {
     // Top bar: back to the menu, the game's key, save.
     auto* top = new QHBoxLayout();
     top->setSpacing(8);
-    menuBtn = new QPushButton(QStringLiteral("‹ Menu"), timerPanel);
+    menuBtn = new QPushButton(timerPanel);
+    Retranslate::Text(menuBtn, [] { return tr("‹ Menu"); });
     menuBtn->setObjectName(QStringLiteral("menuBtn"));
     BackKey::Mark(menuBtn);
     menuBtn->setCursor(Qt::PointingHandCursor);
@@ -202,9 +209,9 @@ void TimerScene::BuildTimerPanel() {
     sessionIdText->setObjectName(QStringLiteral("sessionIdText"));
     sessionIdText->setProperty("role", QStringLiteral("caption"));
     sessionIdText->setAlignment(Qt::AlignCenter);
-    sessionIdText->setToolTip(QStringLiteral("The game's key: its saved games carry this name"));
+    Retranslate::Keep(sessionIdText, [this] { sessionIdText->setToolTip(tr("The game's key: its saved games carry this name")); });
     new DisplaySessionId(sessionIdText, sessionManager);
-    saveBtn = new QPushButton(QStringLiteral("Save"), timerPanel);
+    saveBtn = new QPushButton(timerPanel);
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setCursor(Qt::PointingHandCursor);
     saveBtn->setMinimumHeight(52);
@@ -246,6 +253,7 @@ void TimerScene::BuildTimerPanel() {
     stageNumberText->setObjectName(QStringLiteral("stageNumberText"));
     stageNumberText->setProperty("role", QStringLiteral("section"));
     stageNumberText->setAlignment(Qt::AlignCenter);
+    Retranslate::Keep(stageNumberText, [this] { ShowStageNumber(); });
     // Where there is room the state stands clear of the offer's strip; a small phone gives up
     // this room first, and the offer then lies over the stage's name.
     state->addSpacerItem(new QSpacerItem(0, undoBar->KeptHeight(), QSizePolicy::Minimum, QSizePolicy::Preferred));
@@ -258,8 +266,8 @@ void TimerScene::BuildTimerPanel() {
     timeClock->setObjectName(QStringLiteral("timeClock"));
     auto* cards = new QHBoxLayout();
     cards->setSpacing(12);
-    cards->addWidget(Card(timerPanel, "turnCard", QStringLiteral("TURN"), turnText), 2);
-    cards->addWidget(Card(timerPanel, "clockCard", QStringLiteral("RACE CLOCK"), timeClock), 3);
+    cards->addWidget(Card(timerPanel, "turnCard", QT_TR_NOOP("TURN"), turnText), 2);
+    cards->addWidget(Card(timerPanel, "clockCard", QT_TR_NOOP("RACE CLOCK"), timeClock), 3);
     state->addLayout(cards);
     state->addStretch(1);
     // The offer's height at the least: it covers the state, never a control beside or below.
@@ -270,7 +278,8 @@ void TimerScene::BuildTimerPanel() {
     auto* controls = new QVBoxLayout();
     controls->setSpacing(12);
     m_controls = controls;
-    endTurnBtn = new QPushButton(QStringLiteral("End turn"), timerPanel);
+    endTurnBtn = new QPushButton(timerPanel);
+    Retranslate::Text(endTurnBtn, [] { return tr("End turn"); });
     endTurnBtn->setObjectName(QStringLiteral("endTurnBtn"));
     endTurnBtn->setCursor(Qt::PointingHandCursor);
     endTurnBtn->setMinimumHeight(96);
@@ -280,12 +289,12 @@ void TimerScene::BuildTimerPanel() {
     auto* grid = new QGridLayout();
     grid->setSpacing(12);
     m_grid = grid;
-    mountainBtn = PanelButton(timerPanel, "mountainBtn", QStringLiteral("Mountain"), QStringLiteral("Summit order"));
-    sprintBtn = PanelButton(timerPanel, "sprintBtn", QStringLiteral("Sprint"), QStringLiteral("Sprint order"));
-    finishBtn = PanelButton(timerPanel, "finishBtn", QStringLiteral("Finish"), QStringLiteral("Groups at the line"));
-    resultsBtn = PanelButton(timerPanel, "resultsBtn", QStringLiteral("Results"), QStringLiteral("Classifications"));
-    raceLogBtn = PanelButton(timerPanel, "raceLogBtn", QStringLiteral("Race log"), QStringLiteral("Every entry, to correct"));
-    undoBtn = PanelButton(timerPanel, "undoBtn", QStringLiteral("Undo"), QStringLiteral("Take back the last entry"));
+    mountainBtn = PanelButton(timerPanel, "mountainBtn", QT_TR_NOOP("Mountain"), QT_TR_NOOP("Summit order"));
+    sprintBtn = PanelButton(timerPanel, "sprintBtn", QT_TR_NOOP("Sprint"), QT_TR_NOOP("Sprint order"));
+    finishBtn = PanelButton(timerPanel, "finishBtn", QT_TR_NOOP("Finish"), QT_TR_NOOP("Groups at the line"));
+    resultsBtn = PanelButton(timerPanel, "resultsBtn", QT_TR_NOOP("Results"), QT_TR_NOOP("Classifications"));
+    raceLogBtn = PanelButton(timerPanel, "raceLogBtn", QT_TR_NOOP("Race log"), QT_TR_NOOP("Every entry, to correct"));
+    undoBtn = PanelButton(timerPanel, "undoBtn", QT_TR_NOOP("Undo"), QT_TR_NOOP("Take back the last entry"));
     // A lower row than the race controls: a landscape phone has the height for three rows.
     for (QPushButton* small : {raceLogBtn, undoBtn}) small->setMinimumHeight(60);
     KeyCommands::Mark(undoBtn, KeyCommands::Command::Undo);
@@ -431,11 +440,15 @@ void TimerScene::UpdateMainUI() {
     RichText::SetText(timeClock, TimeConverter::GetBasicTimeFromMinutes(session.GetTime()));
     const Stage stage = session.GetCurrentStage();
     stageIdHeader->setText(QString::fromStdString(stage.name + "\n" + std::to_string(stage.length) + " km"));
-    stageNumberText->setText(QStringLiteral("STAGE %1 OF %2")
-                                 .arg(RaceActions::CurrentStageNumber(session))
-                                 .arg(session.data.stageChain->stages.size()));
+    m_stageShown = {RaceActions::CurrentStageNumber(session), static_cast<int>(session.data.stageChain->stages.size())};
+    ShowStageNumber();
     undoBtn->setEnabled(Manager().CanUndo());
     UpdateJournalWarning();
+}
+
+void TimerScene::ShowStageNumber() {
+    if (m_stageShown.first == 0) return;
+    stageNumberText->setText(tr("STAGE %1 OF %2").arg(m_stageShown.first).arg(m_stageShown.second));
 }
 
 void TimerScene::EntryMade() {
@@ -463,7 +476,7 @@ void TimerScene::Undo() {
             if (reopen) TakeBack();
         },
         "the reopen-stage answer");
-    notificationHandler->DisplayConfirmation(preview.question, YES, NO);
+    notificationHandler->DisplayConfirmation(preview.question, Said(YES), Said(NO));
 }
 
 void TimerScene::TakeBack() {
@@ -547,7 +560,8 @@ void TimerScene::AskAboutNewerSave(const std::function<void()>& then) {
                 if (saved && then) then();
             },
             "the newer save question");
-        overlay->DisplayConfirmation(SessionManager::ReplaceQuestion(*manager.PendingSave()), REPLACE, SAVE_AS_NEW, CANCEL);
+        overlay->DisplayConfirmation(SessionManager::ReplaceQuestion(*manager.PendingSave()), Said(REPLACE),
+                                     Said(SAVE_AS_NEW), Said(CANCEL));
     }, Qt::QueuedConnection);
 }
 
@@ -558,7 +572,7 @@ void TimerScene::SessionUpdated() {
 
 void TimerScene::UpdateSaveBtn() {
     saveBtn->setEnabled(!sessionSaved);
-    saveBtn->setText(sessionSaved ? QStringLiteral("Saved") : QStringLiteral("Save"));
+    saveBtn->setText(sessionSaved ? tr("Saved") : tr("Save"));
     Theme::SetAccent(saveBtn, !sessionSaved);
     KeepSaveWidth();
 }
@@ -567,7 +581,7 @@ void TimerScene::KeepSaveWidth() {
     // One width for "Save" and "Saved": the top bar's controls stay put when the game is saved.
     const QString shown = saveBtn->text();
     int widest = 0;
-    for (const QString& text : {QStringLiteral("Save"), QStringLiteral("Saved")}) {
+    for (const QString& text : {tr("Save"), tr("Saved")}) {
         saveBtn->setText(text);
         widest = std::max(widest, saveBtn->sizeHint().width());
     }
@@ -618,7 +632,7 @@ void TimerScene::LeaveRace(const std::function<void()>& leave) {
                 leave();
         },
         "the save-before-quitting answer");
-    overlay->DisplayConfirmation(SAVE_QUESTION, YES, NO, STAY);
+    overlay->DisplayConfirmation(Said(SAVE_QUESTION), Said(YES), Said(NO), Said(STAY));
 }
 
 void TimerScene::OpenPanel(QWidget* panel) {

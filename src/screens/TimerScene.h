@@ -164,6 +164,9 @@ private:
     bool m_panelsPending = false;
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_column = nullptr;  // the timer panel's column
+    // The stage shown and the chain's length, for the line above the stage's name (0: none yet).
+    std::pair<int, int> m_stageShown{0, 0};
+    void ShowStageNumber();
     QBoxLayout* m_state = nullptr;   // the race state (stage, turn, clock)
     QBoxLayout* m_controls = nullptr;
     QGridLayout* m_grid = nullptr;

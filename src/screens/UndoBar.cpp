@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/UndoBar.h"
 
+#include "ui/Retranslate.h"
 #include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,8 @@ UndoBar::UndoBar(QWidget* parent) : QFrame(parent) {
     text->setMinimumWidth(0);
     // Two lines on a small phone rather than a cut-off sentence.
     text->setWordWrap(true);
-    undoBtn = new QPushButton(QStringLiteral("Undo"), this);
+    undoBtn = new QPushButton(this);
+    Retranslate::Text(undoBtn, [] { return tr("Undo"); });
     undoBtn->setObjectName(QStringLiteral("undoOfferBtn"));
     undoBtn->setCursor(Qt::PointingHandCursor);
     undoBtn->setMinimumSize(96, 48);

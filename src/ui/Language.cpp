@@ -44,6 +44,12 @@ QLocale Language::System() { return SystemOverride() ? *SystemOverride() : QLoca
 
 void Language::SetSystemForTests(const QLocale& locale) { SystemOverride() = locale; }
 
+QString Language::DateTimeText(const QDateTime& time, const QString& format) {
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return time.toString(format);
+    return locale.toString(time, format);
+}
+
 QString Language::StoredChoice(const QString& file) {
     const QString stored = QSettings(file, QSettings::IniFormat).value(QLatin1String(SETTING)).toString();
     return IsOffered(stored) ? stored : QString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     // another.
     static QLocale System();
     static void SetSystemForTests(const QLocale& locale);
+    // `time` in `format` (QDateTime's), with the month and day names of the language spoken:
+    // English ones as the app has always written them, whatever the English-speaking country.
+    static QString DateTimeText(const QDateTime& time, const QString& format);
 
 signals:
     // The texts' language changed; widgets get their LanguageChange as well.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/Retranslate.h"
 #include "widgets/ElidedLabel.h"
 
 UISession::UISession(QWidget* parent) : QWidget(parent) {
@@ -30,7 +31,8 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     texts->addWidget(id);
     texts->addWidget(detailText);
 
-    deleteBtn = new QPushButton(QStringLiteral("Delete"), this);
+    deleteBtn = new QPushButton(this);
+    Retranslate::Text(deleteBtn, [] { return tr("Delete"); });
     deleteBtn->setObjectName(QStringLiteral("deleteBtn"));
     deleteBtn->setCursor(Qt::PointingHandCursor);
     deleteBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -40,13 +42,20 @@ UISession::UISession(QWidget* parent) : QWidget(parent) {
     row->setSpacing(8);
     row->addWidget(btn, 1);
     row->addWidget(deleteBtn);
+    Retranslate::Keep(this, [this] { NameControls(); });
 }
 
 void UISession::SetSession(const std::string& key_) {
     key = key_;
     id->setText(QString::fromStdString(key));
-    btn->setAccessibleName(QStringLiteral("Load %1").arg(QString::fromStdString(key)));
-    deleteBtn->setAccessibleName(QStringLiteral("Delete %1").arg(QString::fromStdString(key)));
+    NameControls();
+}
+
+void UISession::NameControls() {
+    if (key.empty()) return;
+    const QString name = QString::fromStdString(key);
+    btn->setAccessibleName(tr("Load %1").arg(name));
+    deleteBtn->setAccessibleName(tr("Delete %1").arg(name));
 }
 
 void UISession::SetDetails(const QString& details) { detailText->setText(details); }

@@ -28,4 +28,8 @@ public:
     void SetSession(const std::string& key);
     // The line under the key ("End of stage 2 · 23 Dec 2026 00:15").
     void SetDetails(const QString& details);
+
+private:
+    // The two buttons' names for a screen reader, in the language spoken now.
+    void NameControls();
 };

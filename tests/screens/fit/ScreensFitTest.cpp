@@ -2,6 +2,8 @@
 // Every screen and panel of the app, met as a player meets them, fits a small phone in portrait
 // (320x480, 360x640) and a landscape phone (900x420): the window is not forced larger, no
 // control runs off the window or is cut short of its text, and lists scroll up and down only.
+// The same walk in every language the app speaks; in a translated one, no text shown is left
+// in English where the catalogue has it otherwise.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "Catalogues.h"
 #include "PlayerTaps.h"
 #include "PanelProbes.h"
 #include "TempDir.h"
@@ -125,16 +128,54 @@ void ExpectFits(QWidget* window, const std::string& where) {
     }
 }
 
-class ScreensFit : public ::testing::Test {
+// No text `window` shows is an English source text the catalogue of `code` says otherwise.
+void ExpectTranslated(QWidget* window, const QHash<QString, QSet<QString>>& to, const std::string& where) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QStringList texts;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        texts << w->accessibleName();
+        for (const QString& text : texts) {
+            const auto found = to.constFind(text);
+            if (text.isEmpty() || found == to.constEnd() || found->contains(text)) continue;
+            ADD_FAILURE() << where << ": " << Name(w) << " shows '" << text.toStdString() << "' in English";
+        }
+    }
+}
+
+// The screens whose every text is translated; the others still show some in English.
+bool Translated(const std::string& screen) {
+    for (const char* done : {"menu", "saved-games", "timer", "quit-question"})
+        if (screen == done) return true;
+    return false;
+}
+
+// Screens whose shots are asked for under another name as well.
+const char* AlsoCalled(const std::string& screen) {
+    if (screen == "final-results") return "end-of-stage";
+    if (screen == "finish-riders") return "finish";
+    return nullptr;
+}
+
+class ScreensFit : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         Theme::Apply(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        code = QString::fromLatin1(GetParam());
+        if (code != QLatin1String("en")) {
+            language = std::make_unique<Catalogues::Scope>(code);
+            translations = Catalogues::SourcesTo(code);
+        }
         window = std::make_unique<AppWindow>(AppWindow::Options{data.Str(), true});
         window->resize(AppWindow::DEFAULT_SIZE);
         window->show();
         Settle();
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        language.reset();
+    }
 
     static void Settle() { PlayerTaps::Settle(); }
     template <typename T>
@@ -154,21 +195,40 @@ protected:
             Settle();
             EXPECT_EQ(window->size(), QSize(size.width, size.height)) << where << ": the window is forced larger";
             ExpectFits(window.get(), where);
-            const QString path = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/") + QString::fromLatin1(size.prefix) +
-                                 QString::fromStdString(screen) + ".png";
-            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+            if (language && Translated(screen)) ExpectTranslated(window.get(), translations, where + " in " + code.toStdString());
+            for (const QString& path : ShotPaths(size, screen)) EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         }
         window->resize(AppWindow::DEFAULT_SIZE);
         Settle();
     }
 
+    // English keeps the names it always had; another language's shots are "lang-<code>-" and
+    // the size (at 360x640 without it too).
+    QStringList ShotPaths(const Size& size, const std::string& screen) const {
+        const QString dir = QStringLiteral(PELORAMA_SCREENSHOT_DIR "/");
+        if (!language) return {dir + QString::fromLatin1(size.prefix) + QString::fromStdString(screen) + ".png"};
+        QStringList names{QString::fromStdString(screen)};
+        if (const char* also = AlsoCalled(screen)) names << QString::fromLatin1(also);
+        QStringList paths;
+        const QString lang = QStringLiteral("lang-") + code + QLatin1Char('-');
+        const QString dims = QStringLiteral("%1x%2-").arg(size.width).arg(size.height);
+        for (const QString& name : names) {
+            paths << dir + lang + dims + name + ".png";
+            if (size.width == 360 && size.height == 640) paths << dir + lang + name + ".png";
+        }
+        return paths;
+    }
+
+    QString code;
+    std::unique_ptr<Catalogues::Scope> language;  // none for English
+    QHash<QString, QSet<QString>> translations;
     TempDir data;
     std::unique_ptr<AppWindow> window;
 };
 
 }  // namespace
 
-TEST_F(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
+TEST_P(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
     ASSERT_NO_FATAL_FAILURE(Check("menu"));
     ASSERT_NO_FATAL_FAILURE(Tap("MenuScene", "savedGamesBtn"));
     ASSERT_NO_FATAL_FAILURE(Check("saved-games"));
@@ -242,3 +302,6 @@ TEST_F(ScreensFit, EveryScreenFitsSmallPhonesAndALandscapePhone) {
     ASSERT_EQ(window->sceneManager()->sceneIndex, SceneManager::END_OF_STAGE);
     ASSERT_NO_FATAL_FAILURE(Check("final-results"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreensFit, ::testing::Values("en", "fr", "nl", "de", "es", "it"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
