@@ -8,7 +8,6 @@
 #include <set>
 #include <unordered_set>
 
-#include "core/SessionManager.h"
 
 namespace RaceActions {
 namespace {
@@ -267,13 +266,6 @@ void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector
     Session::BonusResults bResults = bonuses[bonusId];
     SharedList<std::string> ids(riderIds);
     session.AddResults(bResults, ids, type);
-}
-
-bool FinishStage(SessionManager& manager) {
-    Session& session = *manager.session;
-    const bool saved = manager.SaveSession(std::to_string(CurrentStageNumber(session)));
-    session.StageFinished();
-    return saved;
 }
 
 bool HasNextStage(const Session& session) {

@@ -6,7 +6,6 @@
 
 #include "core/Session.h"
 
-class SessionManager;
 
 // The race-day hand-overs, shared by the entry panels and the replay tool so that both put
 // the very same records into the session. Rider ids are race numbers as text
@@ -65,11 +64,6 @@ std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
 // AddResults(bonus record of the current stage, riderIds, type). Does not check the riders;
 // a bonusId the stage does not have throws std::out_of_range before anything changes.
 void EnterBonus(Session& session, BonusType type, int bonusId, const std::vector<std::string>& riderIds);
-
-// The last rider is in: the end-of-stage save under KEY_n, then StageFinished(). Returns the
-// save's result; the stage is closed either way (the game in memory is whole, the player has
-// been told that the file was not written).
-[[nodiscard]] bool FinishStage(SessionManager& manager);
 
 // True when stages remain after the current one and a rider is left to race them; when every
 // rider has abandoned, the race ends with the current stage.

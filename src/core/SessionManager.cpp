@@ -13,6 +13,7 @@
 #include "core/Overloaded.h"
 #include "core/SaveName.h"
 #include "core/RaceActions.h"
+#include "core/SaveBin.h"
 #include "core/StoreJson.h"
 
 SessionManager::SessionManager() { Instance = this; }
@@ -56,6 +57,11 @@ void SessionManager::CreateSession(const std::string& key) {
     Tell(GameChange::GameMade);
 }
 
+std::optional<std::string> SessionManager::NewGameKey(std::chrono::system_clock::time_point now,
+                                                      std::mt19937& random) const {
+    return SaveName::NewGameKey(now, random, [](const std::string& key) { return DataHandler::SaveExists(key); });
+}
+
 void SessionManager::PrepareRace() { Current().BuildDictionaries(); }
 
 void SessionManager::MoveToNextStage() {
@@ -69,6 +75,16 @@ void SessionManager::OpenStage() {
     Session& s = Current();
     s.CreateStageResults(s.GetCurrentStageId());
     Tell(GameChange::StageOpened);
+}
+
+bool SessionManager::CloseStage() {
+    const Change change(m_listeners);
+    Session& s = Current();
+    const bool saved = SaveSession(std::to_string(RaceActions::CurrentStageNumber(s)));
+    s.StageFinished();
+    Tell(GameChange::StageClosed);
+    if (!RaceActions::HasNextStage(s)) Tell(GameChange::RaceOver);
+    return saved;
 }
 
 void SessionManager::OpenNextStage() {
@@ -303,6 +319,24 @@ std::vector<RaceLog::Checkpoint> SessionManager::TakeEntriesOrLoadedPoint(Sessio
 
 void SessionManager::StandingsShown(Standings::Scope scope) { Standings::PutPointsInDisplayOrder(Current(), scope); }
 
+// --- Deleting saved games ---
+
+std::optional<std::string> SessionManager::DeleteSave(const std::string& key) { return SaveBin::Hold(key); }
+
+void SessionManager::RestoreSave(const std::string& key, const std::string& held) { SaveBin::Restore(key, held); }
+
+void SessionManager::PurgeDeletedSave(const std::string& held) { SaveBin::Purge(held); }
+
+bool SessionManager::DeleteUnsavedRace() { return m_recovery && m_recovery->HoldSetAside(); }
+
+void SessionManager::RestoreUnsavedRace() {
+    if (m_recovery) m_recovery->RestoreDeleted();
+}
+
+void SessionManager::PurgeUnsavedRace() {
+    if (m_recovery) m_recovery->PurgeDeleted();
+}
+
 // --- Race-day entries ---
 
 Session& SessionManager::Current() const {
@@ -361,11 +395,7 @@ SessionManager::EntryDone SessionManager::Enter(const RaceEntry& entry) {
     KeepCheckpoint(done.closedStage);
     KeepForRecovery(&entry);
     Tell(GameChange::EntryMade);
-    if (done.closedStage) {
-        done.saved = RaceActions::FinishStage(*this);
-        Tell(GameChange::StageClosed);
-        if (!RaceActions::HasNextStage(s)) Tell(GameChange::RaceOver);
-    }
+    if (done.closedStage) done.saved = CloseStage();
     m_lastEntry = done;
     return done;
 }

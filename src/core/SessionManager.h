@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,6 +61,9 @@ public:
 
     // A new game under `key` becomes current (GameMade).
     void CreateSession(const std::string& key);
+    // A key for a new game on the UTC day of `now` (SaveName::NewGameKey): drawn again while a
+    // plain save of it is in the store. None when every key of the day is taken.
+    std::optional<std::string> NewGameKey(std::chrono::system_clock::time_point now, std::mt19937& random) const;
 
     // --- The stage life cycle ---
 
@@ -74,6 +79,11 @@ public:
     void OpenStage();
     // Both at once, as a replay of the entries opens the next stage.
     void OpenNextStage();
+    // The last rider of the stage is in (Enter does this itself): the end-of-stage save under
+    // KEY_n, then the stage closed (StageClosed, and RaceOver when no stage follows). Returns
+    // the save's result; the stage is closed either way (the game in memory is whole, the
+    // player has been told that the file was not written).
+    [[nodiscard]] bool CloseStage();
 
     // Writes the current game under its key, or under key + "_" + postfix at the end of a
     // stage (and then with saveOnStageFinished true). "Game saved!" is shown only once the file
@@ -132,6 +142,22 @@ public:
     // order in the game itself (Standings::PutPointsInDisplayOrder), so a later save or report
     // carries the order shown. No change to the game's entries: a written game stays written.
     void StandingsShown(Standings::Scope scope);
+
+    // --- Deleting saved games ---
+
+    // The save under `key` leaves the store, held where the deletion can be taken back
+    // (SaveBin::Hold): returns the name it is held under, nothing when there was no such save.
+    // The current game is not touched. Failures throw StoreError naming the file.
+    std::optional<std::string> DeleteSave(const std::string& key);
+    // Takes the deletion back (SaveBin::Restore), or makes it final (SaveBin::Purge).
+    void RestoreSave(const std::string& key, const std::string& held);
+    void PurgeDeletedSave(const std::string& held);
+    // The same for the unsaved race set aside at start-up (RecoveryLog::HoldSetAside,
+    // RestoreDeleted, PurgeDeleted): false and nothing without a recovery file. Failures throw
+    // std::runtime_error saying why.
+    bool DeleteUnsavedRace();
+    void RestoreUnsavedRace();
+    void PurgeUnsavedRace();
 
     // --- Race-day entries ---
 

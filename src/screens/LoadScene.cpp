@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "core/DataHandler.h"
-#include "core/SaveBin.h"
 #include "core/Log.h"
 #include "core/RecoveryLog.h"
 #include "core/SaveName.h"
@@ -178,11 +177,10 @@ void LoadScene::ResumeUnsavedRace() {
 
 void LoadScene::DeleteUnsavedRace(UISession* row) {
     PurgeDeleted();
-    const RecoveryLog* journal = Manager().Recovery();
-    if (!journal) return;
+    if (!Manager().Recovery()) return;
     bool held = false;
     try {
-        held = journal->HoldSetAside();
+        held = Manager().DeleteUnsavedRace();
     } catch (const std::runtime_error& e) {
         Log::Error(e.what());
         Tell(QString::fromStdString(e.what()));
@@ -287,7 +285,7 @@ void LoadScene::DeleteSession(const std::string& sessionKey, UISession* btn) {
     PurgeDeleted();
     std::optional<std::string> held;
     try {
-        held = SaveBin::Hold(sessionKey);
+        held = Manager().DeleteSave(sessionKey);
     } catch (const StoreError& e) {
         // The file is still there: so is its row.
         Log::Error(e.what());
@@ -306,7 +304,7 @@ void LoadScene::UndoDelete() {
     if (m_deletedRace) {
         m_deletedRace = false;
         try {
-            Manager().Recovery()->RestoreDeleted();
+            Manager().RestoreUnsavedRace();
         } catch (const std::runtime_error& e) {
             Log::Error(e.what());
             Tell(QString::fromStdString(e.what()));
@@ -318,7 +316,7 @@ void LoadScene::UndoDelete() {
     const std::string key = m_deleted;
     m_deleted.clear();
     try {
-        SaveBin::Restore(key, m_held);
+        Manager().RestoreSave(key, m_held);
     } catch (const StoreError& e) {
         Log::Error(e.what());
         Tell(QString::fromStdString(e.what()));
@@ -331,7 +329,7 @@ void LoadScene::PurgeDeleted() {
         m_deletedRace = false;
         undoBar->Withdraw();
         try {
-            Manager().Recovery()->PurgeDeleted();
+            Manager().PurgeUnsavedRace();
         } catch (const std::runtime_error& e) {
             Log::Error(e.what());
         }
@@ -341,7 +339,7 @@ void LoadScene::PurgeDeleted() {
     m_deleted.clear();
     undoBar->Withdraw();
     try {
-        SaveBin::Purge(m_held);
+        Manager().PurgeDeletedSave(m_held);
     } catch (const StoreError& e) {
         Log::Error(e.what());
     }

@@ -175,5 +175,6 @@ std::string SceneManager::GenerateRandomKey(int length) { return SaveName::Rando
 std::string SceneManager::DatePrefix(std::chrono::system_clock::time_point time) { return SaveName::DatePrefix(time); }
 
 std::optional<std::string> SceneManager::NewSessionKey() {
-    return SaveName::NewGameKey(clock(), random, [](const std::string& key) { return DataHandler::SaveExists(key); });
+    if (!sessionManager) throw std::logic_error("the screen sequencer has no session manager to draw a game key");
+    return sessionManager->NewGameKey(clock(), random);
 }

@@ -29,6 +29,7 @@ refuse("(\\.|->)[ \t]*StageFinished[ \t]*[(]" "calls Session::StageFinished (the
 refuse("(\\.|->)[ \t]*NextStage[ \t]*[(]" "calls Session::NextStage (the session manager moves to the next stage)" ${views})
 refuse("(\\.|->)[ \t]*CreateStageResults[ \t]*[(]" "calls Session::CreateStageResults (the session manager opens a stage)" ${views})
 refuse("(\\.|->)[ \t]*BuildDictionaries[ \t]*[(]" "calls Session::BuildDictionaries (the session manager prepares the race)" ${views})
+refuse("SaveBin::" "deletes a save itself (the session manager deletes saved games)" ${views})
 refuse("(\\.|->)[ \t]*OnLoadSession[ \t]*[(]" "calls Session::OnLoadSession (the session manager resumes a game)" ${views})
 refuse("(\\.|->)[ \t]*session[ \t]*=[^=]" "writes SessionManager::session (the session manager makes a game current)" ${views})
 refuse("(\\.|->)[ \t]*session[ \t]*[.][ \t]*(reset|swap)[ \t]*[(]" "replaces SessionManager::session" ${views})

@@ -152,7 +152,7 @@ bool Enter(const RaceEntry& entry, SessionManager& manager, const Refuse& refuse
     if (!done.closedStage) return false;
     if (!done.saved) throw SaveFailed("the end-of-stage save failed");
     if (!RaceActions::HasNextStage(*manager.session)) return true;
-    RaceActions::StartNextStage(*manager.session);
+    manager.OpenNextStage();
     return false;
 }
 
@@ -195,8 +195,8 @@ void PlayScript(const ReplayScript& script, SessionManager& manager) {
     }
     session.data.stageChain = chain;
     try {
-        session.BuildDictionaries();
-        session.CreateStageResults(session.GetCurrentStageId());
+        manager.PrepareRace();
+        manager.OpenStage();
     } catch (const std::exception& e) {
         throw ReplayError(std::string("the race cannot start: ") + e.what());
     }

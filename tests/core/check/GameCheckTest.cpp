@@ -211,7 +211,7 @@ TEST_F(GameCheckTest, AcceptedGamesPlayToTheEndRunningOrSavedAtTheEndOfAStage) {
     ASSERT_TRUE(manager.SaveSession());
     // Finish stage 2: the end-of-stage save K_2 is written before the stage is closed.
     RaceActions::EnterFinishGroup(*manager.session, 30, {"2", "3", "12", "13"});
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
     // The end-of-stage save first: playing the running save on writes a new one.
     for (const std::string& key : {std::string(KEY) + "_2", std::string(KEY)}) {
         SCOPED_TRACE(key);

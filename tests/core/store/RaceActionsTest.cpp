@@ -115,7 +115,7 @@ TEST_F(RaceActionsTest, RiderOutOfAnEarlierStageIsNotOffered) {
     EXPECT_EQ(Numbers(RaceActions::RidersOfStage(S())).size(), 10u) << "still offered in the stage of the abandon";
     RaceActions::EnterFinishGroup(S(), 0, {"1", "2", "3", "4", "5", "11", "13", "14"});
     ASSERT_TRUE(RaceActions::EnterFinishGroup(S(), 30, {"15"}));
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
     ASSERT_TRUE(RaceActions::HasNextStage(S()));
     RaceActions::StartNextStage(S());
     EXPECT_EQ(S().GetCurrentStageId(), 5);
@@ -129,7 +129,7 @@ TEST_F(RaceActionsTest, RiderOutOfAnEarlierStageIsNotOffered) {
 
 TEST_F(RaceActionsTest, FinishStageSavesBeforeClosingTheStage) {
     RaceActions::EnterFinishGroup(S(), 0, {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"});
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
     EXPECT_EQ(messages, std::vector<std::string>{"Game saved!"});
     const std::string saved = ReadFile(dir.Path() / "saves" / "K_1.json");
     EXPECT_NE(saved.find("\"saveOnStageFinished\":true"), std::string::npos);
@@ -141,7 +141,7 @@ TEST_F(RaceActionsTest, FinishStageSavesBeforeClosingTheStage) {
 TEST_F(RaceActionsTest, FailedEndOfStageSaveStillClosesTheStageAndSaysSo) {
     RaceActions::EnterFinishGroup(S(), 0, {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"});
     DataHandler::SetFaultHook([](DataHandler::SaveStep) { throw std::runtime_error("disk full"); });
-    EXPECT_FALSE(RaceActions::FinishStage(manager));
+    EXPECT_FALSE(manager.CloseStage());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("NOT saved"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.Path() / "saves" / "K_1.json"));

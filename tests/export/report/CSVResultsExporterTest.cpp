@@ -122,14 +122,14 @@ TEST_F(ReportTest, FinishedTwoStageRaceMatchesTheHandCheckedFile) {
     EXPECT_FALSE(Finish(20, {"21", "31", "12", "22", "32"}));
     EXPECT_FALSE(Finish(-1, {"13"}));
     ASSERT_TRUE(Finish(30, {"3", "14", "23", "33"}));
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
     RaceActions::StartNextStage(S());
     Bonus(BonusType::S, 0, {"31", "1", "2"});
     EXPECT_FALSE(Finish(5, {"21", "31"}));
     EXPECT_FALSE(Finish(15, {"1", "2", "3"}));
     EXPECT_FALSE(Finish(25, {"22", "32", "23", "33", "12"}));
     ASSERT_TRUE(Finish(35, {"11", "14"}));
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
 
     const std::string report = Report();
     const std::string expected =
@@ -188,7 +188,7 @@ TEST_F(ReportTest, MidStageGapsAfterAnEarlyAbandon) {
     EXPECT_FALSE(Finish(10, {"1", "11", "2"}));
     EXPECT_FALSE(Finish(20, {"21", "31", "12", "22", "32"}));
     ASSERT_TRUE(Finish(30, {"3", "14", "23", "33", "13"}));
-    ASSERT_TRUE(RaceActions::FinishStage(manager));
+    ASSERT_TRUE(manager.CloseStage());
     RaceActions::StartNextStage(S());
     EXPECT_FALSE(Finish(-1, {"31"}));
 
@@ -286,7 +286,7 @@ TEST_F(ReportTest, PlayersNamesAreSafeInASpreadsheet) {
         S().BuildDictionaries();
         S().CreateStageResults(S().GetCurrentStageId());
         ASSERT_TRUE(Finish(10, {"1", "2", "3"})) << c.rule;
-        ASSERT_TRUE(RaceActions::FinishStage(manager)) << c.rule;
+        ASSERT_TRUE(manager.CloseStage()) << c.rule;
         const std::string report = Report();
         EXPECT_NE(report.find("STAGE RANKING\n" + c.cell + "\n"), std::string::npos) << c.rule << "\n" << report;
         EXPECT_NE(report.find("\n1,1," + c.cell + "," + c.cell + ",01H00'00'',\n"), std::string::npos)
