@@ -27,15 +27,17 @@ foreach(g run test sanitize bench fuzz package)
 endforeach()
 
 # run: the app's build and start only; the virtual display and the private bus are the tests'.
-foreach(p qt6-base-dev nlohmann-json3-dev cmake g++)
+foreach(p qt6-base-dev nlohmann-json3-dev cmake g++ qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
   expect(run ${p} TRUE)
 endforeach()
+# The browser and the code reader only read the live page back in the tests.
 foreach(p libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang poppler-utils lintian
-          xvfb xauth x11-utils dbus-daemon)
+          xvfb xauth x11-utils dbus-daemon chromium zbar-tools)
   expect(run ${p} FALSE)
 endforeach()
 # test: the suite's own packages on top; not the benchmark or fuzzing ones.
-foreach(p qt6-base-dev libgtest-dev libgmock-dev libcpp-httplib-dev poppler-utils xvfb xauth x11-utils dbus-daemon)
+foreach(p qt6-base-dev libgtest-dev libgmock-dev libcpp-httplib-dev poppler-utils xvfb xauth x11-utils dbus-daemon
+          chromium zbar-tools)
   expect(test ${p} TRUE)
 endforeach()
 foreach(p libbenchmark-dev clang)
