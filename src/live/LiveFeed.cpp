@@ -11,14 +11,30 @@ LiveFeed::LiveFeed(SessionManager& manager, LiveServer& server, QObject* parent)
     : QObject(parent), m_manager(manager), m_server(server) {
     m_build.setSingleShot(true);
     connect(&m_build, &QTimer::timeout, this, &LiveFeed::Build);
-    m_look = LookNow();
-    connect(&m_poll, &QTimer::timeout, this, &LiveFeed::Follow);
-    m_poll.start(100);
-    // The page starts from the game as it stands.
-    Changed("GameResumed", ++m_sequence, 0, m_look.entries);
+    m_subscription = m_manager.Subscribe([this](const GameEvent& e) {
+        Changed(ChangeName(e.change), e.sequence, e.stage, e.entries);
+    });
+    // The page starts from the game as it stands (sequence 0: before any change it is told).
+    const Session* session = m_manager.session.get();
+    Changed("GameResumed", 0, 0, session ? session->data.entries.size() : 0);
 }
 
-LiveFeed::~LiveFeed() = default;
+LiveFeed::~LiveFeed() { m_manager.Unsubscribe(m_subscription); }
+
+const char* LiveFeed::ChangeName(GameChange change) {
+    switch (change) {
+    case GameChange::GameMade: return "GameMade";
+    case GameChange::GameResumed: return "GameResumed";
+    case GameChange::EntryMade: return "EntryMade";
+    case GameChange::EntryTakenBack: return "EntryTakenBack";
+    case GameChange::EntryCorrected: return "EntryCorrected";
+    case GameChange::StageClosed: return "StageClosed";
+    case GameChange::StageOpened: return "StageOpened";
+    case GameChange::GameSaved: return "GameSaved";
+    case GameChange::RaceOver: return "RaceOver";
+    }
+    return "";
+}
 
 void LiveFeed::Changed(const std::string& change, uint64_t sequence, int stage, size_t entries) {
     m_game.Note(m_manager, change);
@@ -38,52 +54,3 @@ void LiveFeed::Build() {
     m_waiting.clear();
 }
 
-LiveFeed::Look LiveFeed::LookNow() const {
-    Look look;
-    const Session* session = m_manager.session.get();
-    look.session = session;
-    if (!session) return look;
-    look.entries = session->data.entries.size();
-    look.written = m_manager.IsWritten();
-    // What a correction changes: the current stage's results.
-    size_t h = std::hash<std::string>{}(session->data.key);
-    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    if (session->data.stageChain && !session->data.stageChain->stageRun.empty()) {
-        mix(static_cast<size_t>(session->GetCurrentStageId()));
-        mix(static_cast<size_t>(session->GetTurn()));
-        const auto found = session->stageIdToStageResultsDic.find(session->GetCurrentStageId());
-        if (found != session->stageIdToStageResultsDic.end()) {
-            const Session::StageResults& r = found->second;
-            for (const Session::RiderResults& rr : r.riderResultsList) {
-                mix(std::hash<std::string>{}(rr.riderId));
-                mix(static_cast<size_t>(rr.time));
-            }
-            mix(r.mRiderResultsList.size());
-            mix(r.sRiderResultsList.size());
-            mix(r.teamResultsList.size());
-            for (const Session::BonusResults& b : r.mountainResultsList) mix(b.riderIds.size());
-            for (const Session::BonusResults& b : r.sprintResultsList) mix(b.riderIds.size());
-        }
-    }
-    look.fingerprint = h;
-    return look;
-}
-
-void LiveFeed::Follow() {
-    const Look now = LookNow();
-    if (now == m_look) return;
-    const Look before = m_look;
-    m_look = now;
-    const Session* session = m_manager.session.get();
-    const int stage = session && session->data.stageChain && !session->data.stageChain->stageRun.empty()
-                          ? RaceActions::CurrentStageNumber(*session)
-                          : 0;
-    std::string change = "GameResumed";
-    if (now.session == before.session && session) {
-        if (now.entries == before.entries + 1) change = "EntryMade";
-        else if (now.entries + 1 == before.entries) change = "EntryTakenBack";
-        else if (now.entries == before.entries && now.fingerprint == before.fingerprint) change = "GameSaved";
-        else if (now.entries == before.entries) change = "EntryCorrected";
-    }
-    Changed(change, ++m_sequence, stage, now.entries);
-}

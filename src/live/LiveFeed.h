@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEvents.h"
 #include "live/LivePayload.h"
 
 class LiveServer;
 class SessionManager;
 
-// Between the game and the live page's server: told each change of the manager's game, it
-// notes what the latest entries need at once and builds the page's state from the core's
-// standings rows once the change is over (from the event loop, never inside the tap), then
-// hands it to the server. It only reads the game.
+// Between the game and the live page's server: it listens to the manager's changes, notes what
+// the latest entries need at once and builds the page's state from the core's standings rows
+// from the event loop (never inside the tap that made the change), then hands it to the
+// server. It only reads the game.
 class LiveFeed : public QObject {
     Q_OBJECT
 public:
@@ -26,11 +27,12 @@ public:
 
     // A change of the manager's game: its name ("EntryMade", ...) and the manager's count.
     void Changed(const std::string& change, uint64_t sequence, int stage, size_t entries);
+    // "EntryMade" for GameChange::EntryMade, and so on.
+    static const char* ChangeName(GameChange change);
     // Builds and hands over what is waiting now rather than from the event loop.
     void BuildNow();
 
 private:
-    void Follow();
     void Build();
 
     SessionManager& m_manager;
@@ -39,17 +41,5 @@ private:
     std::vector<LivePayload::Change> m_waiting;
     QTimer m_build;
 
-    // Until the manager tells its changes itself, they are read off the game a few times a
-    // second: what the game stands at when last looked.
-    struct Look {
-        const void* session = nullptr;
-        size_t entries = 0;
-        size_t fingerprint = 0;
-        bool written = false;
-        friend bool operator==(const Look&, const Look&) = default;
-    };
-    Look LookNow() const;
-    Look m_look;
-    uint64_t m_sequence = 0;
-    QTimer m_poll;
+    int m_subscription = 0;
 };

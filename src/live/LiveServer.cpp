@@ -233,6 +233,7 @@ void LiveServer::TakeSockets() {
                 if (v.socket.get() == raw) v.unansweredPings = 0;
         });
         connect(raw, &QWebSocket::disconnected, this, [this, raw] { Drop(raw); });
+        m_viewers.back().sentUpTo = m_sequence;
         SendTo(m_viewers.back(), QString::fromStdString(CatchUp(since)));
         emit ViewersChanged(Viewers());
     }
@@ -275,9 +276,21 @@ void LiveServer::Publish(const LivePayload::Change& change, const nlohmann::orde
 void LiveServer::Flush() {
     if (m_unsent.empty()) return;
     const QString message = QString::fromStdString(LivePayload::Message(m_sequence, m_unsent, m_state));
-    m_unsent.clear();
+    const uint64_t first = m_unsent.front().sequence;
     m_lastSend.start();
-    for (Viewer& v : m_viewers) SendTo(v, message);
+    for (Viewer& v : m_viewers) {
+        if (v.sentUpTo < first) {
+            SendTo(v, message);
+        } else if (v.sentUpTo < m_sequence) {
+            // Joined while these waited: only what its first message did not bring.
+            std::vector<LivePayload::Change> after;
+            for (const LivePayload::Change& c : m_unsent)
+                if (c.sequence > v.sentUpTo) after.push_back(c);
+            SendTo(v, QString::fromStdString(LivePayload::Message(m_sequence, after, m_state)));
+        }
+        v.sentUpTo = m_sequence;
+    }
+    m_unsent.clear();
 }
 
 void LiveServer::Heartbeat() {

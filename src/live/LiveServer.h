@@ -85,6 +85,7 @@ private:
         QElapsedTimer window;  // the current second of its own messages
         int messages = 0;
         int unansweredPings = 0;
+        uint64_t sentUpTo = 0;  // the sequence of the last state it was sent
     };
 
     int Verdict(const QByteArray& method, const QByteArray& target, bool upgrade) const;

@@ -103,7 +103,7 @@ TEST_F(LivePayloadTest, TheStateShowsTheRowsOfTheCoreAfterEveryKindOfChange) {
         {"the group entered again", [&] { enter(RaceEntry::Finish(31, {"12", "13"})); }, 7, false},
         {"the stage closed by its last riders", [&] { enter(RaceEntry::Finish(40, {"4", "5", "14", "15"})); }, 8, false},
         {"the next stage opened", [&] {
-             RaceActions::StartNextStage(*manager.session);
+             manager.OpenNextStage();
              game.Take(manager, "StageOpened");
          }, 8, false},
         {"a group of the second stage", [&] { enter(RaceEntry::Finish(7, {"11", "1"})); }, LivePayload::LATEST_LINES, false},

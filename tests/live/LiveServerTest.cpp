@@ -228,6 +228,7 @@ TEST_F(LiveServerTest, ViewersAreBoundedAndStoppingClosesThemAtOnce) {
 // had, in order, with the state as it stands; a restarted server under the same token takes it
 // back.
 TEST_F(LiveServerTest, AViewerCatchesUpFromItsLastSequence) {
+    Enter(RaceEntry::Bonus(BonusType::S, 0, {"4"}));
     LiveClient::Viewer first(LiveClient::SocketUrl(server->Url()));
     ASSERT_TRUE(first.WaitOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !first.messages.empty(); }, 3000));
@@ -248,11 +249,12 @@ TEST_F(LiveServerTest, AViewerCatchesUpFromItsLastSequence) {
     EXPECT_EQ(m.at("changes")[1].at("sequence"), had + 2);
     EXPECT_EQ(m.at("changes")[1].at("change"), "EntryMade");
     EXPECT_EQ(m.at("sequence"), server->Sequence());
-    EXPECT_EQ(m.at("state").at("latest").size(), 2u);
+    EXPECT_EQ(m.at("state").at("latest").size(), 3u) << "the sprint before and both groups";
 }
 
 TEST_F(LiveServerTest, EveryViewerGetsEveryChangeInOrder) {
     std::vector<std::unique_ptr<LiveClient::Viewer>> viewers;
+    Enter(RaceEntry::Bonus(BonusType::S, 0, {"4"}));
     const uint64_t from = server->Sequence();
     for (int i = 0; i < 8; ++i)
         viewers.push_back(std::make_unique<LiveClient::Viewer>(LiveClient::SocketUrl(server->Url(), from)));
