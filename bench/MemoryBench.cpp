@@ -33,16 +33,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Until what the screen put off to later frames (the tables' batches) has run out: at least
-// 300 ms, then until the frame loop stops, at most 20 s.
+// Until what the screen put off to later frames (the tables' batches) has run out, at most 20 s.
 int settles = 0;
-void SettleFully(AppWindow& window) {
+void SettleFully(AppWindow&) {
     ++settles;
-    Settle();
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000 && window.frameLoop().IsTicking())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Settle(20000);
     EndOfFrame();
 }
 
@@ -106,7 +101,7 @@ void MemoryProbe(int teams) {
     const long after = ResidentKb();
 
     std::printf("before_kb=%ld results_kb=%ld after_kb=%ld work_s=%.3f\n", before, shown, after,
-                std::max(0.0, static_cast<double>(work.elapsed()) / 1000 - 0.3 * settles));
+                std::max(0.0, static_cast<double>(work.elapsed()) / 1000 - SETTLE_QUIET_MS / 1000.0 * settles));
     std::fflush(stdout);
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -15,6 +15,10 @@ RaceSetup LargestBuiltInRace(int scale) {
     return BuiltInField(scale * static_cast<int>(teams.teams.size()), 6);
 }
 
+RaceSetup StandardRace() { return BuiltInField(STANDARD_TEAMS, RIDERS_PER_TEAM); }
+
+RaceSetup FieldOf(int riders) { return BuiltInField(riders / RIDERS_PER_TEAM, RIDERS_PER_TEAM); }
+
 void AddLimitField(Session::Data& data) {
     for (int t = 0; t < LIMIT_TEAMS; ++t) {
         const std::string teamId = std::to_string(t + 1);
@@ -89,7 +93,7 @@ int FinishBatches(const RaceSetup& setup) {
 
 void PlayRace(Session& session, int stagesToPlay, bool nextStageAfterLast) {
     std::mt19937 rng(42);
-    const size_t scale = std::max<size_t>(1, session.data.riders.size() / 60);
+    const size_t scale = std::max<size_t>(1, session.data.riders.size() / STANDARD_RIDERS);
     std::vector<std::string> active;
     for (const Rider& rider : session.data.riders) active.push_back(rider.GetNumber());
 

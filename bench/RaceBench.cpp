@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole race of the largest built-in game through the session's operations, at 1, 10, 100
-// and 1000 times the field. Floor: sorting a list of the whole field once per finish batch,
-// the least that keeping a sorted general classification after every batch costs.
+// A whole race of the standard game through the session's operations, with its field of 160
+// riders and with 600 and 5000 (the most a save may hold). Floor: sorting a list of the whole
+// field once per finish batch, the least that keeping a sorted general classification after
+// every batch costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,10 +52,10 @@ double BenchBudget() {
 }
 
 void RegisterRaceBenchmarks() {
-    const int scales[] = {1, 10, 100, 1000};
+    const int fields[] = {STANDARD_RIDERS, 600, LARGE_RIDERS};
     std::vector<std::string> names;
-    for (int scale : scales) {
-        const RaceSetup setup = LargestBuiltInRace(scale);
+    for (int field : fields) {
+        const RaceSetup setup = FieldOf(field);
         const size_t riders = setup.riders.size();
         const std::string name = "race/" + std::to_string(riders);
         benchmark::RegisterBenchmark((name + "/figure").c_str(), [setup](benchmark::State& s) { Replay(s, setup); })

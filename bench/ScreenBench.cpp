@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The taps a player waits for, in the app's window on the offscreen platform with the largest
-// race loaded: switching a results tab and Stage/Overall, opening the results, bonus and finish
-// panels, TimerScene.Init, the end-of-stage screen, the starting list and an undo. Each is timed with the
-// end of its frame (deletions, layout and paint) and set against a repaint of the same window,
-// as it stands after the tap, with nothing changed: what the player sees after a tap is one
-// screenful, and drawing it is the floor. One more figure sets the results tab of a field ten
-// times larger against the same tap with the largest built-in field: cost must follow what is
-// visible, not the size of the field.
+// The taps a player waits for, in the app's window on the offscreen platform with the standard
+// race loaded (160 riders): switching a results tab and Stage/Overall, opening the results,
+// bonus and finish panels, TimerScene.Init, the end-of-stage screen, the starting list and an
+// undo, loading the saved game from the list, closing the results and the first show of the
+// general time table. Each is timed with the end of its frame (deletions, layout and paint)
+// and set against a repaint of the same window, as it stands after the tap, with nothing
+// changed: what the player sees after a tap is one screenful, and drawing it is the floor. The
+// growth figures set the same taps with 5000 riders (the most a save holds) against those
+// with 160: cost must follow what is visible, not the size of the field.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -50,14 +51,32 @@ void EndOfFrame() {
 // What a tap or the screen's preparation left for the frames after its own (a table filling the
 // rest of its rows in batches, closed panels read a frame later) runs out before timing starts:
 // the floor is the window redrawn with nothing else to do, as a player sees it a moment after
-// the tap, and the first timed tap does not carry what an earlier step put off.
-void Settle() {
-    QElapsedTimer waited;
+// the tap, and the first timed tap does not carry what an earlier step put off. What is put
+// off runs on timers (the frame loop, a table's batches, a timed sequence), so the window has
+// settled once no timer has fired for SETTLE_QUIET_MS.
+void Settle(int maxMs) {
+    class TimerSeen : public QObject {
+    public:
+        bool seen = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen |= event->type() == QEvent::Timer;
+            return false;
+        }
+    } timers;
+    QCoreApplication::instance()->installEventFilter(&timers);
+    QElapsedTimer waited, quiet;
     waited.start();
-    while (waited.elapsed() < 300) {
+    quiet.start();
+    while (waited.elapsed() < maxMs && quiet.elapsed() < SETTLE_QUIET_MS) {
+        timers.seen = false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Measured from the end of what the timer ran: the gap to the next one is its interval.
+        if (timers.seen) quiet.restart();
     }
+    QCoreApplication::instance()->removeEventFilter(&timers);
 }
 
 namespace {
@@ -69,14 +88,14 @@ struct Screens {
     StartingListScene* startingList = nullptr;
     TimerScene* timer = nullptr;
     EndScene* end = nullptr;
-    // The race after its last stage (also with a field ten times larger), at the close of stage
-    // 20 (the end-of-stage screen), at the start of stage 21 (its results record open), and
-    // before its first stage.
+    // The standard race after its last stage (also with 5000 riders), at the close of stage 20
+    // (the end-of-stage screen), at the start of stage 21 (its results record open), and before
+    // its first stage.
     std::shared_ptr<Session> finished, finishedLarge, stage20Closed, stage21, fresh;
-    // The largest field a player sets up (20 teams of 8): the race after its last stage, and
-    // saved at the start of stage 21 under FIELD_KEY, for the saved-games list to load.
-    std::shared_ptr<Session> fieldFinished, fieldStage21;
+    // The race at the start of stage 21, saved for the saved-games list to load: 160 riders
+    // under FIELD_KEY, 5000 under LARGE_KEY.
     static constexpr const char* FIELD_KEY = "23-12-26_FL";
+    static constexpr const char* LARGE_KEY = "23-12-26_LG";
     // The floor of the paint figures: a bare window of the app window's size, with the app's
     // style sheet (applied to the whole application).
     std::unique_ptr<QLabel> bare;
@@ -96,24 +115,18 @@ struct Screens {
         timer = static_cast<TimerScene*>(scenes.at(4));
         end = static_cast<EndScene*>(scenes.at(5));
 
-        const RaceSetup setup = LargestBuiltInRace(1);
+        const RaceSetup setup = StandardRace();
         finished = NewSession(setup);
         PlayRace(*finished);
-        finishedLarge = NewSession(LargestBuiltInRace(10));
-        PlayRace(*finishedLarge);
         stage20Closed = NewSession(setup);
         PlayRace(*stage20Closed, 20, false);
-        stage21 = NewSession(setup);
-        PlayRace(*stage21, 20);
-        stage21->CreateStageResults(stage21->GetCurrentStageId());
+        stage21 = Stage21(setup);
         fresh = NewSession(setup);
-        const RaceSetup field = BuiltInField(20, 8);
-        fieldFinished = NewSession(field);
-        PlayRace(*fieldFinished);
-        fieldStage21 = NewSession(field);
-        PlayRace(*fieldStage21, 20);
-        fieldStage21->CreateStageResults(fieldStage21->GetCurrentStageId());
-        DataHandler::Save(fieldStage21->data, FIELD_KEY);
+        DataHandler::Save(stage21->data, FIELD_KEY);
+        const RaceSetup large = FieldOf(LARGE_RIDERS);
+        finishedLarge = NewSession(large);
+        PlayRace(*finishedLarge);
+        DataHandler::Save(Stage21(large)->data, LARGE_KEY);
         bare = std::make_unique<QLabel>(QStringLiteral("Pelorama"));
         bare->resize(window->size());
         EndOfFrame();
@@ -125,6 +138,13 @@ struct Screens {
         fs::remove_all(folder, ec);
     }
     SessionManager& Manager() { return window->sessionManager(); }
+
+    static std::shared_ptr<Session> Stage21(const RaceSetup& setup) {
+        std::shared_ptr<Session> session = NewSession(setup);
+        PlayRace(*session, 20);
+        session->CreateStageResults(session->GetCurrentStageId());
+        return session;
+    }
 };
 
 std::unique_ptr<Screens>& Instance() {
@@ -147,13 +167,18 @@ struct Tap {
     std::function<void()> reset;
 };
 
+// Long enough for a table of 160 rows to fill to its end; with 5000 it goes on filling, as it
+// would while a player went on tapping.
+void SettleWindow() { Settle(2000); }
+
 void TimeTap(benchmark::State& state, const Tap& tap) {
     tap.prepare();
     EndOfFrame();
-    Settle();
-    tap.op();  // a first tap builds what is built once
+    // A first tap builds what is built once; what it and the preparation put off runs out
+    // before the timed taps.
+    tap.op();
     EndOfFrame();
-    Settle();
+    SettleWindow();
     for (auto _ : state) {
         if (tap.reset) {
             state.PauseTiming();
@@ -173,7 +198,7 @@ void TimeRepaint(benchmark::State& state, const Tap& tap) {
     if (tap.reset) tap.reset();
     tap.op();
     EndOfFrame();
-    Settle();
+    SettleWindow();
     for (auto _ : state) {
         S().window->update();
         EndOfFrame();
@@ -281,33 +306,51 @@ void SavedGamesShown() {
     SavedGames().RunScene();
 }
 
-// The taps of the largest field a player sets up.
-std::vector<Tap> FieldTaps() {
+// Taps the saved game of `key` in the list; it must load, with its `riders`.
+std::function<void()> LoadFromList(const char* key, size_t riders) {
+    return [key, riders] {
+        for (UISession* row : SavedGames().Rows())
+            if (row->key == key) {
+                row->btn->click();
+                // A load that failed leaves the list in front and the game as it was.
+                if (SavedGames().isVisible() || S().Manager().session->data.riders.size() != riders)
+                    throw std::logic_error("the saved game did not load");
+                return;
+            }
+        throw std::logic_error("the saved game is not listed");
+    };
+}
+
+// The taps whose cost could grow with the field: with the standard race and, under the same
+// names after "growth/", with 5000 riders.
+struct FieldTap {
+    Tap standard;
+    Tap large;
+};
+
+std::vector<FieldTap> FieldTaps() {
+    const auto close = [] { S().timer->results->closeBtn->click(); };
+    const auto open = [] { S().timer->resultsBtn->click(); };
+    const auto overall = [] { S().timer->results->Switch(true); };
+    // Reopening the panel (untimed) brings back the stage classification on the first tab,
+    // so each tap shows the general time table for the first time since the panel opened.
+    const auto reopen = [] {
+        S().timer->ClosePanels();
+        EndOfFrame();
+        S().timer->resultsBtn->click();
+    };
     return {
-        {"tap/load", "Saved game loaded from the list, 160 riders", SavedGamesShown,
-         [] {
-             for (UISession* row : SavedGames().Rows())
-                 if (row->key == Screens::FIELD_KEY) {
-                     row->btn->click();
-                     // A load that failed leaves the list in front and the game as it was.
-                     if (SavedGames().isVisible() || S().Manager().session->data.riders.size() != 160)
-                         throw std::logic_error("the saved game did not load");
-                     return;
-                 }
-             throw std::logic_error("the saved game is not listed");
-         },
-         SavedGamesShown},
-        {"tap/results-close", "Results panel closed, 160 riders", ResultsOn(&Screens::fieldFinished),
-         [] { S().timer->results->closeBtn->click(); }, [] { S().timer->resultsBtn->click(); }},
-        // Reopening the panel (untimed) brings back the stage classification on the first tab,
-        // so each tap shows the general time table for the first time since the panel opened.
-        {"first-show/overall-time", "Overall time table first shown, 160 riders",
-         ResultsOn(&Screens::fieldFinished), [] { S().timer->results->Switch(true); },
-         [] {
-             S().timer->ClosePanels();
-             EndOfFrame();
-             S().timer->resultsBtn->click();
-         }},
+        {{"tap/load", "Saved game loaded from the list, 160 riders", SavedGamesShown,
+          LoadFromList(Screens::FIELD_KEY, STANDARD_RIDERS), SavedGamesShown},
+         {"growth/load", "Saved game loaded from the list, 5000 riders / 160 riders", SavedGamesShown,
+          LoadFromList(Screens::LARGE_KEY, LARGE_RIDERS), SavedGamesShown}},
+        {{"tap/results-close", "Results panel closed, 160 riders", ResultsOn(&Screens::finished), close, open},
+         {"growth/results-close", "Results panel closed, 5000 riders / 160 riders", ResultsOn(&Screens::finishedLarge),
+          close, open}},
+        {{"first-show/overall-time", "Overall time table first shown, 160 riders", ResultsOn(&Screens::finished),
+          overall, reopen},
+         {"growth/first-show", "Overall time table first shown, 5000 riders / 160 riders",
+          ResultsOn(&Screens::finishedLarge), overall, reopen}},
     };
 }
 
@@ -320,13 +363,13 @@ struct Paint {
 
 std::vector<Paint> Paints() {
     return {
-        {"paint/timer", "Timer repainted / bare window", [] { TimerOn(&Screens::fieldFinished); }},
+        {"paint/timer", "Timer repainted / bare window", [] { TimerOn(&Screens::finished); }},
         {"paint/finish", "Finish panel repainted / bare window",
          [] {
-             TimerOn(&Screens::fieldStage21);
+             TimerOn(&Screens::stage21);
              S().timer->finishBtn->click();
          }},
-        {"paint/results", "Results panel repainted / bare window", ResultsOn(&Screens::fieldFinished)},
+        {"paint/results", "Results panel repainted / bare window", ResultsOn(&Screens::finished)},
     };
 }
 
@@ -334,7 +377,7 @@ void TimePaint(benchmark::State& state, const Paint& paint) {
     S().bare->hide();
     paint.prepare();
     EndOfFrame();
-    Settle();
+    SettleWindow();
     for (auto _ : state) {
         S().window->update();
         EndOfFrame();
@@ -345,7 +388,7 @@ void TimeBareRepaint(benchmark::State& state) {
     S().bare->resize(S().window->size());
     S().bare->show();
     EndOfFrame();
-    Settle();
+    SettleWindow();
     for (auto _ : state) {
         S().bare->update();
         EndOfFrame();
@@ -353,8 +396,11 @@ void TimeBareRepaint(benchmark::State& state) {
     S().bare->hide();
 }
 
-void Register(const std::string& name, std::function<void(benchmark::State&)> fn) {
-    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+// A fixed count: a count found by time runs the benchmark several times over, and each run
+// prepares its screen and lets it settle again, which costs more than the taps themselves.
+// A hundred taps of a millisecond or two, the median of the rounds.
+void Register(const std::string& name, std::function<void(benchmark::State&)> fn, int iterations = 100) {
+    benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(iterations);
 }
 
 }  // namespace
@@ -372,10 +418,7 @@ std::vector<IdleFigure> MeasureIdleScreens() {
         prepare();
         EndOfFrame();
         // What the screen put off to later frames (panels, the table's batches) runs out first.
-        QElapsedTimer settling;
-        settling.start();
-        while (settling.elapsed() < 3000 && (settling.elapsed() < 500 || S().window->frameLoop().IsTicking()))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Settle(3000);
         const TimerWakeups seen = TimerWakeups::During(IDLE_SECONDS * 1000);
         figures.push_back({id, static_cast<double>(seen.count) / IDLE_SECONDS, seen.sources});
     }
@@ -384,8 +427,8 @@ std::vector<IdleFigure> MeasureIdleScreens() {
 
 void RegisterScreenBenchmarks() {
     BenchGroup group;
-    group.title = "Taps with their frame (offscreen, the race of 60 riders loaded)";
-    group.rounds = 5;
+    group.title = "Taps with their frame (offscreen, the standard race of 160 riders loaded)";
+    group.rounds = 3;
     std::string ids;
     for (const Tap& tap : Taps()) ids += (ids.empty() ? "" : "|") + tap.id;
     group.filter = "^(" + ids + "|growth/results-tab)/";
@@ -400,23 +443,29 @@ void RegisterScreenBenchmarks() {
     }
     const Tap large{"growth/results-tab", "", ResultsOn(&Screens::finishedLarge), NextTab(), {}};
     Register(large.id + "/figure", [large](benchmark::State& s) { TimeTap(s, large); });
-    BenchRow growth{"Results tab, 600 riders / 60 riders", large.id + "/figure", "tap/results-tab/figure"};
+    BenchRow growth{"Results tab, 5000 riders / 160 riders", large.id + "/figure", "tap/results-tab/figure"};
     growth.id = large.id;
     growth.maxRatio = 1.3;
     group.rows.push_back(growth);
     AddGroup(group);
 
     BenchGroup field;
-    field.title = "Taps and repaints with their frame (offscreen, the game of 160 riders)";
-    field.filter = "^(tap/load|tap/results-close|first-show|paint)/";
+    field.title = "Taps and repaints with their frame (offscreen, the standard race, and with 5000 riders)";
+    field.filter = "^(tap/load|tap/results-close|first-show|paint|growth/load|growth/results-close|growth/first-show)/";
     field.rounds = 3;
-    for (const Tap& tap : FieldTaps()) {
-        // A fixed count: what each tap's untimed reset costs (opening the results panel) would
-        // otherwise run for many times the timed part.
+    // A fixed count: what each tap's untimed reset costs (opening the results panel) would
+    // otherwise run for many times the timed part. With 5000 riders a tap and its reset take
+    // a good part of a second; the median of the rounds steadies the few.
+    const auto registerTap = [](const Tap& tap, int iterations) {
         benchmark::RegisterBenchmark((tap.id + "/figure").c_str(), [tap](benchmark::State& s) { TimeTap(s, tap); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(30);
+            ->Iterations(iterations);
+    };
+    std::vector<BenchRow> growthRows;
+    for (const FieldTap& taps : FieldTaps()) {
+        const Tap& tap = taps.standard;
+        registerTap(tap, 30);
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
         BenchRow row{tap.label + " / repaint", tap.id + "/figure", tap.id + "/floor"};
         row.id = tap.id;
@@ -424,6 +473,14 @@ void RegisterScreenBenchmarks() {
         // A frame of a 60 Hz display.
         if (tap.id == "tap/load") row.maxMs = 16;
         field.rows.push_back(row);
+
+        registerTap(taps.large, 3);
+        BenchRow growthRow{taps.large.label, taps.large.id + "/figure", tap.id + "/figure"};
+        growthRow.id = taps.large.id;
+        // Loading the largest game: its frame within 100 ms. The others cost what is visible.
+        if (taps.large.id == "growth/load") growthRow.maxMs = 100;
+        else growthRow.maxRatio = 1.3;
+        growthRows.push_back(growthRow);
     }
     Register("paint/bare/floor", TimeBareRepaint);
     for (const Paint& paint : Paints()) {
@@ -433,5 +490,6 @@ void RegisterScreenBenchmarks() {
         row.maxRatio = 5;
         field.rows.push_back(row);
     }
+    for (const BenchRow& row : growthRows) field.rows.push_back(row);
     AddGroup(field);
 }

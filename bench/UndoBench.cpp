@@ -34,7 +34,7 @@ struct Fixture {
 
         manager.CreateSession("03-01-27_LM");
         Session& s = *manager.session;
-        const RaceSetup builtIn = LargestBuiltInRace(1);
+        const RaceSetup builtIn = StandardRace();
         AddLimitField(s.data);
         auto chain = std::make_shared<StageChain>();
         for (int i = 0; i < STAGES; ++i) chain->AddStage(builtIn.stages.at(static_cast<size_t>(i)));
