@@ -29,8 +29,9 @@ def lupdate():
                    + [os.path.join(root, s) for s in SOURCES] + ["-I", os.path.join(root, "src"), "-ts"] + files, check=True)
 
 
-def lookup(code, context, source):
-    row = texts.ROWS.get((context, source)) or texts.ROWS.get((None, source))
+def lookup(code, context, source, comment):
+    row = (texts.ROWS.get((context, source, comment)) or texts.ROWS.get((context, source, None))
+           or texts.ROWS.get((None, source, comment)) or texts.ROWS.get((None, source, None)))
     return None if row is None else row.get(code)
 
 
@@ -47,7 +48,7 @@ def fill(path, code, check):
             if kind in ("obsolete", "vanished"):
                 problems.append(f"{name}: obsolete {source!r}")
                 continue
-            wanted = lookup(code, name, source)
+            wanted = lookup(code, name, source, message.findtext("comment"))
             if wanted is None:
                 problems.append(f"{name}: no {code} text for {source!r}")
                 continue

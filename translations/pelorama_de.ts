@@ -38,6 +38,58 @@
         <source>Intermediate sprint</source>
         <translation>Zwischensprint</translation>
     </message>
+    <message>
+        <source>SUMMIT</source>
+        <translation>GIPFEL</translation>
+    </message>
+    <message>
+        <source>SPRINT</source>
+        <translation>SPRINT</translation>
+    </message>
+    <message>
+        <source>CROSSING ORDER</source>
+        <translation>REIHENFOLGE DER DURCHFAHRT</translation>
+    </message>
+    <message>
+        <source>%1 1 pt</source>
+        <translation>%1 1 Pkt.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pts</source>
+        <translation>%1 %2 Pkt.</translation>
+    </message>
+    <message>
+        <source>RIDERS · TAP IN CROSSING ORDER</source>
+        <translation>FAHRER · IN DER REIHENFOLGE DER DURCHFAHRT ANTIPPEN</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>%1 · 1 summit</source>
+        <translation>%1 · 1 Gipfel</translation>
+    </message>
+    <message>
+        <source>%1 · %2 summits</source>
+        <translation>%1 · %2 Gipfel</translation>
+    </message>
+    <message>
+        <source>%1 · 1 sprint</source>
+        <translation>%1 · 1 Sprint</translation>
+    </message>
+    <message>
+        <source>%1 · %2 sprints</source>
+        <translation>%1 · %2 Sprints</translation>
+    </message>
+    <message>
+        <source>This stage has no bonus of this kind.</source>
+        <translation>Diese Etappe hat keine Wertung dieser Art.</translation>
+    </message>
+    <message>
+        <source>Every bonus of this stage is full.</source>
+        <translation>Jede Wertung dieser Etappe ist voll.</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -48,6 +100,54 @@
     <message>
         <source>Finish</source>
         <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED</source>
+        <translation>SEKUNDEN IN DER MINUTE, IN DER DIE GRUPPE DIE LINIE QUERTE</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Abandon (did not finish)</source>
+        <translation>Aufgabe (nicht im Ziel)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>RIDERS WHO ABANDON · TAP EACH ONE</source>
+        <translation>FAHRER, DIE AUFGEBEN · JEDEN ANTIPPEN</translation>
+    </message>
+    <message>
+        <source>GROUP AT %1 · TAP IN CROSSING ORDER</source>
+        <translation>GRUPPE BEI %1 · IN DER REIHENFOLGE IM ZIEL ANTIPPEN</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap each rider who abandons</source>
+        <translation>Noch kein Fahrer: tippe jeden an, der aufgibt</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap them as they crossed</source>
+        <translation>Noch kein Fahrer: tippe sie an, wie sie ins Ziel kamen</translation>
+    </message>
+    <message>
+        <source>The group in crossing order: %1</source>
+        <translation>Die Gruppe in der Reihenfolge im Ziel: %1</translation>
+    </message>
+    <message>
+        <source>Race clock %1</source>
+        <translation>Rennuhr %1</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>AUFG</translation>
     </message>
 </context>
 <context>
@@ -337,6 +437,31 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>Save</source>
         <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>UIRider</name>
+    <message>
+        <source>%1st</source>
+        <comment>the first place alone</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>21st, 31st, ...</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,58 @@
         <source>Intermediate sprint</source>
         <translation>Meta volante</translation>
     </message>
+    <message>
+        <source>SUMMIT</source>
+        <translation>CIMA</translation>
+    </message>
+    <message>
+        <source>SPRINT</source>
+        <translation>SPRINT</translation>
+    </message>
+    <message>
+        <source>CROSSING ORDER</source>
+        <translation>ORDEN DE PASO</translation>
+    </message>
+    <message>
+        <source>%1 1 pt</source>
+        <translation>%1 1 pto</translation>
+    </message>
+    <message>
+        <source>%1 %2 pts</source>
+        <translation>%1 %2 ptos</translation>
+    </message>
+    <message>
+        <source>RIDERS · TAP IN CROSSING ORDER</source>
+        <translation>CICLISTAS · TOCA EN ORDEN DE PASO</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 · 1 summit</source>
+        <translation>%1 · 1 cima</translation>
+    </message>
+    <message>
+        <source>%1 · %2 summits</source>
+        <translation>%1 · %2 cimas</translation>
+    </message>
+    <message>
+        <source>%1 · 1 sprint</source>
+        <translation>%1 · 1 sprint</translation>
+    </message>
+    <message>
+        <source>%1 · %2 sprints</source>
+        <translation>%1 · %2 sprints</translation>
+    </message>
+    <message>
+        <source>This stage has no bonus of this kind.</source>
+        <translation>Esta etapa no tiene bonificación de este tipo.</translation>
+    </message>
+    <message>
+        <source>Every bonus of this stage is full.</source>
+        <translation>Todas las bonificaciones de esta etapa están completas.</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -48,6 +100,54 @@
     <message>
         <source>Finish</source>
         <translation>Meta</translation>
+    </message>
+    <message>
+        <source>SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED</source>
+        <translation>SEGUNDOS DEL MINUTO EN QUE EL GRUPO CRUZÓ LA META</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Abandon (did not finish)</source>
+        <translation>Abandono (no terminó)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>RIDERS WHO ABANDON · TAP EACH ONE</source>
+        <translation>CICLISTAS QUE ABANDONAN · TOCA CADA UNO</translation>
+    </message>
+    <message>
+        <source>GROUP AT %1 · TAP IN CROSSING ORDER</source>
+        <translation>GRUPO A %1 · TOCA EN ORDEN DE LLEGADA</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap each rider who abandons</source>
+        <translation>Aún no hay ciclistas: toca a cada uno que abandona</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap them as they crossed</source>
+        <translation>Aún no hay ciclistas: tócalos según cruzaron la meta</translation>
+    </message>
+    <message>
+        <source>The group in crossing order: %1</source>
+        <translation>El grupo en orden de llegada: %1</translation>
+    </message>
+    <message>
+        <source>Race clock %1</source>
+        <translation>Crono %1</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>RET</translation>
     </message>
 </context>
 <context>
@@ -337,6 +437,31 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>UIRider</name>
+    <message>
+        <source>%1st</source>
+        <comment>the first place alone</comment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>21st, 31st, ...</comment>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.º</translation>
     </message>
 </context>
 <context>

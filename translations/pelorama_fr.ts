@@ -38,6 +38,58 @@
         <source>Intermediate sprint</source>
         <translation>Sprint intermédiaire</translation>
     </message>
+    <message>
+        <source>SUMMIT</source>
+        <translation>SOMMET</translation>
+    </message>
+    <message>
+        <source>SPRINT</source>
+        <translation>SPRINT</translation>
+    </message>
+    <message>
+        <source>CROSSING ORDER</source>
+        <translation>ORDRE DE PASSAGE</translation>
+    </message>
+    <message>
+        <source>%1 1 pt</source>
+        <translation>%1 1 pt</translation>
+    </message>
+    <message>
+        <source>%1 %2 pts</source>
+        <translation>%1 %2 pts</translation>
+    </message>
+    <message>
+        <source>RIDERS · TAP IN CROSSING ORDER</source>
+        <translation>COUREURS · TOUCHEZ DANS L&apos;ORDRE DE PASSAGE</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 · 1 summit</source>
+        <translation>%1 · 1 sommet</translation>
+    </message>
+    <message>
+        <source>%1 · %2 summits</source>
+        <translation>%1 · %2 sommets</translation>
+    </message>
+    <message>
+        <source>%1 · 1 sprint</source>
+        <translation>%1 · 1 sprint</translation>
+    </message>
+    <message>
+        <source>%1 · %2 sprints</source>
+        <translation>%1 · %2 sprints</translation>
+    </message>
+    <message>
+        <source>This stage has no bonus of this kind.</source>
+        <translation>Cette étape n&apos;a pas de bonification de ce type.</translation>
+    </message>
+    <message>
+        <source>Every bonus of this stage is full.</source>
+        <translation>Toutes les bonifications de cette étape sont complètes.</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -48,6 +100,54 @@
     <message>
         <source>Finish</source>
         <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED</source>
+        <translation>SECONDES DE LA MINUTE OÙ LE GROUPE A PASSÉ LA LIGNE</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Abandon (did not finish)</source>
+        <translation>Abandon (n&apos;a pas fini)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>RIDERS WHO ABANDON · TAP EACH ONE</source>
+        <translation>COUREURS QUI ABANDONNENT · TOUCHEZ CHACUN</translation>
+    </message>
+    <message>
+        <source>GROUP AT %1 · TAP IN CROSSING ORDER</source>
+        <translation>GROUPE À %1 · TOUCHEZ DANS L&apos;ORDRE D&apos;ARRIVÉE</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap each rider who abandons</source>
+        <translation>Aucun coureur pour l&apos;instant : touchez chaque coureur qui abandonne</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap them as they crossed</source>
+        <translation>Aucun coureur pour l&apos;instant : touchez-les dans l&apos;ordre d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>The group in crossing order: %1</source>
+        <translation>Le groupe dans l&apos;ordre d&apos;arrivée : %1</translation>
+    </message>
+    <message>
+        <source>Race clock %1</source>
+        <translation>Chrono %1</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>AB</translation>
     </message>
 </context>
 <context>
@@ -337,6 +437,31 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>UIRider</name>
+    <message>
+        <source>%1st</source>
+        <comment>the first place alone</comment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>21st, 31st, ...</comment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,58 @@
         <source>Intermediate sprint</source>
         <translation>Traguardo volante</translation>
     </message>
+    <message>
+        <source>SUMMIT</source>
+        <translation>VETTA</translation>
+    </message>
+    <message>
+        <source>SPRINT</source>
+        <translation>SPRINT</translation>
+    </message>
+    <message>
+        <source>CROSSING ORDER</source>
+        <translation>ORDINE DI PASSAGGIO</translation>
+    </message>
+    <message>
+        <source>%1 1 pt</source>
+        <translation>%1 1 pt</translation>
+    </message>
+    <message>
+        <source>%1 %2 pts</source>
+        <translation>%1 %2 pti</translation>
+    </message>
+    <message>
+        <source>RIDERS · TAP IN CROSSING ORDER</source>
+        <translation>CORRIDORI · TOCCA IN ORDINE DI PASSAGGIO</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>%1 · 1 summit</source>
+        <translation>%1 · 1 vetta</translation>
+    </message>
+    <message>
+        <source>%1 · %2 summits</source>
+        <translation>%1 · %2 vette</translation>
+    </message>
+    <message>
+        <source>%1 · 1 sprint</source>
+        <translation>%1 · 1 sprint</translation>
+    </message>
+    <message>
+        <source>%1 · %2 sprints</source>
+        <translation>%1 · %2 sprint</translation>
+    </message>
+    <message>
+        <source>This stage has no bonus of this kind.</source>
+        <translation>Questa tappa non ha abbuoni di questo tipo.</translation>
+    </message>
+    <message>
+        <source>Every bonus of this stage is full.</source>
+        <translation>Tutti gli abbuoni di questa tappa sono completi.</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -48,6 +100,54 @@
     <message>
         <source>Finish</source>
         <translation>Arrivo</translation>
+    </message>
+    <message>
+        <source>SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED</source>
+        <translation>SECONDI DEL MINUTO IN CUI IL GRUPPO HA TAGLIATO IL TRAGUARDO</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>Abandon (did not finish)</source>
+        <translation>Ritiro (non ha concluso)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>RIDERS WHO ABANDON · TAP EACH ONE</source>
+        <translation>CORRIDORI CHE SI RITIRANO · TOCCA CIASCUNO</translation>
+    </message>
+    <message>
+        <source>GROUP AT %1 · TAP IN CROSSING ORDER</source>
+        <translation>GRUPPO A %1 · TOCCA IN ORDINE D&apos;ARRIVO</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap each rider who abandons</source>
+        <translation>Ancora nessun corridore: tocca chi si ritira</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap them as they crossed</source>
+        <translation>Ancora nessun corridore: toccali come sono arrivati</translation>
+    </message>
+    <message>
+        <source>The group in crossing order: %1</source>
+        <translation>Il gruppo in ordine d&apos;arrivo: %1</translation>
+    </message>
+    <message>
+        <source>Race clock %1</source>
+        <translation>Crono %1</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>RIT</translation>
     </message>
 </context>
 <context>
@@ -337,6 +437,31 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>UIRider</name>
+    <message>
+        <source>%1st</source>
+        <comment>the first place alone</comment>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>21st, 31st, ...</comment>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1°</translation>
     </message>
 </context>
 <context>

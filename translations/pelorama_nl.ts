@@ -38,6 +38,58 @@
         <source>Intermediate sprint</source>
         <translation>Tussensprint</translation>
     </message>
+    <message>
+        <source>SUMMIT</source>
+        <translation>TOP</translation>
+    </message>
+    <message>
+        <source>SPRINT</source>
+        <translation>SPRINT</translation>
+    </message>
+    <message>
+        <source>CROSSING ORDER</source>
+        <translation>VOLGORDE VAN DOORKOMST</translation>
+    </message>
+    <message>
+        <source>%1 1 pt</source>
+        <translation>%1 1 pt</translation>
+    </message>
+    <message>
+        <source>%1 %2 pts</source>
+        <translation>%1 %2 ptn</translation>
+    </message>
+    <message>
+        <source>RIDERS · TAP IN CROSSING ORDER</source>
+        <translation>RENNERS · TIK IN VOLGORDE VAN DOORKOMST</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>%1 · 1 summit</source>
+        <translation>%1 · 1 top</translation>
+    </message>
+    <message>
+        <source>%1 · %2 summits</source>
+        <translation>%1 · %2 toppen</translation>
+    </message>
+    <message>
+        <source>%1 · 1 sprint</source>
+        <translation>%1 · 1 sprint</translation>
+    </message>
+    <message>
+        <source>%1 · %2 sprints</source>
+        <translation>%1 · %2 sprints</translation>
+    </message>
+    <message>
+        <source>This stage has no bonus of this kind.</source>
+        <translation>Deze etappe heeft geen bonus van deze soort.</translation>
+    </message>
+    <message>
+        <source>Every bonus of this stage is full.</source>
+        <translation>Elke bonus van deze etappe is vol.</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -48,6 +100,54 @@
     <message>
         <source>Finish</source>
         <translation>Finish</translation>
+    </message>
+    <message>
+        <source>SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED</source>
+        <translation>SECONDEN IN DE MINUUT WAAROP DE GROEP OVER DE STREEP KWAM</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>Abandon (did not finish)</source>
+        <translation>Opgave (niet gefinisht)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>RIDERS WHO ABANDON · TAP EACH ONE</source>
+        <translation>RENNERS DIE OPGEVEN · TIK OP ELK</translation>
+    </message>
+    <message>
+        <source>GROUP AT %1 · TAP IN CROSSING ORDER</source>
+        <translation>GROEP OP %1 · TIK IN VOLGORDE VAN AANKOMST</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap each rider who abandons</source>
+        <translation>Nog geen renner: tik op elke renner die opgeeft</translation>
+    </message>
+    <message>
+        <source>No rider yet: tap them as they crossed</source>
+        <translation>Nog geen renner: tik ze aan zoals ze over de streep kwamen</translation>
+    </message>
+    <message>
+        <source>The group in crossing order: %1</source>
+        <translation>De groep in volgorde van aankomst: %1</translation>
+    </message>
+    <message>
+        <source>Race clock %1</source>
+        <translation>Koersklok %1</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>OPG</translation>
     </message>
 </context>
 <context>
@@ -337,6 +437,31 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>Save</source>
         <translation>Bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>UIRider</name>
+    <message>
+        <source>%1st</source>
+        <comment>the first place alone</comment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>21st, 31st, ...</comment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
     </message>
 </context>
 <context>

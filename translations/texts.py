@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The app's texts in each language, one row per English source text (fill.py writes them into
 the .ts files). A row names a context only where one English text reads differently in two
-places. A plural row gives (one, many) for each language; the English source has %n in it."""
+places, and the comment (tr's second argument) where one context has the same text twice. A plural row gives (one, many) for each language; the English source has %n in it."""
 
 ROWS = {}
 
 
-def T(source, fr, nl, de, es, it, context=None):
-    ROWS[(context, source)] = {"fr": fr, "nl": nl, "de": de, "es": es, "it": it}
+def T(source, fr, nl, de, es, it, context=None, comment=None):
+    ROWS[(context, source, comment)] = {"fr": fr, "nl": nl, "de": de, "es": es, "it": it}
 
 
 # The menu and its sheets
@@ -180,3 +180,56 @@ T("Save as a new game", fr="Enregistrer comme nouvelle partie", nl="Opslaan als 
 T("Cancel", fr="Annuler", nl="Annuleren", de="Abbrechen", es="Cancelar", it="Annulla")
 # The timer's button has the room of half a small phone.
 T("Race log", fr="Journal", nl="Logboek", de="Protokoll", es="Registro", it="Registro", context="TimerScene")
+
+# The timer's panels: mountain tops, sprints and the finish
+T("SUMMIT", fr="SOMMET", nl="TOP", de="GIPFEL", es="CIMA", it="VETTA")
+T("SPRINT", fr="SPRINT", nl="SPRINT", de="SPRINT", es="SPRINT", it="SPRINT")
+T("CROSSING ORDER", fr="ORDRE DE PASSAGE", nl="VOLGORDE VAN DOORKOMST", de="REIHENFOLGE DER DURCHFAHRT",
+  es="ORDEN DE PASO", it="ORDINE DI PASSAGGIO")
+T("%1 1 pt", fr="%1 1 pt", nl="%1 1 pt", de="%1 1 Pkt.", es="%1 1 pto", it="%1 1 pt")
+T("%1 %2 pts", fr="%1 %2 pts", nl="%1 %2 ptn", de="%1 %2 Pkt.", es="%1 %2 ptos", it="%1 %2 pti")
+T("RIDERS · TAP IN CROSSING ORDER", fr="COUREURS · TOUCHEZ DANS L'ORDRE DE PASSAGE",
+  nl="RENNERS · TIK IN VOLGORDE VAN DOORKOMST", de="FAHRER · IN DER REIHENFOLGE DER DURCHFAHRT ANTIPPEN",
+  es="CICLISTAS · TOCA EN ORDEN DE PASO", it="CORRIDORI · TOCCA IN ORDINE DI PASSAGGIO")
+T("%1 · 1 summit", fr="%1 · 1 sommet", nl="%1 · 1 top", de="%1 · 1 Gipfel", es="%1 · 1 cima", it="%1 · 1 vetta")
+T("%1 · %2 summits", fr="%1 · %2 sommets", nl="%1 · %2 toppen", de="%1 · %2 Gipfel", es="%1 · %2 cimas",
+  it="%1 · %2 vette")
+T("%1 · 1 sprint", fr="%1 · 1 sprint", nl="%1 · 1 sprint", de="%1 · 1 Sprint", es="%1 · 1 sprint", it="%1 · 1 sprint")
+T("%1 · %2 sprints", fr="%1 · %2 sprints", nl="%1 · %2 sprints", de="%1 · %2 Sprints", es="%1 · %2 sprints",
+  it="%1 · %2 sprint")
+T("This stage has no bonus of this kind.", fr="Cette étape n'a pas de bonification de ce type.",
+  nl="Deze etappe heeft geen bonus van deze soort.", de="Diese Etappe hat keine Wertung dieser Art.",
+  es="Esta etapa no tiene bonificación de este tipo.", it="Questa tappa non ha abbuoni di questo tipo.")
+T("Every bonus of this stage is full.", fr="Toutes les bonifications de cette étape sont complètes.",
+  nl="Elke bonus van deze etappe is vol.", de="Jede Wertung dieser Etappe ist voll.",
+  es="Todas las bonificaciones de esta etapa están completas.", it="Tutti gli abbuoni di questa tappa sono completi.")
+T("SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED", fr="SECONDES DE LA MINUTE OÙ LE GROUPE A PASSÉ LA LIGNE",
+  nl="SECONDEN IN DE MINUUT WAAROP DE GROEP OVER DE STREEP KWAM",
+  de="SEKUNDEN IN DER MINUTE, IN DER DIE GRUPPE DIE LINIE QUERTE",
+  es="SEGUNDOS DEL MINUTO EN QUE EL GRUPO CRUZÓ LA META", it="SECONDI DEL MINUTO IN CUI IL GRUPPO HA TAGLIATO IL TRAGUARDO")
+T("%1 seconds", fr="%1 secondes", nl="%1 seconden", de="%1 Sekunden", es="%1 segundos", it="%1 secondi")
+T("Abandon (did not finish)", fr="Abandon (n'a pas fini)", nl="Opgave (niet gefinisht)",
+  de="Aufgabe (nicht im Ziel)", es="Abandono (no terminó)", it="Ritiro (non ha concluso)")
+T("Clear", fr="Effacer", nl="Wissen", de="Leeren", es="Borrar", it="Svuota")
+T("RIDERS WHO ABANDON · TAP EACH ONE", fr="COUREURS QUI ABANDONNENT · TOUCHEZ CHACUN",
+  nl="RENNERS DIE OPGEVEN · TIK OP ELK", de="FAHRER, DIE AUFGEBEN · JEDEN ANTIPPEN",
+  es="CICLISTAS QUE ABANDONAN · TOCA CADA UNO", it="CORRIDORI CHE SI RITIRANO · TOCCA CIASCUNO")
+T("GROUP AT %1 · TAP IN CROSSING ORDER", fr="GROUPE À %1 · TOUCHEZ DANS L'ORDRE D'ARRIVÉE",
+  nl="GROEP OP %1 · TIK IN VOLGORDE VAN AANKOMST", de="GRUPPE BEI %1 · IN DER REIHENFOLGE IM ZIEL ANTIPPEN",
+  es="GRUPO A %1 · TOCA EN ORDEN DE LLEGADA", it="GRUPPO A %1 · TOCCA IN ORDINE D'ARRIVO")
+T("No rider yet: tap each rider who abandons", fr="Aucun coureur pour l'instant : touchez chaque coureur qui abandonne",
+  nl="Nog geen renner: tik op elke renner die opgeeft", de="Noch kein Fahrer: tippe jeden an, der aufgibt",
+  es="Aún no hay ciclistas: toca a cada uno que abandona", it="Ancora nessun corridore: tocca chi si ritira")
+T("No rider yet: tap them as they crossed", fr="Aucun coureur pour l'instant : touchez-les dans l'ordre d'arrivée",
+  nl="Nog geen renner: tik ze aan zoals ze over de streep kwamen", de="Noch kein Fahrer: tippe sie an, wie sie ins Ziel kamen",
+  es="Aún no hay ciclistas: tócalos según cruzaron la meta", it="Ancora nessun corridore: toccali come sono arrivati")
+T("The group in crossing order: %1", fr="Le groupe dans l'ordre d'arrivée : %1", nl="De groep in volgorde van aankomst: %1",
+  de="Die Gruppe in der Reihenfolge im Ziel: %1", es="El grupo en orden de llegada: %1",
+  it="Il gruppo in ordine d'arrivo: %1")
+T("Race clock %1", fr="Chrono %1", nl="Koersklok %1", de="Rennuhr %1", es="Crono %1", it="Crono %1")
+T("DNF", fr="AB", nl="OPG", de="AUFG", es="RET", it="RIT")
+T("%1st", fr="%1er", nl="%1e", de="%1.", es="%1.º", it="%1°", comment="the first place alone")
+T("%1st", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°", comment="21st, 31st, ...")
+T("%1nd", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")
+T("%1rd", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")
+T("%1th", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")

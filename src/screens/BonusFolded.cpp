@@ -19,6 +19,7 @@
 #include "ui/Guard.h"
 #include "ui/FollowShape.h"
 #include "ui/ScrollList.h"
+#include "ui/Retranslate.h"
 #include "ui/Theme.h"
 #include "widgets/UIBonus.h"
 #include "widgets/UIBtn.h"
@@ -28,10 +29,9 @@
 
 namespace {
 
-const char* const PLACE_CAPTIONS[BonusFolded::PLACES] = {"1st", "2nd", "3rd", "4th"};
-
-QLabel* SectionCaption(QWidget* parent, const QString& text) {
-    auto* label = new WrappedLabel(text, parent);
+QLabel* SectionCaption(QWidget* parent, std::function<QString()> text) {
+    auto* label = new WrappedLabel(QString(), parent);
+    Retranslate::Text(label, std::move(text));
     label->setProperty("role", QStringLiteral("section"));
     return label;
 }
@@ -83,7 +83,7 @@ void BonusFolded::BuildLayout() {
 
     // The stage's bonuses of this kind.
     entry->addSpacing(4);
-    entry->addWidget(SectionCaption(this, type == Type::M ? QStringLiteral("SUMMIT") : QStringLiteral("SPRINT")));
+    entry->addWidget(SectionCaption(this, [this] { return type == Type::M ? tr("SUMMIT") : tr("SPRINT"); }));
     contentBonuses = new QWidget(this);
     contentBonuses->setObjectName(QStringLiteral("contentBonuses"));
     auto* bonuses = new QHBoxLayout(contentBonuses);
@@ -94,7 +94,7 @@ void BonusFolded::BuildLayout() {
 
     // The crossing order: recorded riders first, then the pending selection.
     entry->addSpacing(4);
-    entry->addWidget(SectionCaption(this, QStringLiteral("CROSSING ORDER")));
+    entry->addWidget(SectionCaption(this, [] { return tr("CROSSING ORDER"); }));
     auto* order = new QHBoxLayout();
     order->setSpacing(8);
     for (int i = 0; i < PLACES; ++i) {
@@ -107,9 +107,11 @@ void BonusFolded::BuildLayout() {
         cellLayout->setSpacing(0);
         const int points = Session::GetBonusScore(i + 1);
         // Two lines in the narrow cells of a small phone.
-        auto* caption = new WrappedLabel(QStringLiteral("%1 %2 pt%3").arg(QString::fromLatin1(PLACE_CAPTIONS[i])).arg(points)
-                                             .arg(points == 1 ? QString() : QStringLiteral("s")),
-                                         cell);
+        auto* caption = new WrappedLabel(QString(), cell);
+        Retranslate::Keep(caption, [caption, i, points] {
+            const QString place = UIRider::Ordinal(i + 1);
+            caption->setText(points == 1 ? tr("%1 1 pt").arg(place) : tr("%1 %2 pts").arg(place).arg(points));
+        });
         caption->setObjectName(QStringLiteral("placeCaption"));
         caption->setProperty("role", QStringLiteral("caption"));
         caption->setAlignment(Qt::AlignCenter);
@@ -131,7 +133,7 @@ void BonusFolded::BuildLayout() {
     ridersColumn->setSpacing(10);
     m_body->addLayout(ridersColumn, 1);
     ridersColumn->addSpacing(4);
-    ridersColumn->addWidget(SectionCaption(this, QStringLiteral("RIDERS · TAP IN CROSSING ORDER")));
+    ridersColumn->addWidget(SectionCaption(this, [] { return tr("RIDERS · TAP IN CROSSING ORDER"); }));
     auto* ridersArea = new QWidget(this);
     auto* stack = new QGridLayout(ridersArea);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +153,8 @@ void BonusFolded::BuildLayout() {
     block->raise();
     ridersColumn->addWidget(ridersArea, 1);
 
-    saveBtn = new QPushButton(QStringLiteral("Save"), this);
+    saveBtn = new QPushButton(this);
+    Retranslate::Text(saveBtn, [] { return tr("Save"); });
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setMinimumHeight(60);
     saveBtn->setCursor(Qt::PointingHandCursor);
@@ -222,12 +225,13 @@ void BonusFolded::Load() {
 
     const Stage current = session.GetCurrentStage();
     const int count = static_cast<int>(bonusResultsList.size());
-    const QString kind = type == Type::M ? QStringLiteral("summit") : QStringLiteral("sprint");
-    stageText->setText(QStringLiteral("%1 · %2 %3%4")
-                           .arg(QString::fromStdString(current.name))
-                           .arg(count)
-                           .arg(kind)
-                           .arg(count == 1 ? QString() : QStringLiteral("s")));
+    const QString name = QString::fromStdString(current.name);
+    Retranslate::Keep(stageText, [this, name, count] {
+        if (type == Type::M)
+            stageText->setText(count == 1 ? tr("%1 · 1 summit").arg(name) : tr("%1 · %2 summits").arg(name).arg(count));
+        else
+            stageText->setText(count == 1 ? tr("%1 · 1 sprint").arg(name) : tr("%1 · %2 sprints").arg(name).arg(count));
+    });
 
     // 6.
     UpdateUI();
@@ -354,8 +358,8 @@ void BonusFolded::Close() {
 void BonusFolded::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!loaded || event->spontaneous()) return;
-    blockText->setText(bonusResultsList.empty() ? QStringLiteral("This stage has no bonus of this kind.")
-                                                : QStringLiteral("Every bonus of this stage is full."));
+    blockText->setText(bonusResultsList.empty() ? tr("This stage has no bonus of this kind.")
+                                                : tr("Every bonus of this stage is full."));
     const auto open = std::find_if(bonusResultsList.begin(), bonusResultsList.end(),
                                    [](const Session::BonusResults& b) { return static_cast<int>(b.riderIds.size()) < PLACES; });
     // The block covers the panel only when no bonus has a place left; selecting one hides it

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/FinishFolded.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "screens/SceneManager.h"
 #include "ui/FlexibleGridLayout.h"
 #include "ui/Guard.h"
+#include "ui/Retranslate.h"
 #include "ui/RichText.h"
 #include "ui/FollowShape.h"
 #include "ui/ScrollList.h"
@@ -39,11 +41,12 @@ namespace {
 
 // What a placed rider's button shows: the stage place, or that the rider abandoned.
 QString PlaceMark(const Session::RiderResults& result) {
-    return result.disabled || result.time < 0 ? QStringLiteral("DNF") : UIRider::Ordinal(result.rank);
+    return result.disabled || result.time < 0 ? QCoreApplication::translate("FinishFolded", "DNF") : UIRider::Ordinal(result.rank);
 }
 
-QLabel* SectionCaption(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
+QLabel* SectionCaption(QWidget* parent, std::function<QString()> text) {
+    auto* label = new QLabel(parent);
+    Retranslate::Text(label, std::move(text));
     label->setProperty("role", QStringLiteral("section"));
     label->setWordWrap(true);
     return label;
@@ -80,7 +83,7 @@ void FinishFolded::BuildLayout() {
     auto* timeColumn = new QVBoxLayout(selectTimePanel);
     timeColumn->setContentsMargins(0, 6, 0, 0);
     timeColumn->setSpacing(10);
-    timeColumn->addWidget(SectionCaption(selectTimePanel, QStringLiteral("SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED")));
+    timeColumn->addWidget(SectionCaption(selectTimePanel, [] { return tr("SECONDS INTO THE MINUTE AT WHICH THE GROUP CROSSED"); }));
     contentTimes = new QWidget(selectTimePanel);
     contentTimes->setObjectName(QStringLiteral("contentTimes"));
     auto* times = new QVBoxLayout(contentTimes);
@@ -95,7 +98,7 @@ void FinishFolded::BuildLayout() {
         const int value = i * SECONDS_STEP;
         auto* button = new QPushButton(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), secondsGrid);
         button->setObjectName(QStringLiteral("time%1").arg(value));
-        button->setAccessibleName(QStringLiteral("%1 seconds").arg(value));
+        Retranslate::AccessibleName(button, [value] { return tr("%1 seconds").arg(value); });
         button->setMinimumHeight(48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);
@@ -103,11 +106,15 @@ void FinishFolded::BuildLayout() {
         seconds->addWidget(button);
     }
     times->addWidget(secondsGrid, 1);
-    auto* abandon = new QPushButton(QStringLiteral("Abandon (did not finish)"), contentTimes);
+    auto* abandon = new QPushButton(contentTimes);
     abandon->setObjectName(QStringLiteral("abandonBtn"));
     abandon->setMinimumHeight(56);
     abandon->setCursor(Qt::PointingHandCursor);
-    WrapCaption(abandon);
+    QLabel* abandonCaption = WrapCaption(abandon);
+    Retranslate::Keep(abandon, [abandon, abandonCaption] {
+        abandonCaption->setText(tr("Abandon (did not finish)"));
+        abandon->setAccessibleName(abandonCaption->text());
+    });
     new UINumber(abandon, RaceActions::ABANDON);
     times->addWidget(abandon);
     // The seconds scroll when a small screen or larger text leaves them too little of the panel.
@@ -121,7 +128,7 @@ void FinishFolded::BuildLayout() {
     auto* ridersColumn = new QVBoxLayout(selectRidersPanel);
     ridersColumn->setContentsMargins(0, 6, 0, 0);
     ridersColumn->setSpacing(10);
-    ridersCaption = SectionCaption(selectRidersPanel, QString());
+    ridersCaption = SectionCaption(selectRidersPanel, [] { return QString(); });
     ridersCaption->setObjectName(QStringLiteral("ridersCaption"));
     ridersColumn->addWidget(ridersCaption);
     groupStrip = new QFrame(selectRidersPanel);
@@ -159,13 +166,15 @@ void FinishFolded::BuildLayout() {
     ridersColumn->addWidget(m_ridersArea, 1);
     auto* bar = new QHBoxLayout();
     bar->setSpacing(12);
-    clearBtn = new QPushButton(QStringLiteral("Clear"), selectRidersPanel);
+    clearBtn = new QPushButton(selectRidersPanel);
+    Retranslate::Text(clearBtn, [] { return tr("Clear"); });
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setMinimumHeight(60);
     clearBtn->setCursor(Qt::PointingHandCursor);
     // Its third of a narrow phone's row holds "Clear" with the bars' smaller padding.
     Theme::SetFlag(clearBtn, "tight", true);
-    saveBtn = new QPushButton(QStringLiteral("Save"), selectRidersPanel);
+    saveBtn = new QPushButton(selectRidersPanel);
+    Retranslate::Text(saveBtn, [] { return tr("Save"); });
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setMinimumHeight(60);
     saveBtn->setCursor(Qt::PointingHandCursor);
@@ -230,12 +239,12 @@ void FinishFolded::Load() {
 void FinishFolded::TimeSelected(int32_t seconds_) {
     seconds = seconds_;
     if (seconds == RaceActions::ABANDON) {
-        ridersCaption->setText(QStringLiteral("RIDERS WHO ABANDON · TAP EACH ONE"));
+        ridersCaption->setText(tr("RIDERS WHO ABANDON · TAP EACH ONE"));
         Theme::SetFlag(ridersCaption, "alert", true);
     } else {
         const Session& session = CurrentSession();
         const QString at = RichText::PlainText(QString::fromStdString(TimeConverter::GetTimeFromSeconds(static_cast<int32_t>(RaceActions::FinishClock(session, seconds)))));
-        ridersCaption->setText(QStringLiteral("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
+        ridersCaption->setText(tr("GROUP AT %1 · TAP IN CROSSING ORDER").arg(at));
         Theme::SetFlag(ridersCaption, "alert", false);
     }
     UpdateGroupStrip();
@@ -268,14 +277,14 @@ void FinishFolded::UpdateGroupStrip() {
     for (const UIRider* rider : selectedRiders) numbers << QString::fromStdString(rider->rider.GetNumber());
     const bool empty = numbers.isEmpty();
     // Abandoning riders do not cross: the empty strip asks for them as what they are.
-    const QString none = seconds == RaceActions::ABANDON ? QStringLiteral("No rider yet: tap each rider who abandons")
-                                                         : QStringLiteral("No rider yet: tap them as they crossed");
+    const QString none = seconds == RaceActions::ABANDON ? tr("No rider yet: tap each rider who abandons")
+                                                         : tr("No rider yet: tap them as they crossed");
     groupText->setText(empty ? none : numbers.join(QStringLiteral("  ·  ")));
     Theme::SetFlag(groupText, "empty", empty);
     // The hint wraps within the strip's height; the numbers stay on one line that scrolls.
     groupText->setWordWrap(empty);
     groupText->setAccessibleName(empty ? groupText->text()
-                                       : QStringLiteral("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));
+                                       : tr("The group in crossing order: %1").arg(numbers.join(QStringLiteral(", "))));
 }
 
 void FinishFolded::DeselectRiders() {
@@ -399,7 +408,7 @@ void FinishFolded::showEvent(QShowEvent* event) {
     saveBtn->setEnabled(false);
     if (SessionManager* manager = sessionManager; manager && manager->session) {
         const QString clock = RichText::ToHtml(TimeConverter::GetBasicTimeFromMinutes(manager->session->GetTime()));
-        clockText->setText(QStringLiteral("Race clock %1").arg(clock));
+        clockText->setText(tr("Race clock %1").arg(clock));
     }
 }
 

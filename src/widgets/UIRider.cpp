@@ -134,17 +134,18 @@ void UIRider::ShowPlaced(const QString& mark) {
 QString UIRider::PlacedMark() const { return m_placed; }
 
 QString UIRider::Ordinal(int place) {
+    // English's four endings; a language with other rules says the first place apart.
+    if (place == 1) return tr("%1st", "the first place alone").arg(place);
     const int tens = place % 100;
-    const char* suffix = "th";
     if (tens < 11 || tens > 13) {
         switch (place % 10) {
-            case 1: suffix = "st"; break;
-            case 2: suffix = "nd"; break;
-            case 3: suffix = "rd"; break;
+            case 1: return tr("%1st", "21st, 31st, ...").arg(place);
+            case 2: return tr("%1nd").arg(place);
+            case 3: return tr("%1rd").arg(place);
             default: break;
         }
     }
-    return QString::number(place) + QLatin1String(suffix);
+    return tr("%1th").arg(place);
 }
 
 void UIRider::SetTeamColor(const QColor& color) {

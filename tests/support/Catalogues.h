@@ -28,7 +28,7 @@ inline QStringList Translated() {
 }
 
 struct Message {
-    QString context, source;
+    QString context, source, comment;
     QStringList translations;  // one, or each plural form
     QString type;              // "unfinished", "obsolete", "vanished" or empty
     bool plural = false;
@@ -49,9 +49,11 @@ inline std::vector<Message> Read(const QString& code) {
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+            message = Message{context, {}, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             if (message.plural) {

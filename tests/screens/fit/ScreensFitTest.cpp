@@ -146,7 +146,7 @@ void ExpectTranslated(QWidget* window, const QHash<QString, QSet<QString>>& to, 
 
 // The screens whose every text is translated; the others still show some in English.
 bool Translated(const std::string& screen) {
-    for (const char* done : {"menu", "saved-games", "timer", "quit-question"})
+    for (const char* done : {"menu", "saved-games", "timer", "quit-question", "mountain", "sprint", "finish-times", "finish-riders"})
         if (screen == done) return true;
     return false;
 }

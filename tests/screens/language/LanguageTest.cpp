@@ -43,8 +43,10 @@ TEST(Catalogue, EveryLanguageIsCompleteAndBuiltIn) {
             ASSERT_FALSE(m.translations.isEmpty()) << what;
             for (const QString& form : m.translations) EXPECT_FALSE(form.trimmed().isEmpty()) << what;
             // What the app gets at run time is what the file says.
+            const QByteArray comment = m.comment.toUtf8();
             const QString built = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
-                                                       nullptr, m.plural ? 1 : -1);
+                                                       m.comment.isEmpty() ? nullptr : comment.constData(),
+                                                       m.plural ? 1 : -1);
             EXPECT_EQ(built, m.translations.first()) << what;
             // Every argument of the English text is in the translation.
             for (int n = 1; n <= 9; ++n) {
