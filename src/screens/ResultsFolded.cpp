@@ -5,12 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -36,6 +35,8 @@
 #include "ui/TimedSequence.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/StandingsDelegate.h"
+#include "widgets/StandingsModel.h"
 #include "widgets/UIBonusRow.h"
 #include "widgets/MeasuredLabel.h"
 #include "widgets/UIJerseyMark.h"
@@ -57,8 +58,8 @@ constexpr int BADGE_HEIGHT = 26;
 // The place column: three digits.
 constexpr int RANK_WIDTH = 30;
 constexpr int ROW_SPACING = 3;
-// A frame at 60 Hz.
-constexpr int FRAME_MS = 16;
+// The rows keep clear of the scroll bar.
+constexpr int ROWS_RIGHT_MARGIN = 6;
 
 // The rider part of a results row: tighter than in a starting list, a small badge, and a name
 // that keeps its family name whole (the first name goes to an initial first).
@@ -265,10 +266,10 @@ std::pair<std::vector<Standings::Row>, std::string> TimeTable(const Session& ses
 
 // The leader's row carries the jersey, in the stage table as in the general one.
 // A reused row drops the jersey of the rider it showed before.
-void MarkLeader(QWidget* row, const Standings::Row& standing, const std::string& leaderId) {
+void MarkLeader(QWidget* row, const Standings::Row& standing, bool leads) {
     auto* mark = row->findChild<UIJerseyMark*>();
     if (!mark) return;
-    if (leaderId.empty() || Standings::JerseyId(standing) != leaderId) {
+    if (!leads) {
         if (mark->Shown()) mark->Clear();
         return;
     }
@@ -293,6 +294,25 @@ void ShowMove(QWidget* row, const Standings::Row* standing) {
         }
     }
     move->SetShown(!text.empty());
+}
+
+// Writes row `index` of a table into a row of that table's template.
+void FillTableRow(ResultsFolded::Type type, QWidget* row, const StandingsModel& rows, int index) {
+    const Standings::Row& standing = rows.RowAt(index);
+    switch (type) {
+    case ResultsFolded::Type::INDIVIDUAL:
+        SetRider(row, standing);
+        UITimeRow::Of(row)->Show(standing);
+        ShowMove(row, rows.ShowsMoves() ? &standing : nullptr);
+        break;
+    case ResultsFolded::Type::TEAM: UITeamRow::Of(row)->Show(standing); break;
+    case ResultsFolded::Type::M:
+    case ResultsFolded::Type::S:
+        SetRider(row, standing);
+        UIBonusRow::Of(row)->Show(standing);
+        break;
+    }
+    MarkLeader(row, standing, rows.Leads(index));
 }
 
 }  // namespace
@@ -408,15 +428,19 @@ void ResultsFolded::BuildLayout() {
         empty->hide();
         pageColumn->addWidget(empty);
         m_emptyTexts[table.type] = empty;
-        QWidget* contentRows = ScrollList::Rows(page, pageColumn, "contentRows", ROW_SPACING, QStringLiteral("scroll"));
+        QListView* contentRows = ScrollList::RowView(page, pageColumn, "contentRows", ROW_SPACING);
+        auto* model = new StandingsModel(contentRows);
+        const Type tableType = table.type;
+        contentRows->setItemDelegate(new StandingsDelegate(
+            table.row,
+            [tableType](QWidget* row, const StandingsModel& rows, int index) { FillTableRow(tableType, row, rows, index); },
+            ROW_SPACING, ROWS_RIGHT_MARGIN, contentRows));
+        contentRows->setModel(model);
+        m_models[table.type] = model;
         column->addWidget(page, 1);
         page->hide();
 
         resultsData.push_back({table.type, page, table.row, contentRows});
-        // A row scrolled to is filled and laid out before the frame that shows it.
-        const Type tableType = table.type;
-        connect(ScrollOf(tableType)->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                Guard::Guarded([this, tableType](int) { FillInView(tableType); }, "the results panel"));
     }
 
     exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
@@ -449,18 +473,6 @@ void ResultsFolded::AddAction(QPushButton* button) { m_actions->addWidget(button
 void ResultsFolded::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ArrangeForHeight();
-    // A taller window shows more rows.
-    if (initiated) FillInView(type);
-}
-
-void ResultsFolded::FillInView(Type tableType) {
-    for (const ResultsData& data : resultsData) {
-        if (data.type != tableType || !data.panel->isVisible() || !m_fill.count(tableType) || !m_fill[tableType].read)
-            continue;
-        const size_t shown = m_fill[tableType].shown;
-        FillUpTo(data, RowsInView(data));
-        if (m_fill[tableType].shown != shown) data.contentRows->layout()->activate();
-    }
 }
 
 void ResultsFolded::PlaceTabs() {
@@ -525,9 +537,9 @@ void ResultsFolded::ArrangeForHeight() {
 
 void ResultsFolded::SetTitle(const QString& title) { titleText->setText(title); }
 
-QScrollArea* ResultsFolded::ScrollOf(Type tableType) const {
+QAbstractScrollArea* ResultsFolded::ScrollOf(Type tableType) const {
     for (const ResultsData& data : resultsData)
-        if (data.type == tableType) return data.panel->findChild<QScrollArea*>(QStringLiteral("scroll"));
+        if (data.type == tableType) return data.contentRows;
     return nullptr;
 }
 
@@ -552,18 +564,16 @@ void ResultsFolded::Load(int tabType) {
     for (UIResultsTab* tab : tabs)
         if (tab != selectedTab) tab->UpdateColor(false);
     type = selected;
-    TrimForShowing(typeToData.at(selected));
+    if (!m_read[selected]) ReadTable(typeToData.at(selected));
     page->show();
     selectedTab->UpdateColor(true);
-    ScheduleFill();
 }
 
 void ResultsFolded::Switch(bool toOverall) {
     overall = toOverall;
     UpdateUI();
     // Another classification starts at its leader, not at the old one's scroll position.
-    for (const ResultsData& data : resultsData)
-        if (QScrollArea* scroll = ScrollOf(data.type)) scroll->verticalScrollBar()->setValue(0);
+    for (const ResultsData& data : resultsData) data.contentRows->verticalScrollBar()->setValue(0);
     stageBtn->UpdateColor();
     overallBtn->UpdateColor();
 }
@@ -599,13 +609,13 @@ void ResultsFolded::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     m_filledForShowing = false;
     disconnect(m_tabListener);
-    // Rows nobody sees are not filled: a closed panel would otherwise keep filling a long field's
-    // tables, a batch every frame, under the screen in front. Showing it again reads them anew.
-    if (m_fillTimer) m_fillTimer->stop();
-    // Closed (not only hidden with its screen): the rows past each table's view go. Hidden, they
-    // would still cost every hiding of the screen; opened again, the panel shows only the views
-    // at once and makes the rest in its batches.
-    if (isHidden()) KeepOnlyViews();
+    // Closed (not only hidden with its screen): the tables let go of their rows; showing the
+    // panel again reads them anew.
+    if (isHidden())
+        for (auto& [tableType, model] : m_models) {
+            model->Clear();
+            m_read[tableType] = false;
+        }
 }
 
 void ResultsFolded::OnShown() {
@@ -627,53 +637,22 @@ void ResultsFolded::OnShown() {
 void ResultsFolded::UpdateUI() {
     UpdateModeText();
     MarkShown();
-    // The table in front is read and its view filled now; the others on the next frames
-    // (or when their tab is tapped).
-    for (const ResultsData& data : resultsData) {
-        Fill& fill = m_fill[data.type];
-        fill.read = false;
-        fill.filled = 0;
-    }
-    for (const ResultsData& data : resultsData) {
-        if (data.type != type) continue;
-        ReadTable(data);
-        if (data.panel->isVisibleTo(this)) FillUpTo(data, RowsInView(data));
-    }
-    // A batch asked for before filled the tables as they were: the rest waits a whole frame
-    // from this tap, so that taps in quick succession do not each carry a batch thrown away.
-    if (m_fillTimer) m_fillTimer->stop();
-    ScheduleFill();
+    // The table in front is read now, the others when their tab is tapped.
+    for (const ResultsData& data : resultsData) m_read[data.type] = false;
+    for (const ResultsData& data : resultsData)
+        if (data.type == type) ReadTable(data);
 }
 
 void ResultsFolded::ReadTable(const ResultsData& data) {
-    Fill& fill = m_fill[data.type];
+    StandingsModel& model = *m_models.at(data.type);
     switch (data.type) {
-    case Type::INDIVIDUAL: ReadIndividual(fill); break;
-    case Type::TEAM: ReadTeams(fill); break;
+    case Type::INDIVIDUAL: ReadIndividual(model); break;
+    case Type::TEAM: ReadTeams(model); break;
     case Type::M:
-    case Type::S: ReadBonus(data.type, fill); break;
+    case Type::S: ReadBonus(data.type, model); break;
     }
-    fill.read = true;
-    fill.filled = 0;
-    // Rows past the table's length wait hidden for a longer one; they may be in view now.
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    const size_t length = fill.rows.size();
-    for (size_t i = length; i < std::min(fill.shown, pool.size()); ++i) pool[i]->setVisible(false);
-    fill.shown = std::min(fill.shown, length);
-    // Rows past the field's size serve no table of this game (an earlier, larger one made
-    // them): they go, since every hiding of the screen walks each row, hidden or not.
-    DropRowsPast(data, std::max(length, ScreenSession::Current(sessionManager, "ResultsFolded").data.riders.size()));
-    if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(length == 0);
-    if (length > 0 && pool.empty()) FillRow(data, 0);
-    // The list is as tall as all its rows from the start: the scroll bar does not grow while
-    // the rest fills, and a row scrolled to is filled before it shows.
-    const int rowHeight = length > 0 ? pool.front()->minimumHeight() : 0;
-    const int spacing = data.contentRows->layout()->spacing();
-    const QMargins margins = data.contentRows->layout()->contentsMargins();
-    const int height = length > 0 ? static_cast<int>(length) * (rowHeight + spacing) - spacing + margins.top() +
-                                        margins.bottom()
-                                  : 0;
-    if (data.contentRows->minimumHeight() != height) data.contentRows->setMinimumHeight(height);
+    m_read[data.type] = true;
+    if (QLabel* empty = m_emptyTexts[data.type]) empty->setVisible(model.rowCount() == 0);
 }
 
 namespace {
@@ -694,162 +673,24 @@ void ResultsFolded::UpdateModeText() {
     modeText->setText(text);
 }
 
-void ResultsFolded::ReadIndividual(Fill& fill) const {
+void ResultsFolded::ReadIndividual(StandingsModel& model) const {
     auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TIME, Scope(), &m_previousOrder);
-    fill.rows = std::move(rows);
-    fill.leader = std::move(leader);
+    // The general table shows each rider's move since the previous stage.
+    model.SetRows(std::move(rows), std::move(leader), overall);
 }
 
-void ResultsFolded::ReadTeams(Fill& fill) const {
+void ResultsFolded::ReadTeams(StandingsModel& model) const {
     const Standings::Scope scope = previousTeamOverallScore ? Standings::Scope::GENERAL : Scope();
     auto [rows, leader] = TimeTable(CurrentSession(sessionManager), Standings::Table::TEAM, scope);
-    fill.rows = std::move(rows);
-    fill.leader = std::move(leader);
+    model.SetRows(std::move(rows), std::move(leader), false);
 }
 
-void ResultsFolded::ReadBonus(Type bonusType, Fill& fill) const {
+void ResultsFolded::ReadBonus(Type bonusType, StandingsModel& model) const {
     const Session& session = CurrentSession(sessionManager);
     const Standings::Table table = bonusType == Type::M ? Standings::Table::MOUNTAIN : Standings::Table::SPRINT;
     // In display order since the panel's mode was shown (MarkShown).
-    fill.rows = Standings::PointsRows(session, Standings::PointsList(session, table, Scope()), table);
-    fill.leader = LeaderId(session, table);
-}
-
-void ResultsFolded::FillRow(const ResultsData& data, size_t index) {
-    // Rows are made once per place in the table and then only refilled: making a row (its
-    // widgets, their style) costs far more than setting its texts.
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    while (pool.size() <= index) pool.push_back(data.ui_Row(data.contentRows));
-    const Fill& fill = m_fill[data.type];
-    if (index >= fill.rows.size()) return;
-    QWidget* row = pool[index];
-    const Standings::Row& standing = fill.rows[index];
-    switch (data.type) {
-    case Type::INDIVIDUAL:
-        SetRider(row, standing);
-        UITimeRow::Of(row)->Show(standing);
-        ShowMove(row, overall ? &standing : nullptr);
-        break;
-    case Type::TEAM: UITeamRow::Of(row)->Show(standing); break;
-    case Type::M:
-    case Type::S:
-        SetRider(row, standing);
-        UIBonusRow::Of(row)->Show(standing);
-        break;
-    }
-    MarkLeader(row, standing, fill.leader);
-}
-
-void ResultsFolded::FillUpTo(const ResultsData& data, size_t upto) {
-    Fill& fill = m_fill[data.type];
-    upto = std::min(upto, fill.rows.size());
-    for (size_t i = fill.filled; i < upto; ++i) FillRow(data, i);
-    fill.filled = std::max(fill.filled, upto);
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    for (size_t i = fill.shown; i < upto; ++i) pool[i]->setVisible(true);
-    fill.shown = std::max(fill.shown, upto);
-}
-
-size_t ResultsFolded::RowsInView(const ResultsData& data) const {
-    // One row of margin: a scroll fills the rows it brings into view before they show.
-    constexpr size_t MARGIN = 1;
-    const auto rows = m_rows.find(data.type);
-    if (rows == m_rows.end() || rows->second.empty()) return MARGIN;
-    const std::vector<QWidget*>& pool = rows->second;
-    const QScrollArea* scroll = ScrollOf(data.type);
-    // The view's height as a shown page has it; the pages share their place, so it holds for a
-    // page about to show while the panel keeps its size. Before that, the window's bounds it.
-    int view = window()->height();
-    if (scroll && data.panel->isVisible()) {
-        m_viewHeight = scroll->viewport()->height();
-        m_viewFor = size();
-        view = m_viewHeight;
-    } else if (m_viewHeight > 0 && m_viewFor == size()) {
-        view = m_viewHeight;
-    }
-    const int pitch = std::max(1, pool.front()->minimumHeight() + data.contentRows->layout()->spacing());
-    const int top = scroll ? scroll->verticalScrollBar()->value() : 0;
-    return static_cast<size_t>((top + view) / pitch) + 1 + MARGIN;
-}
-
-void ResultsFolded::DropRowsPast(const ResultsData& data, size_t keep) {
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    while (pool.size() > keep) {
-        QWidget* extra = pool.back();
-        pool.pop_back();
-        data.contentRows->layout()->removeWidget(extra);
-        extra->deleteLater();
-    }
-    Fill& fill = m_fill[data.type];
-    fill.filled = std::min(fill.filled, pool.size());
-    fill.shown = std::min(fill.shown, pool.size());
-}
-
-void ResultsFolded::KeepOnlyViews() {
-    if (!initiated || tabs.empty()) return;
-    // The table the next opening shows first keeps its view; each other table keeps its first
-    // row, which gives it its rows' height when it is read.
-    const auto first = static_cast<Type>(tabs.front()->type);
-    for (const ResultsData& data : resultsData)
-        DropRowsPast(data, data.type == first ? std::max<size_t>(1, RowsInView(data)) : 1);
-}
-
-void ResultsFolded::TrimForShowing(const ResultsData& data) {
-    Fill& fill = m_fill[data.type];
-    if (!fill.read) ReadTable(data);
-    const size_t inView = RowsInView(data);
-    std::vector<QWidget*>& pool = m_rows[data.type];
-    for (size_t i = inView; i < fill.shown; ++i) pool[i]->setVisible(false);
-    fill.shown = std::min(fill.shown, inView);
-    FillUpTo(data, inView);
-}
-
-bool ResultsFolded::Filled() const {
-    for (const auto& [tableType, fill] : m_fill)
-        if (!fill.read || fill.filled < fill.rows.size() || fill.shown < fill.rows.size()) return false;
-    return true;
-}
-
-void ResultsFolded::ScheduleFill() {
-    if (!m_fillTimer) {
-        m_fillTimer = new QTimer(this);
-        m_fillTimer->setSingleShot(true);
-        // One batch a frame: the tap's own frame carries only what is in view, and scrolling
-        // stays smooth while the rest fills.
-        m_fillTimer->setInterval(FRAME_MS);
-        connect(m_fillTimer, &QTimer::timeout, this,
-                Guard::Guarded([this] { FillBatch(); }, "the results panel"));
-    }
-    if (Filled())
-        m_fillTimer->stop();
-    else if (!m_fillTimer->isActive())
-        m_fillTimer->start();
-}
-
-void ResultsFolded::FillBatch() {
-    // Hidden since the batch was asked for: the next showing schedules it again.
-    if (!isVisible()) return;
-    // Small enough to leave a frame short on a phone. A row still to be made (its widgets, their
-    // style) costs about fifteen refilled ones: a batch makes only a few.
-    constexpr size_t BATCH = 12;
-    constexpr size_t MADE = 3;
-    const ResultsData* next = nullptr;
-    for (const ResultsData& data : resultsData) {
-        const Fill& fill = m_fill[data.type];
-        if (fill.read && fill.filled >= fill.rows.size() && fill.shown >= fill.rows.size()) continue;
-        if (!next || data.type == type) next = &data;
-    }
-    if (next) {
-        // Reading a table is its batch.
-        const Fill& fill = m_fill[next->type];
-        if (!fill.read) {
-            ReadTable(*next);
-        } else {
-            const size_t from = std::min(fill.filled, fill.shown);
-            FillUpTo(*next, std::min(from + BATCH, std::max(from, m_rows[next->type].size()) + MADE));
-        }
-    }
-    ScheduleFill();
+    model.SetRows(Standings::PointsRows(session, Standings::PointsList(session, table, Scope()), table),
+                  LeaderId(session, table), false);
 }
 
 Standings::Scope ResultsFolded::Scope() const { return overall ? Standings::Scope::GENERAL : Standings::Scope::STAGE; }

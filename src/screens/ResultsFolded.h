@@ -15,13 +15,14 @@
 #include "widgets/UIResultsTab.h"
 
 class CSVResultsExporter;
+class QAbstractScrollArea;
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
+class QListView;
 class QPushButton;
-class QScrollArea;
-class QTimer;
 class SessionManager;
+class StandingsModel;
 class ShareSheet;
 class UIResultsTypeBtn;
 
@@ -32,9 +33,10 @@ class UIResultsTypeBtn;
 //
 // Showing the panel (show(), or its parent becoming visible) rebuilds the tables from the
 // current session and selects the first tab on the stage classification; hiding it stops it
-// listening to its tabs, and closing it (hiding the panel itself) lets go of the rows past the
-// views. It reads the session only, except that it re-sorts and re-ranks the
-// mountain and sprint lists it shows, in place.
+// listening to its tabs, and closing it (hiding the panel itself) lets go of the tables' rows.
+// Each table is a model of the core's standings rows in a view whose delegate paints them.
+// It reads the session only, except that it re-sorts and re-ranks the mountain and sprint lists
+// it shows, in place.
 //
 //   auto* results = new ResultsFolded(context, screen);   // hidden until shown
 //   results->show();                              // built for the current session
@@ -43,13 +45,16 @@ class ResultsFolded : public QWidget, public ResultsTabOwner {
 public:
     enum class Type { INDIVIDUAL = 0, TEAM = 1, M = 2, S = 3 };
 
-    // One table: its page, its row template and the container of its rows.
+    // One table: its page, its row template and the view of its rows.
     struct ResultsData {
         Type type = Type::INDIVIDUAL;
         QWidget* panel = nullptr;
-        // Creates one empty row (with its row widgets) under the given container.
-        std::function<QWidget*(QWidget* contentRows)> ui_Row;
-        QWidget* contentRows = nullptr;
+        // Creates one empty row (with its row widgets) under the given parent: the table's
+        // delegate paints every row with one such row.
+        std::function<QWidget*(QWidget* parent)> ui_Row;
+        // The table's rows: a view over the table's StandingsModel, painted by a
+        // StandingsDelegate.
+        QListView* contentRows = nullptr;
     };
 
     static constexpr const char* SHARE_SUBJECT = "Sharing Pelorama results";
@@ -102,8 +107,8 @@ public:
     // Puts the screen's own control that moves on beside the export (the end-of-stage screen).
     void AddAction(QPushButton* button);
 
-    // The page's scroll area of a table (tests and screenshots scroll it).
-    QScrollArea* ScrollOf(Type type) const;
+    // The scrolling view of a table's rows (tests and screenshots scroll it).
+    QAbstractScrollArea* ScrollOf(Type type) const;
 
     // What the tabs and mode buttons call.
     void RaiseTabClicked(int type) override;
@@ -114,11 +119,6 @@ public:
     // For a screen about to show the panel with it: the tables are filled now, while hidden, so
     // that the screen's showing lays them out once (the panel's own showing then fills nothing).
     void FillForShowing();
-
-    // A tap fills and shows the rows in view (and one more) at once, the rest of each table
-    // on the next turns of the event loop, or as they scroll into view. True once every row of
-    // every table shows what the tables hold now.
-    bool Filled() const;
 
 
 signals:
@@ -136,51 +136,20 @@ private:
     const ScreenContext m_context;
     void BuildLayout();
     void OnShown();
-    // What one table holds now and how far its rows show it. Rows [0, filled) show their
-    // standing; rows [0, shown) are shown, the others of the pool hidden. Shown rows past
-    // `filled` are out of view and refilled before they come into it.
-    struct Fill {
-        std::vector<Standings::Row> rows;
-        std::string leader;
-        size_t filled = 0;
-        size_t shown = 0;
-        // False until the standings are read for the panel's mode.
-        bool read = false;
-    };
-    // Reads the table's standings and sizes its list for them.
+    // Reads the table's standings into its model: the table in front when it is shown or
+    // switched, each other one when its tab is tapped.
     void ReadTable(const ResultsData& data);
     // Tells the session manager that the tables of the panel's mode are shown (the game puts
     // their points lists in display order): on every showing and switch, and before a file is
     // written from them.
     void MarkShown();
-    // Each reads the table's standings from the session.
-    void ReadIndividual(Fill& fill) const;
-    void ReadTeams(Fill& fill) const;
-    void ReadBonus(Type bonusType, Fill& fill) const;
-    // Writes the standing at `index` into the table's row there, made the first time the table
-    // is that long.
-    void FillRow(const ResultsData& data, size_t index);
-    // Fills and shows the table's rows up to `upto` (at most its length).
-    void FillUpTo(const ResultsData& data, size_t upto);
-    // How many rows from the top reach below the table's view, with a margin.
-    size_t RowsInView(const ResultsData& data) const;
-    // The view's height when a page last showed, and the panel's size then.
-    mutable int m_viewHeight = 0;
-    mutable QSize m_viewFor;
-    // A page about to show shows only the rows in view; the rest follow in batches.
-    void TrimForShowing(const ResultsData& data);
-    // Lets go of the table's rows from `keep` on.
-    void DropRowsPast(const ResultsData& data, size_t keep);
-    // The panel closed: the table it opens on keeps only the rows of its view, the others their
-    // first row.
-    void KeepOnlyViews();
-    // One batch of the rows still to fill, the shown table first; schedules the next.
-    void FillBatch();
-    void ScheduleFill();
-    // The shown table's rows in view filled and laid out now (a scroll, a taller window).
-    void FillInView(Type tableType);
-    QTimer* m_fillTimer = nullptr;
-    std::map<Type, Fill> m_fill;
+    // Each reads the table's standings from the session into its model.
+    void ReadIndividual(StandingsModel& model) const;
+    void ReadTeams(StandingsModel& model) const;
+    void ReadBonus(Type bonusType, StandingsModel& model) const;
+    // Each table's rows; read for the panel's mode once its table is in front.
+    std::map<Type, StandingsModel*> m_models;
+    std::map<Type, bool> m_read;
     // The general time table's order before the current stage, for its moves: kept while the
     // results it comes from stay the same.
     mutable Standings::PreviousOrderCache m_previousOrder;
@@ -196,8 +165,6 @@ private:
     std::unique_ptr<CSVResultsExporter> m_ownExporter;
     // Each table's line for an empty list.
     std::map<Type, QLabel*> m_emptyTexts;
-    // Each table's rows, in their order in its container; those past the table's length hidden.
-    std::map<Type, std::vector<QWidget*>> m_rows;
     QMetaObject::Connection m_tabListener;
     // Set from a filling for the coming showing until that showing (or a hiding).
     bool m_filledForShowing = false;

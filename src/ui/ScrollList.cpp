@@ -2,11 +2,13 @@
 #include "ui/ScrollList.h"
 
 #include <QBoxLayout>
+#include <QListView>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
+#include <algorithm>
 
 namespace ScrollList {
 
@@ -102,6 +104,46 @@ QWidget* Rows(QWidget* parent, QBoxLayout* column, const char* contentName, int 
     Wrap(parent, content, scrollName.isEmpty() ? QString::fromLatin1(contentName) + QStringLiteral("Scroll") : scrollName,
          column);
     return content;
+}
+
+namespace {
+
+// Rows that each carry their spacing below them; the last one's is no part of the list, which
+// scrolls only as far as a column of rows `spacing` apart would.
+class RowListView : public QListView {
+public:
+    RowListView(QWidget* parent, int spacing) : QListView(parent), m_spacing(spacing) {}
+
+protected:
+    void updateGeometries() override {
+        QListView::updateGeometries();
+        QScrollBar* bar = verticalScrollBar();
+        // From the rows' whole height each time: the view does not always set the range again.
+        if (m_spacing > 0 && bar->maximum() > 0)
+            bar->setRange(0, std::max(0, contentsSize().height() - m_spacing - viewport()->height()));
+    }
+
+private:
+    int m_spacing;
+};
+
+}  // namespace
+
+QListView* RowView(QWidget* parent, QBoxLayout* column, const char* name, int spacing) {
+    auto* view = new RowListView(parent, spacing);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAutoFillBackground(false);
+    view->viewport()->setAutoFillBackground(false);
+    FingerScroll(view);
+    if (column) column->addWidget(view, 1);
+    return view;
 }
 
 }  // namespace ScrollList

@@ -5,6 +5,7 @@
 
 class QAbstractScrollArea;
 class QBoxLayout;
+class QListView;
 class QScrollArea;
 class QWidget;
 
@@ -35,5 +36,11 @@ QScrollArea* FitOrScroll(QWidget* parent, QWidget* content, const QString& scrol
 // area is named `scrollName` (`contentName` + "Scroll" when empty). Returns the container.
 QWidget* Rows(QWidget* parent, QBoxLayout* column, const char* contentName, int spacing,
               const QString& scrollName = QString());
+
+// A list whose rows a delegate paints, at the end of `column` with all the room left: a
+// frameless view named `name` that scrolls by the pixel under a finger, with rows of one height
+// and nothing to select or focus. Each row's height includes the `spacing` below it, which the
+// last row's end does not scroll to.
+QListView* RowView(QWidget* parent, QBoxLayout* column, const char* name, int spacing = 0);
 
 }  // namespace ScrollList

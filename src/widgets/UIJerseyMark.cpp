@@ -40,16 +40,16 @@ void UIJerseyMark::PinTo(QWidget* anchor) {
     anchor->installEventFilter(this);
     if (anchor->parentWidget() && anchor->parentWidget() != parentWidget())
         anchor->parentWidget()->installEventFilter(this);
-    FollowAnchor();
+    Follow();
 }
 
 bool UIJerseyMark::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        FollowAnchor();
+        Follow();
     return false;
 }
 
-void UIJerseyMark::FollowAnchor() {
+void UIJerseyMark::Follow() {
     if (!m_anchor || !parentWidget()) return;
     const QPoint corner = m_anchor->mapTo(parentWidget(), QPoint(m_anchor->width(), 0));
     move(corner.x() - width() * 2 / 3, std::max(0, corner.y() - height() / 3));

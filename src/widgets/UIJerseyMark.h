@@ -25,13 +25,14 @@ public:
     // on a narrow phone.
     void PinTo(QWidget* anchor);
     std::optional<Jersey> Shown() const { return m_jersey; }
+    // Moves the mark to its anchor's corner now (a hidden row gets no move events to follow).
+    void Follow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FollowAnchor();
 
     QWidget* m_anchor = nullptr;
     std::optional<Jersey> m_jersey;

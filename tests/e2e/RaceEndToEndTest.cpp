@@ -29,6 +29,7 @@
 #include "screens/FinishFolded.h"
 #include "screens/NotificationHandler.h"
 #include "screens/ResultsFolded.h"
+#include "PaintedRows.h"
 #include "screens/ShareSheet.h"
 #include "screens/SceneManager.h"
 #include "screens/StageScene.h"
@@ -135,10 +136,9 @@ protected:
     // What a results table shows, one line per row.
     static Lines Shown(ResultsFolded* panel, Type type) {
         Lines lines;
-        // The rows out of view fill on the next turns of the event loop.
-        EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->Filled(); }));
-        for (QWidget* row : panel->typeToData.at(type).contentRows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (row->isHidden()) continue;
+        // A table is read when its tab opens.
+        EXPECT_EQ(panel->type, type) << "the table's tab is open";
+        for (QWidget* row : PaintedRows(panel->typeToData.at(type).contentRows)) {
             auto text = [row](const char* name) {
                 const QLabel* label = row->findChild<QLabel*>(QString::fromLatin1(name));
                 if (!label) return std::string("?");

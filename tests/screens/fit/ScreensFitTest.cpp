@@ -5,6 +5,7 @@
 // The same walk in every language the app speaks; in a translated one, no text shown is left
 // in English where the catalogue has it otherwise.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 #include "Catalogues.h"
 #include "PlayerTaps.h"
+#include "PaintedRows.h"
 #include "PanelProbes.h"
 #include "TempDir.h"
 #include "app/AppWindow.h"
@@ -80,6 +82,42 @@ const QWidget* TopScreen(const QWidget* window) {
     return top;
 }
 
+// One control of what the player sees, at `at` (window coordinates), inside `bounds`: a list's
+// view when `inList` (where it may lie above or below the view; never beside it), else the window.
+void ExpectControlFits(QWidget* w, const QRect& at, const QRect& bounds, bool inList, const std::string& where) {
+    EXPECT_GE(at.left(), bounds.left()) << where << ": " << Name(w) << " runs off the left";
+    EXPECT_LE(at.right(), bounds.right()) << where << ": " << Name(w) << " runs off the right";
+    if (!inList) {
+        EXPECT_GE(at.top(), bounds.top()) << where << ": " << Name(w) << " runs off the top";
+        EXPECT_LE(at.bottom(), bounds.bottom()) << where << ": " << Name(w) << " runs off the bottom";
+    }
+    // Cut short of its text: narrower (or for a wrapped label, lower) than it needs.
+    if (auto* elided = qobject_cast<ElidedLabel*>(w)) {
+        // It draws its text as plain text: mark-up there would show as tags.
+        EXPECT_FALSE(Qt::mightBeRichText(elided->text()) && !elided->property("markup").isValid())
+            << where << ": " << Name(w) << " shows mark-up as text";
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap()) {  // short only by its empty top margin at most
+            EXPECT_GE(label->height() + label->contentsMargins().top() + 1, label->heightForWidth(label->width()))
+                << where << ": " << Name(w) << " is cut";
+        } else {
+            EXPECT_GE(label->width() + 1, label->minimumSizeHint().width()) << where << ": " << Name(w) << " is cut";
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        if (!button->text().isEmpty()) {
+            EXPECT_GE(button->width() + 1, button->fontMetrics().horizontalAdvance(button->text()))
+                << where << ": " << Name(w) << " is cut";
+        }
+    }
+}
+
+bool IsControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           (qobject_cast<const QLabel*>(w) && !qobject_cast<const QLabel*>(w)->text().isEmpty());
+}
+
 void ExpectFits(QWidget* window, const std::string& where) {
     const QRect frame = window->rect();
     const QWidget* screen = TopScreen(window);
@@ -87,44 +125,30 @@ void ExpectFits(QWidget* window, const std::string& where) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         if (screen && !screen->isAncestorOf(w) && !(overlay && overlay->isAncestorOf(w))) continue;
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                             (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty());
         if (auto* area = qobject_cast<QScrollArea*>(w)) {
             EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << where << ": " << Name(w) << " scrolls sideways";
             continue;
         }
-        if (!control) continue;
-        // A control inside a list may lie above or below the view; never beside it.
+        // A list whose rows are painted: each row in view, as it is painted there.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << where << ": " << Name(w) << " scrolls sideways";
+            const QRect bounds(view->viewport()->mapTo(window, QPoint(0, 0)), view->viewport()->size());
+            const std::vector<int> inView = RowsInView(view);
+            const PaintedRows rows(view, &inView);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const QPoint rowAt = bounds.topLeft() + view->visualRect(view->model()->index(inView[i], 0)).topLeft();
+                for (QWidget* part : rows[i]->findChildren<QWidget*>())
+                    if (part->isVisibleTo(rows[i]) && IsControl(part))
+                        ExpectControlFits(part, QRect(rowAt + part->mapTo(rows[i], QPoint(0, 0)), part->size()), bounds,
+                                          true, where + ", row " + std::to_string(inView[i] + 1));
+            }
+            continue;
+        }
+        if (!IsControl(w)) continue;
         QScrollArea* list = ScrollAreaOf(w);
         const QRect bounds = list ? QRect(list->viewport()->mapTo(window, QPoint(0, 0)), list->viewport()->size())
                                   : frame;
-        const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
-        EXPECT_GE(at.left(), bounds.left()) << where << ": " << Name(w) << " runs off the left";
-        EXPECT_LE(at.right(), bounds.right()) << where << ": " << Name(w) << " runs off the right";
-        if (!list) {
-            EXPECT_GE(at.top(), bounds.top()) << where << ": " << Name(w) << " runs off the top";
-            EXPECT_LE(at.bottom(), bounds.bottom()) << where << ": " << Name(w) << " runs off the bottom";
-        }
-        // Cut short of its text: narrower (or for a wrapped label, lower) than it needs.
-        if (auto* elided = qobject_cast<ElidedLabel*>(w)) {
-            // It draws its text as plain text: mark-up there would show as tags.
-            EXPECT_FALSE(Qt::mightBeRichText(elided->text()) && !elided->property("markup").isValid())
-                << where << ": " << Name(w) << " shows mark-up as text";
-            continue;
-        }
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap()) {  // short only by its empty top margin at most
-                EXPECT_GE(label->height() + label->contentsMargins().top() + 1, label->heightForWidth(label->width()))
-                    << where << ": " << Name(w) << " is cut";
-            } else {
-                EXPECT_GE(label->width() + 1, label->minimumSizeHint().width()) << where << ": " << Name(w) << " is cut";
-            }
-        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            if (!button->text().isEmpty()) {
-                EXPECT_GE(button->width() + 1, button->fontMetrics().horizontalAdvance(button->text()))
-                    << where << ": " << Name(w) << " is cut";
-            }
-        }
+        ExpectControlFits(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), bounds, list != nullptr, where);
     }
 }
 

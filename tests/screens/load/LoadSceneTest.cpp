@@ -19,6 +19,7 @@
 #include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
 #include "screens/ResultsFolded.h"
+#include "PaintedRows.h"
 #include "widgets/UIResultsTypeBtn.h"
 #include "ui/CustomContentSizeFitter.h"
 #include "widgets/UISession.h"
@@ -139,13 +140,10 @@ protected:
         for (UIResultsTypeBtn* mode : {results->stageBtn, results->overallBtn}) {
             Click(mode->image);
             shown.push_back(results->modeText->text().toStdString());
-            // The rows out of view fill on the next turns of the event loop.
-            EXPECT_TRUE(QTest::qWaitFor([results] { return results->Filled(); }));
+            // Each table as its tab shows it (a table is read when its tab opens).
             for (const ResultsFolded::ResultsData& table : results->resultsData) {
-                QLayout* rows = table.contentRows->layout();
-                for (int i = 0; i < rows->count(); ++i) {
-                    QWidget* row = rows->itemAt(i)->widget();
-                    if (!row || row->isHidden()) continue;
+                Click(results->typeToTab.at(table.type)->button.data());
+                for (QWidget* row : PaintedRows(table.contentRows)) {
                     std::string line;
                     for (QLabel* label : row->findChildren<QLabel*>()) line += label->text().toStdString() + "|";
                     shown.push_back(line);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "screens/ResultsFolded.h"
 #include "ui/FrameLoop.h"
 #include "ui/Theme.h"
+#include "PaintedRows.h"
 #include "TestFrames.h"
 
 // A small race for the results screens: three teams of three riders and a chain of stages,
@@ -98,17 +100,24 @@ inline void PlayFirstStage(Session& session) {
     session.StageFinished();
 }
 
-// The rows a content container holds now (old rows leave the layout at once). A results
-// table fills the rows out of view on the next turns of the event loop: they are waited for.
+// The rows a content container holds now (old rows leave the layout at once).
 inline std::vector<QWidget*> Rows(QWidget* content) {
-    for (QWidget* up = content; up; up = up->parentWidget())
-        if (auto* panel = qobject_cast<ResultsFolded*>(up)) {
-            EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->Filled(); })) << "the results tables fill";
-            break;
-        }
     std::vector<QWidget*> rows;
     for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden()) rows.push_back(child);
+    return rows;
+}
+
+// The rows of a results table, each as its delegate paints it.
+inline PaintedRows Rows(const QListView* table) { return PaintedRows(table); }
+
+// The rows of one of the panel's tables, its tab opened first as a player would (a table is
+// read when its tab opens), and the tab that was open opened again.
+inline PaintedRows TableRows(ResultsFolded& panel, ResultsFolded::Type type) {
+    const ResultsFolded::Type open = panel.type;
+    if (open != type) emit panel.onTabClicked(static_cast<int>(type));
+    PaintedRows rows(panel.typeToData.at(type).contentRows);
+    if (open != type) emit panel.onTabClicked(static_cast<int>(open));
     return rows;
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QScrollArea>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTest>
@@ -57,7 +56,7 @@ namespace {
 // What a results table shows: one line per row, "rank|number|time|gap" or "rank|number|points".
 std::vector<std::string> Shown(ResultsFolded& panel, ResultsFolded::Type type) {
     std::vector<std::string> lines;
-    for (QWidget* row : Rows(panel.typeToData.at(type).contentRows)) {
+    for (QWidget* row : TableRows(panel, type)) {
         if (type == ResultsFolded::Type::TEAM)
             lines.push_back(Text(row, "rank") + "|" + Text(row, "team") + "|" + Text(row, "times") + "|" + Text(row, "gap"));
         else if (type == ResultsFolded::Type::INDIVIDUAL)
@@ -217,7 +216,7 @@ TEST_F(ResultsScreens, GapRuleAndTieRanks) {
     // Rows refilled from one to the other put it away and back.
     for (int pass = 0; pass < 2; ++pass) {
         for (int round = 0; round < 2; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (QWidget* row : Rows(panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows)) {
+        for (QWidget* row : TableRows(panel, ResultsFolded::Type::INDIVIDUAL)) {
             const auto* times = row->findChild<QLabel*>(QStringLiteral("times"));
             const auto* gap = row->findChild<QLabel*>(QStringLiteral("gap"));
             ASSERT_TRUE(times && gap);
@@ -256,7 +255,8 @@ TEST_F(ResultsScreens, PointsTablesAreResortedInPlaceAndSkipRidersOutOfTheRace) 
         CSVResultsExporter exporter(&manager, "pelorama-results.csv");
         ResultsFolded early(context, &window, &exporter);
         early.show();
-        ASSERT_FALSE(early.Filled());
+        ASSERT_EQ(early.typeToData.at(ResultsFolded::Type::M).contentRows->model()->rowCount(), 0)
+            << "the mountain table is not read before its tab opens";
         ExportCsv(early);
         EXPECT_EQ(stage.mRiderResultsList.Vec(), resorted);
         stage.mRiderResultsList.Vec() = {Points(1, 2, "12", 5), Points(1, 2, "7", 5), Points(3, 3, "1", 2)};
@@ -310,7 +310,13 @@ TEST_F(ResultsScreens, ReportBytesDoNotDependOnTheTablesOpened) {
     const Step openPointsTabs = [](ResultsFolded& p) {
         for (const Type t : {Type::M, Type::S, Type::TEAM}) QTest::mouseClick(p.typeToTab.at(t)->button.data(), Qt::LeftButton);
     };
-    const Step fillAll = [](ResultsFolded& p) { EXPECT_TRUE(QTest::qWaitFor([&p] { return p.Filled(); })); };
+    // Each table is read when its tab opens: every tab in turn, back to the first.
+    const Step fillAll = [](ResultsFolded& p) {
+        for (const Type t : {Type::TEAM, Type::M, Type::S, Type::INDIVIDUAL}) {
+            QTest::mouseClick(p.typeToTab.at(t)->button.data(), Qt::LeftButton);
+            EXPECT_EQ(p.type, t) << "the tab opened";
+        }
+    };
     const Step toRace = [](ResultsFolded& p) { QTest::mouseClick(p.overallBtn->image, Qt::LeftButton); };
     const Step toStage = [](ResultsFolded& p) { QTest::mouseClick(p.stageBtn->image, Qt::LeftButton); };
     struct Case {
@@ -511,15 +517,26 @@ TEST_F(ResultsScreens, ARowsNumberFillsItsBadgeWhateverItShowed) {
     ResultsFolded panel(context, &window);
     window.show();
     panel.show();
+    // One row of each table's template painting every rider in turn, as its delegate does.
+    std::map<ResultsFolded::Type, std::unique_ptr<QWidget>> painter;
     for (const bool toOverall : {false, true, false}) {
         panel.Switch(toOverall);
         QApplication::processEvents();
         int rows = 0;
-        for (UIRiderRow* row : panel.findChildren<UIRiderRow*>()) {
-            if (!row->isVisible()) continue;
-            ++rows;
-            EXPECT_EQ(row->riderNO->geometry(), row->teamColor->rect())
-                << "rider " << row->riderNO->text().toStdString() << (toOverall ? ", general" : ", stage");
+        for (const ResultsFolded::Type type : {ResultsFolded::Type::INDIVIDUAL, ResultsFolded::Type::M, ResultsFolded::Type::S}) {
+            emit panel.onTabClicked(static_cast<int>(type));
+            const QListView* view = panel.typeToData.at(type).contentRows;
+            const auto* delegate = qobject_cast<const StandingsDelegate*>(view->itemDelegate());
+            ASSERT_NE(delegate, nullptr);
+            if (!painter[type]) painter[type].reset(delegate->NewRowWidget());
+            for (int i = 0; i < view->model()->rowCount(); ++i) {
+                delegate->Lay(painter[type].get(), view->model()->index(i, 0));
+                const UIRiderRow* row = painter[type]->findChild<UIRiderRow*>();
+                ASSERT_NE(row, nullptr);
+                ++rows;
+                EXPECT_EQ(row->riderNO->geometry(), row->teamColor->rect())
+                    << "rider " << row->riderNO->text().toStdString() << (toOverall ? ", general" : ", stage");
+            }
         }
         EXPECT_GT(rows, 0);
     }
@@ -643,137 +660,116 @@ TEST_F(ResultsScreens, MidStageGeneralTableAfterAnEarlyAbandon) {
     EXPECT_EQ(panel.modeText->text(), "General classification after stage 2 of 2");
 }
 
-// A field far longer than a screen: a tap fills and shows what is in view at once and the rest
-// on the next turns of the event loop; a row scrolled to shows its standing before any turn.
-TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndFillsTheRestAfter) {
+// A field far longer than a screen: a tap shows what is in view at once, a row scrolled to
+// shows its standing before any turn of the event loop, and the panel's widgets do not grow
+// with the field.
+TEST_F(ResultsScreens, ALongTableShowsItsViewAtOnceAndCostsNoWidgetPerRow) {
+    // The panel's widgets for a field of `teams` teams of `riders`, every table shown once.
+    const auto widgetsFor = [this](int teams, int riders) {
+        NewRace(manager);
+        session().data.teams.clear();
+        session().data.riders.clear();
+        for (int t = 0; t < teams; ++t) {
+            std::vector<std::pair<int, std::string>> list;
+            for (int r = 0; r < riders; ++r) list.emplace_back(100 + t * riders + r, "Rider " + std::to_string(t * riders + r));
+            session().data.teams.push_back(
+                MakeTeam(std::to_string(t + 1), "Team " + std::to_string(t + 1), {0.2f, 0.1f * t, 0.5f, 1}, list));
+        }
+        for (const Team& team : session().data.teams)
+            for (const Rider& rider : team.riders) session().data.riders.push_back(rider);
+        session().BuildDictionaries();
+        session().CreateStageResults(session().GetCurrentStageId());
+        for (int n = 0; n < teams * riders; n += 10) {
+            std::vector<int> group;
+            for (int i = n; i < std::min(n + 10, teams * riders); ++i) group.push_back(100 + i);
+            Finish(session(), n, group);
+        }
+        session().StageFinished();
+        ResultsFolded counted(context, &window);
+        counted.setGeometry(0, 0, 320, 480);
+        counted.show();
+        for (const bool toOverall : {false, true}) {
+            counted.Switch(toOverall);
+            for (const ResultsFolded::ResultsData& data : counted.resultsData) {
+                emit counted.onTabClicked(static_cast<int>(data.type));
+                if (data.type == ResultsFolded::Type::INDIVIDUAL || data.type == ResultsFolded::Type::TEAM) {
+                    EXPECT_EQ(data.contentRows->model()->rowCount(),
+                              data.type == ResultsFolded::Type::TEAM ? teams : teams * riders)
+                        << "table " << static_cast<int>(data.type) << " of " << teams * riders << " riders";
+                }
+                data.contentRows->viewport()->repaint();
+            }
+        }
+        return counted.findChildren<QWidget*>().size();
+    };
+    EXPECT_EQ(widgetsFor(20, 8), widgetsFor(2, 3)) << "160 riders cost the panel as many widgets as 6";
+
     constexpr int TEAMS = 6, RIDERS = 20;
-    session().data.teams.clear();
-    session().data.riders.clear();
-    for (int t = 0; t < TEAMS; ++t) {
-        std::vector<std::pair<int, std::string>> riders;
-        for (int r = 0; r < RIDERS; ++r) riders.emplace_back(100 + t * RIDERS + r, "Rider " + std::to_string(t * RIDERS + r));
-        session().data.teams.push_back(
-            MakeTeam(std::to_string(t + 1), "Team " + std::to_string(t + 1), {0.2f, 0.1f * t, 0.5f, 1}, riders));
-    }
-    for (const Team& team : session().data.teams)
-        for (const Rider& rider : team.riders) session().data.riders.push_back(rider);
-    session().BuildDictionaries();
-    session().CreateStageResults(session().GetCurrentStageId());
-    for (int n = 0; n < TEAMS * RIDERS; n += 10) {
-        std::vector<int> group;
-        for (int i = n; i < n + 10; ++i) group.push_back(100 + i);
-        Finish(session(), n, group);
-    }
-    session().StageFinished();
+    widgetsFor(TEAMS, RIDERS);
     const size_t riders = TEAMS * RIDERS;
 
     ResultsFolded panel(context, &window);
     panel.setGeometry(0, 0, 320, 480);
     window.show();
     panel.show();
-    QWidget* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
-    auto shownNow = [content] {
-        size_t shown = 0;
-        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) shown += !child->isHidden();
-        return shown;
-    };
+    QListView* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
+    QAbstractScrollArea* scroll = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL);
+    EXPECT_EQ(scroll, content);
     // What the rows in view show, read before the event loop turns.
-    QScrollArea* scroll = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL);
-    auto inView = [content, scroll] {
+    auto inView = [content] {
         std::vector<std::string> lines;
-        const QRect view(QPoint(0, scroll->verticalScrollBar()->value()), scroll->viewport()->size());
-        for (QWidget* row : content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly))
-            if (!row->isHidden() && row->geometry().intersects(view)) lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO"));
+        const std::vector<int> shown = RowsInView(content);
+        for (QWidget* row : PaintedRows(content, &shown)) lines.push_back(Text(row, "rank") + "|" + Text(row, "riderNO"));
         return lines;
     };
 
-    EXPECT_FALSE(panel.Filled()) << "the rows out of view wait";
-    EXPECT_LT(shownNow(), riders / 2);
     // The panel laid out first: a low panel gives its column captions' line to the rows when it shows.
     panel.layout()->activate();
-    content->layout()->activate();
     const std::vector<std::string> firstView = inView();
     ASSERT_FALSE(firstView.empty());
     EXPECT_EQ(firstView.front(), "1|100");
-    EXPECT_EQ(scroll->widget()->height(), content->minimumHeight()) << "the list is as tall as all its rows at once";
+    EXPECT_LT(firstView.size(), riders / 2);
+    EXPECT_EQ(Rows(content).size(), riders) << "the table holds every rider at once";
 
-    // Closed before the rest is filled, the panel fills no more rows under the screen in front
-    // (and keeps no more than its view); shown again, it goes on.
+    // Closed, the panel lets go of its tables' rows; shown again, it shows the same view.
     panel.hide();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const size_t whenClosed = shownNow();
-    EXPECT_GT(whenClosed, 0U);
-    EXPECT_LT(whenClosed, riders / 2);
-    QTest::qWait(200);
-    EXPECT_EQ(shownNow(), whenClosed) << "a closed panel fills nothing";
-    EXPECT_FALSE(panel.Filled());
+    for (const ResultsFolded::ResultsData& data : panel.resultsData)
+        EXPECT_EQ(data.contentRows->model()->rowCount(), 0) << "table " << static_cast<int>(data.type);
     panel.show();
-
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
-    EXPECT_EQ(Rows(content).size(), riders);
-    EXPECT_EQ(inView(), firstView) << "what was in view was already right";
+    panel.layout()->activate();
+    EXPECT_EQ(inView(), firstView);
 
     // The general table, then straight to its end as a finger flick would: the rows there show
     // their riders at once, the last one included.
     panel.Switch(true);
-    ASSERT_FALSE(panel.Filled());
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const std::vector<std::string> atTheEnd = inView();
     ASSERT_FALSE(atTheEnd.empty());
     EXPECT_EQ(atTheEnd.back(), std::to_string(riders) + "|" + std::to_string(100 + riders - 1));
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
-    EXPECT_EQ(inView(), atTheEnd);
+    const int pitch = content->visualRect(content->model()->index(1, 0)).top() -
+                      content->visualRect(content->model()->index(0, 0)).top();
+    EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), static_cast<int>(riders - 1) * pitch)
+        << "the list is as tall as all its rows";
 
-    // A shorter table hides the surplus rows at once; the tabs show only their view when shown.
+    // A shorter table shows its own rows; back on the long one, its view shows at once.
     scroll->verticalScrollBar()->setValue(0);
     emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::TEAM));
     EXPECT_EQ(Shown(panel, ResultsFolded::Type::TEAM).size(), static_cast<size_t>(TEAMS));
     emit panel.onTabClicked(static_cast<int>(ResultsFolded::Type::INDIVIDUAL));
-    EXPECT_LT(shownNow(), riders) << "back on a long table, only the view and the rows above it show at once";
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
-    EXPECT_EQ(shownNow(), riders);
+    EXPECT_EQ(inView().front(), "1|100");
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(Screenshot(&panel, "results-long-table-end.png"));
 
-    // Closed, the panel keeps only the rows of each table's view (hidden, the others would still
-    // cost every hiding of the screen); opened again, it shows that view at once and makes the
-    // rest after.
-    scroll->verticalScrollBar()->setValue(0);
-    panel.hide();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const ResultsFolded::ResultsData& data : panel.resultsData)
-        EXPECT_LT(data.contentRows->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
-                  static_cast<qsizetype>(riders / 2))
-            << "table " << static_cast<int>(data.type);
-    EXPECT_GE(content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
-              static_cast<qsizetype>(firstView.size()))
-        << "the view's rows stay for the next opening";
-    panel.show();
-    panel.layout()->activate();
-    content->layout()->activate();
-    EXPECT_EQ(inView(), firstView);
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
-    EXPECT_EQ(Rows(content).size(), riders);
-    EXPECT_EQ(shownNow(), riders);
-
-    // A smaller game shown afterwards keeps no rows past its field (each would still cost every
-    // hiding of the screen), and its tables read as they should.
+    // A smaller game shown afterwards: its tables read as they should.
     panel.hide();
     NewRace(manager);
     PlayFirstStage(session());
     const size_t smallField = session().data.riders.size();
     panel.show();
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.Filled(); }));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const ResultsFolded::ResultsData& data : panel.resultsData)
-        EXPECT_LE(data.contentRows->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly).size(),
-                  static_cast<qsizetype>(smallField))
-            << "table " << static_cast<int>(data.type);
-    const std::vector<QWidget*> small = Rows(content);
+    const PaintedRows small = Rows(content);
     ASSERT_FALSE(small.empty());
     EXPECT_EQ(Text(small.front(), "rank") + "|" + Text(small.front(), "riderNO"), "1|7");
-    EXPECT_LE(small.size(), smallField);
+    EXPECT_EQ(small.size(), smallField);
 }
 
 // The longest names of the built-in lists, longest first: the worst a drawn field can hold.
@@ -828,14 +824,11 @@ TEST_F(ResultsScreens, APhoneShowsEightRidersWithTheirWholeFamilyNames) {
         for (bool overall : {false, true}) {
             const std::string where = std::string(c.phone) + (overall ? " general" : " stage");
             panel.Switch(overall);
-            QWidget* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
-            Rows(content);
+            const QListView* content = panel.typeToData.at(ResultsFolded::Type::INDIVIDUAL).contentRows;
             Settle();
-            QScrollArea* scroll = panel.ScrollOf(ResultsFolded::Type::INDIVIDUAL);
-            const QRect view(QPoint(0, scroll->verticalScrollBar()->value()), scroll->viewport()->size());
+            const std::vector<int> wholeInView = RowsInView(content, true);
             size_t whole = 0;
-            for (QWidget* row : content->findChildren<QWidget*>(QStringLiteral("ui_Row"), Qt::FindDirectChildrenOnly)) {
-                if (row->isHidden() || !view.contains(row->geometry())) continue;
+            for (QWidget* row : PaintedRows(content, &wholeInView)) {
                 ++whole;
                 auto* name = row->findChild<ElidedLabel*>(QStringLiteral("riderName"));
                 ASSERT_NE(name, nullptr) << where;
@@ -850,7 +843,7 @@ TEST_F(ResultsScreens, APhoneShowsEightRidersWithTheirWholeFamilyNames) {
                     << where << ": \"" << full.toStdString() << "\" shows as \"" << shown.toStdString() << "\"";
                 auto* team = row->findChild<ElidedLabel*>(QStringLiteral("teamName"));
                 ASSERT_NE(team, nullptr) << where;
-                EXPECT_TRUE(team->isVisible()) << where << ": the team on the second line";
+                EXPECT_TRUE(team->isVisibleTo(row)) << where << ": the team on the second line";
                 EXPECT_GT(team->geometry().top(), name->geometry().top()) << where << ": the team under the name";
                 const QLabel* time = row->findChild<QLabel*>(QStringLiteral("times"));
                 EXPECT_GE(time->width(), time->fontMetrics().horizontalAdvance(time->text())) << where << ": the time whole";

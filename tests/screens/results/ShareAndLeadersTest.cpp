@@ -66,7 +66,7 @@ protected:
     // The id on each row of a table that wears a jersey, and which jersey.
     static std::map<std::string, Jersey> Marks(ResultsFolded& panel, Type type) {
         std::map<std::string, Jersey> marks;
-        for (QWidget* row : Rows(panel.typeToData.at(type).contentRows)) {
+        for (QWidget* row : TableRows(panel, type)) {
             auto* mark = row->findChild<UIJerseyMark*>();
             if (!mark || !mark->Shown()) continue;
             EXPECT_FALSE(mark->isHidden());
@@ -235,7 +235,7 @@ TEST_F(ShareAndLeaders, EndOfStageGeneralTableShowsEachRidersMove) {
     ResultsFolded& results = *end.stageResults;
     const auto moves = [&results] {
         std::vector<std::pair<std::string, std::string>> shown;
-        for (QWidget* row : Rows(results.typeToData.at(Type::INDIVIDUAL).contentRows)) {
+        for (QWidget* row : TableRows(results, Type::INDIVIDUAL)) {
             const auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
             shown.emplace_back(Text(row, "riderNO"), move && !move->isHidden() ? move->text().toStdString() : "");
         }
@@ -263,7 +263,7 @@ TEST_F(ShareAndLeaders, GeneralTableMovesFollowEachChangeOfTheGame) {
     using Moves = std::vector<std::pair<std::string, std::string>>;  // race number, move
     const auto shown = [&panel] {
         Moves moves;
-        for (QWidget* row : Rows(panel.typeToData.at(Type::INDIVIDUAL).contentRows)) {
+        for (QWidget* row : TableRows(panel, Type::INDIVIDUAL)) {
             const auto* move = row->findChild<QLabel*>(QStringLiteral("move"));
             moves.emplace_back(Text(row, "riderNO"), move ? move->text().toStdString() : "<no move>");
         }

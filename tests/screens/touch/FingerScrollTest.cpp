@@ -87,9 +87,9 @@ public:
 };
 
 // The first control the player can see in the list, if the rows have any.
-QAbstractButton* FirstVisibleButton(QScrollArea* area) {
+QAbstractButton* FirstVisibleButton(QAbstractScrollArea* area) {
     const QRect view = area->viewport()->rect();
-    for (QAbstractButton* button : area->widget()->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : area->viewport()->findChildren<QAbstractButton*>()) {
         if (!button->isVisible()) continue;
         const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
         if (view.contains(at)) return button;
@@ -97,7 +97,7 @@ QAbstractButton* FirstVisibleButton(QScrollArea* area) {
     return nullptr;
 }
 
-void Rest(QScrollArea* area) {
+void Rest(QAbstractScrollArea* area) {
     QScroller::scroller(area->viewport())->stop();
     area->verticalScrollBar()->setValue(0);
     QTest::qWait(20);
@@ -106,7 +106,7 @@ void Rest(QScrollArea* area) {
 TEST_F(FingerScrollTest, EveryListFollowsAFingerAndADragOnARowPressesNothing) {
     struct Case {
         const char* list;
-        std::function<QScrollArea*(FingerScrollTest&)> open;
+        std::function<QAbstractScrollArea*(FingerScrollTest&)> open;
     };
     const Case cases[] = {
         {"the results table",
@@ -164,7 +164,7 @@ TEST_F(FingerScrollTest, EveryListFollowsAFingerAndADragOnARowPressesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        QScrollArea* area = c.open(*this);
+        QAbstractScrollArea* area = c.open(*this);
         ASSERT_NE(area, nullptr);
         ASSERT_TRUE(area->isVisible());
         ASSERT_GT(area->verticalScrollBar()->maximum(), 200) << "the list is longer than the phone";

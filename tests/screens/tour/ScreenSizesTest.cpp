@@ -3,6 +3,7 @@
 // pixel ratios of phones: nothing cut off by the window, no controls over each other, no text
 // cut short, and the text a player reads mid-game large enough to read beside the board.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include "widgets/ElidedLabel.h"
 #include "widgets/UIRider.h"
+#include "PaintedRows.h"
 #include "ScreenTour.h"
 
 namespace {
@@ -73,6 +75,76 @@ std::vector<QWidget*> Shown(QWidget* top) {
     return shown;
 }
 
+// The text of one shown control is whole and, on race day, large enough to read.
+void ExpectTextWhole(QWidget* widget, const std::string& stop, const std::string& name, bool raceDay) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    auto* label = qobject_cast<QLabel*>(widget);
+    const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
+    auto* elided = qobject_cast<ElidedLabel*>(widget);
+    if (!text.isEmpty() && !elided && !text.contains(QLatin1Char('<'))) {
+        const QFontMetrics metrics(widget->font());
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+        // A button's caption has its padding and border to fit besides.
+        int room = widget->width();
+        if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        }
+
+        EXPECT_LE(widest, room) << stop << ": the text of " << name << " (\"" << text.toStdString()
+                                << "\") is cut short";
+    }
+    // A caption fitted to its room shows all of it.
+    if (elided && elided->FitFloor() > 0) {
+        EXPECT_TRUE(elided->ShowsWhole()) << stop << ": " << name << " (\"" << elided->FullText().toStdString()
+                                          << "\") is cut short";
+    }
+    // A text shortened with "…" still shows its first letters.
+    if (elided && elided->FitFloor() == 0 && !elided->FullText().isEmpty()) {
+        const QFontMetrics metrics(widget->font());
+        const QString start = elided->FullText().left(3);
+        EXPECT_GE(elided->contentsRect().width(), metrics.horizontalAdvance(start + QChar(0x2026)))
+            << stop << ": " << name << " (\"" << elided->FullText().toStdString() << "\") shows hardly any of its text";
+    }
+    if (label && label->wordWrap() && !label->text().isEmpty()) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2)
+            << stop << ": the lines of " << name << " are cut off";
+    }
+    // Button captions too: the results' tabs are read between turns.
+    if (raceDay && !text.isEmpty()) {
+        EXPECT_GE(QFontInfo(widget->font()).pixelSize(), 14) << stop << ": " << name << " (\""
+                                                             << text.toStdString() << "\") is too small to read";
+    }
+    if (raceDay && label && label->wordWrap() && !label->text().isEmpty()) {
+        EXPECT_GE(QFontInfo(label->font()).pixelSize(), 14) << stop << ": " << name << " (\""
+                                                            << label->text().toStdString() << "\") is too small to read";
+    }
+}
+
+// The rows of a painted list, each as it is painted where it lies in view: its texts whole
+// and its buttons inside the list's sides.
+void ExpectPaintedRowsLaidOut(const QAbstractItemView* view, const std::string& stop, bool raceDay) {
+    const std::vector<int> inView = RowsInView(view);
+    const PaintedRows rows(view, &inView);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QRect rowAt = view->visualRect(view->model()->index(inView[i], 0));
+        for (QWidget* part : rows[i]->findChildren<QWidget*>()) {
+            if (!part->isVisibleTo(rows[i]) || part->size().isEmpty()) continue;
+            const std::string name = part->metaObject()->className() + std::string(" ") + part->objectName().toStdString() +
+                                     " of row " + std::to_string(inView[i] + 1);
+            const QRect at(rowAt.topLeft() + part->mapTo(rows[i], QPoint(0, 0)), part->size());
+            if (qobject_cast<QAbstractButton*>(part)) {
+                EXPECT_TRUE(at.left() >= 0 && at.right() < view->viewport()->width())
+                    << stop << ": " << name << " is cut by the side of its list";
+            }
+            ExpectTextWhole(part, stop, name, raceDay);
+        }
+    }
+}
+
 // Looks at one stop as a player would and says what is wrong.
 void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool raceDay) {
     const QRect area = top->rect();
@@ -99,49 +171,8 @@ void ExpectLaidOut(QWidget* window, QWidget* top, const std::string& stop, bool 
                     << stop << ": " << name << " is cut by the side of its list";
             }
         }
-        const QString text = button ? button->text() : label && !label->wordWrap() ? label->text() : QString();
-        auto* elided = qobject_cast<ElidedLabel*>(widget);
-        if (!text.isEmpty() && !elided && !text.contains(QLatin1Char('<'))) {
-            const QFontMetrics metrics(widget->font());
-            int widest = 0;
-            for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
-            // A button's caption has its padding and border to fit besides.
-            int room = widget->width();
-            if (auto* push = qobject_cast<QPushButton*>(widget)) {
-                QStyleOptionButton option;
-                option.initFrom(push);
-                option.text = push->text();
-                room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
-            }
-
-            EXPECT_LE(widest, room) << stop << ": the text of " << name << " (\"" << text.toStdString()
-                                    << "\") is cut short";
-        }
-        // A caption fitted to its room shows all of it.
-        if (elided && elided->FitFloor() > 0) {
-            EXPECT_TRUE(elided->ShowsWhole()) << stop << ": " << name << " (\"" << elided->FullText().toStdString()
-                                              << "\") is cut short";
-        }
-        // A text shortened with "…" still shows its first letters.
-        if (elided && elided->FitFloor() == 0 && !elided->FullText().isEmpty()) {
-            const QFontMetrics metrics(widget->font());
-            const QString start = elided->FullText().left(3);
-            EXPECT_GE(elided->contentsRect().width(), metrics.horizontalAdvance(start + QChar(0x2026)))
-                << stop << ": " << name << " (\"" << elided->FullText().toStdString() << "\") shows hardly any of its text";
-        }
-        if (label && label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2)
-                << stop << ": the lines of " << name << " are cut off";
-        }
-        // Button captions too: the results' tabs are read between turns.
-        if (raceDay && !text.isEmpty()) {
-            EXPECT_GE(QFontInfo(widget->font()).pixelSize(), 14) << stop << ": " << name << " (\""
-                                                                 << text.toStdString() << "\") is too small to read";
-        }
-        if (raceDay && label && label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_GE(QFontInfo(label->font()).pixelSize(), 14) << stop << ": " << name << " (\""
-                                                                << label->text().toStdString() << "\") is too small to read";
-        }
+        ExpectTextWhole(widget, stop, name, raceDay);
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) ExpectPaintedRowsLaidOut(view, stop, raceDay);
     }
     // Controls and texts outside the lists lie side by side, never over each other. The offer
     // to take back an entry lies over the race state's texts by design, never over a control.

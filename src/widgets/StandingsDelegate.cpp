@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/StandingsDelegate.h"
+
+#include <QAbstractItemView>
+#include <QLayout>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "widgets/StandingsModel.h"
+#include "widgets/UIJerseyMark.h"
+
+StandingsDelegate::StandingsDelegate(NewRow newRow, FillRow fill, int spacing, int rightMargin,
+                                     QAbstractItemView* view)
+    : QStyledItemDelegate(view),
+      m_view(view),
+      m_newRow(std::move(newRow)),
+      m_fill(std::move(fill)),
+      m_spacing(spacing),
+      m_rightMargin(rightMargin) {}
+
+QWidget* StandingsDelegate::NewRowWidget() const {
+    // Under the view's viewport, so that the style sheet and the fonts reach it as they reach
+    // the view; hidden, so that it takes no part in the view's layout or painting.
+    QWidget* row = m_newRow(m_view->viewport());
+    row->hide();
+    row->ensurePolished();
+    return row;
+}
+
+QWidget* StandingsDelegate::Stamp() const {
+    if (!m_stamp) m_stamp = NewRowWidget();
+    return m_stamp;
+}
+
+int StandingsDelegate::RowHeight() const { return Stamp()->minimumHeight(); }
+
+namespace {
+
+// A hidden widget lays out nothing by itself: each layout in the row, the outer ones first,
+// places its widgets now.
+void LayOutNow(QWidget* widget) {
+    if (QLayout* layout = widget->layout()) layout->activate();
+    for (QObject* child : widget->children())
+        if (auto* part = qobject_cast<QWidget*>(child); part && !part->isHidden()) LayOutNow(part);
+}
+
+}  // namespace
+
+void StandingsDelegate::Lay(QWidget* rowWidget, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const StandingsModel*>(index.model());
+    if (!model) return;
+    m_fill(rowWidget, *model, index.row());
+    // The view's width, or the row's least width where its parts need more (larger text on a
+    // narrow phone): the view then shows the row's start, as a list of rows in a box would.
+    const int width = std::max(m_view->viewport()->width() - m_rightMargin, rowWidget->minimumSizeHint().width());
+    const QSize size(std::max(0, width), rowWidget->minimumHeight());
+    if (rowWidget->size() != size) rowWidget->resize(size);
+    LayOutNow(rowWidget);
+    // A mark pinned to a badge follows it on the badge's move events, which a hidden row does
+    // not get.
+    for (UIJerseyMark* mark : rowWidget->findChildren<UIJerseyMark*>()) mark->Follow();
+}
+
+void StandingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QWidget* row = Stamp();
+    Lay(row, index);
+    // Drawn into a picture of the row first, which the painter then places as it places
+    // anything: a widget rendered straight into another widget's painting lands where the
+    // window's painting, not the view's, would put it.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = row->size() * ratio;
+    if (m_canvas.size() != pixels || m_canvas.devicePixelRatioF() != ratio) {
+        m_canvas = QPixmap(pixels);
+        m_canvas.setDevicePixelRatio(ratio);
+    }
+    m_canvas.fill(Qt::transparent);
+    // The row's own card and its parts; nothing under the card (its corners stay the view's).
+    row->render(&m_canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter->drawPixmap(option.rect.topLeft(), m_canvas);
+}
+
+QSize StandingsDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {std::max(0, m_view->viewport()->width() - m_rightMargin), RowHeight() + m_spacing};
+}
