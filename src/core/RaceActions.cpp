@@ -26,43 +26,17 @@ std::unordered_set<std::string> PlacedRiders(const Session::StageResults& stage)
     return placed;
 }
 
-std::unordered_set<std::string> Numbers(const std::vector<Rider>& riders) {
-    std::unordered_set<std::string> numbers;
-    numbers.reserve(riders.size());
-    for (const Rider& rider : riders) numbers.insert(rider.GetNumber());
-    return numbers;
-}
-
-bool PlacedInStage(const Session::StageResults& stage, const std::string& riderId) {
-    for (const auto& r : stage.riderResultsList)
-        if (r.riderId == riderId) return true;
-    return false;
-}
-
-// A rider id as the race number it names, when it is one as GetNumber writes it ("7", not
-// "07"): the only ids a rider of the race matches.
-std::optional<int32_t> NumberOf(const std::string& riderId) {
-    int32_t number = 0;
-    const char* begin = riderId.data();
-    const char* end = begin + riderId.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, number);
-    if (riderId.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    // No leading zero, no "-0": what std::to_string never writes.
-    const char* digits = *begin == '-' ? begin + 1 : begin;
-    if (*digits == '0' && (end - digits > 1 || digits != begin)) return std::nullopt;
-    return number;
-}
-
 // RidersToPlace offers the rider: in the race, not out of it, not yet placed in the stage.
 // Asked of the few riders of an entry, without building the whole list.
-bool Offered(const Session& session, const Session::StageResults& stage, const std::string& riderId) {
-    const std::optional<int32_t> number = NumberOf(riderId);
-    if (!number) return false;
-    const auto& riders = session.data.riders;
-    if (std::none_of(riders.begin(), riders.end(), [&](const Rider& r) { return r.number == *number; })) return false;
-    const auto& disabled = session.data.results.overallResults.disabledRiders;
-    if (std::find(disabled.begin(), disabled.end(), *number) != disabled.end()) return false;
-    return !PlacedInStage(stage, riderId);
+bool Offered(const Session& session, const std::string& riderId) {
+    const std::optional<int32_t> number = Session::NumberOfId(riderId);
+    return number && session.IsRaceNumber(*number) && !session.IsOutOfRace(*number) && !session.IsPlacedInStage(riderId);
+}
+
+// RidersOfStage offers the rider: in the race, and not out of it unless placed in this stage.
+bool OfStage(const Session& session, const std::string& riderId) {
+    const std::optional<int32_t> number = Session::NumberOfId(riderId);
+    return number && session.IsRaceNumber(*number) && (!session.IsOutOfRace(*number) || session.IsPlacedInStage(riderId));
 }
 
 bool InRace(const Session& session, const std::string& riderId) {
@@ -115,52 +89,7 @@ std::vector<Rider> RidersToPlace(const Session& session) {
     return riders;
 }
 
-bool AnyRiderToPlace(const Session& session) {
-    const Session::StageResults stage = session.GetCurrentStageResults();
-    const auto& riders = session.data.riders;
-    if (riders.empty()) return false;
-    const auto [low, high] = std::minmax_element(riders.begin(), riders.end(),
-                                                 [](const Rider& a, const Rider& b) { return a.number < b.number; });
-    // A mark per number of the field: placed in the stage (1) or out of the race (2). A rider is
-    // placed when an id of the stage is his number as GetNumber writes it.
-    const int64_t first = low->number;
-    const int64_t span = int64_t{high->number} - first + 1;
-    if (span > 4 * static_cast<int64_t>(riders.size()) + 1024) {
-        // Numbers far apart: sets instead of a mark per number between them.
-        const std::unordered_set<int32_t> disabled = DisabledRiders(session);
-        std::unordered_set<int32_t> placed;
-        for (const auto& r : stage.riderResultsList)
-            if (const std::optional<int32_t> number = NumberOf(r.riderId)) placed.insert(*number);
-        for (const Rider& rider : riders)
-            if (!disabled.count(rider.number) && !placed.count(rider.number)) return true;
-        return false;
-    }
-    std::vector<unsigned char> mark(static_cast<size_t>(span), 0);
-    auto markOf = [&](int32_t number) -> unsigned char* {
-        const int64_t at = int64_t{number} - first;
-        return at < 0 || at >= static_cast<int64_t>(mark.size()) ? nullptr : &mark[static_cast<size_t>(at)];
-    };
-    for (int32_t number : session.data.results.overallResults.disabledRiders)
-        if (unsigned char* m = markOf(number)) *m |= 2;
-    // Each stage entry places one number at most: with fewer entries than numbers still in the
-    // race, one is left without reading the ids (a stage's every entry but its last).
-    size_t inRace = 0;
-    for (const Rider& rider : riders) {
-        unsigned char& m = *markOf(rider.number);
-        if (m == 0) {
-            m = 4;
-            ++inRace;
-        }
-    }
-    if (stage.riderResultsList.size() < inRace) return true;
-    for (const Rider& rider : riders) *markOf(rider.number) &= 2;
-    for (const auto& r : stage.riderResultsList)
-        if (const std::optional<int32_t> number = NumberOf(r.riderId))
-            if (unsigned char* m = markOf(*number)) *m |= 1;
-    for (const Rider& rider : riders)
-        if (*markOf(rider.number) == 0) return true;
-    return false;
-}
+bool AnyRiderToPlace(const Session& session) { return session.AnyRiderToPlace(); }
 
 std::vector<std::string> BonusesWithoutRiders(const Session& session) {
     const Session::StageResults stage = session.GetCurrentStageResults();
@@ -183,12 +112,12 @@ std::string CheckFinishGroup(const Session& session, int seconds, const std::vec
     if (riderIds.empty()) return "a finish group needs at least one rider";
     if (seconds != ABANDON && (seconds < 0 || seconds > 59))
         return "seconds must be -1 (abandon) or 0 to 59, not " + std::to_string(seconds);
-    const Session::StageResults stage = session.GetCurrentStageResults();
+    session.GetCurrentStageResults();  // fails where there is no stage being raced
     std::set<std::string> seen;
     for (const std::string& id : riderIds) {
         if (!seen.insert(id).second) return "rider " + id + " is twice in the group";
-        if (Offered(session, stage, id)) continue;
-        if (InRace(session, id) && PlacedInStage(stage, id)) return "rider " + id + " is already placed in this stage";
+        if (Offered(session, id)) continue;
+        if (InRace(session, id) && session.IsPlacedInStage(id)) return "rider " + id + " is already placed in this stage";
         return NotOffered(session, id);
     }
     return "";
@@ -244,11 +173,10 @@ std::string CheckBonusEntry(const Session& session, BonusType type, int bonusId,
         return std::string("this stage has no ") + kind + " bonus " + std::to_string(bonusId) + " (it has " +
                std::to_string(bonuses.size()) + ")";
     const Session::BonusResults bonus = bonuses[bonusId];
-    const std::unordered_set<std::string> offered = Numbers(RidersOfStage(session));
     const std::set<std::string> recorded(bonus.riderIds.begin(), bonus.riderIds.end());
     std::set<std::string> seen;
     for (const std::string& id : riderIds) {
-        if (!offered.count(id)) return NotOffered(session, id);
+        if (!OfStage(session, id)) return NotOffered(session, id);
         if (recorded.count(id)) return "rider " + id + " is already in this bonus";
         if (!seen.insert(id).second) return "rider " + id + " is twice in the entry";
     }

@@ -184,6 +184,8 @@ namespace {
 Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, const std::vector<RaceEntry>& entries,
               Options options, const AfterEntry& afterEntry) {
     Session& session = *out.session;
+    // Nothing but the entries changes the game while they are played.
+    session.KeepIndex(true);
     for (size_t i = first; i < entries.size(); ++i) {
         const RaceEntry& entry = entries[i];
         if (closed) {
@@ -212,6 +214,7 @@ Played PlayOn(Played out, bool closed, size_t first, const Session::Data& data, 
         closed = false;
     }
     out.closed = closed;
+    session.KeepIndex(false);
 
     session.data.key = data.key;
     session.data.saveOnStageFinished = data.saveOnStageFinished;

@@ -103,6 +103,42 @@ void Renumber(std::vector<RiderResults>& list) {
     for (size_t i = 0; i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
 }
 
+// Places [first, last] of a list whose other entries have their place as rank already.
+void Renumber(std::vector<RiderResults>& list, size_t first, size_t last) {
+    for (size_t i = first; i <= last && i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
+}
+
+// How far a time list is known to stand in its order.
+struct ListState {
+    bool known = false;
+    bool ordered = false;  // mergeable (MergeableTimes) and sorted in its order
+    bool ranked = false;   // each entry has its place as rank
+};
+
+template <typename Before>
+ListState Survey(const std::vector<RiderResults>& list, Before before) {
+    ListState state;
+    state.known = true;
+    // Sorted is asked only of mergeable entries: an id without a time is then a number.
+    state.ordered = MergeableTimes(list) && std::is_sorted(list.begin(), list.end(), before);
+    state.ranked = true;
+    for (size_t i = 0; i < list.size() && state.ranked; ++i) state.ranked = list[i].rank == static_cast<int32_t>(i) + 1;
+    return state;
+}
+
+// Where the first entry of `riderId` stands in a general list in its order, found from the
+// finished stages and time that entry holds: the entries level with it in the order are found
+// by halves, then walked. The end when none of them has the id.
+size_t Locate(const std::vector<RiderResults>& general, const std::string& riderId, int32_t finishedStages,
+              int32_t time) {
+    const RiderResults first{std::numeric_limits<int32_t>::min(), riderId, time, finishedStages, false};
+    const RiderResults last{std::numeric_limits<int32_t>::max(), riderId, time, finishedStages, false};
+    for (auto it = std::lower_bound(general.begin(), general.end(), first, GeneralBefore);
+         it != general.end() && !GeneralBefore(last, *it); ++it)
+        if (it->riderId == riderId) return static_cast<size_t>(it - general.begin());
+    return general.size();
+}
+
 // Sums of stored values: a save file can hold any of them, so a result that does not fit the
 // 32-bit field is an error, not a wrapped value.
 int32_t Checked(int64_t value, const char* field, const char* what, const std::string& id) {
@@ -190,6 +226,219 @@ void GiveTeamRanks(SharedList<TeamResults>& list) {
 }
 
 }  // namespace
+
+// --- Who is where ---
+
+std::optional<int32_t> Session::NumberOfId(const std::string& riderId) {
+    int32_t number = 0;
+    const char* begin = riderId.data();
+    const char* end = begin + riderId.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, number);
+    if (riderId.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    // No leading zero, no "-0": what std::to_string never writes.
+    const char* digits = *begin == '-' ? begin + 1 : begin;
+    if (*digits == '0' && (end - digits > 1 || digits != begin)) return std::nullopt;
+    return number;
+}
+
+// Each part holds the list it indexes (so that a list put in its place is told apart, even at
+// the same address) and the size it had then.
+struct Session::Index {
+    SharedList<Rider> riders;
+    size_t riderCount = 0;
+    std::unordered_set<int32_t> numbers;
+
+    SharedList<int32_t> outList;
+    size_t outCount = 0;
+    std::unordered_set<int32_t> out;
+
+    bool hasStage = false;
+    SharedList<RiderResults> stageList;
+    size_t stageCount = 0;
+    std::unordered_set<std::string> placedIds;
+    std::unordered_set<int32_t> placedNumbers;  // of the placed ids that are a number (NumberOfId)
+    ListState stageState;
+
+    // Numbers of the race neither out nor placed.
+    size_t left = 0;
+
+    SharedList<RiderResults> general;
+    size_t generalCount = 0;
+    // The finished stages and time of each rider's entry, when no id is there twice.
+    std::unordered_map<std::string, std::pair<int32_t, int32_t>> standing;
+    bool uniqueIds = false;
+    ListState generalState;
+
+    // `number` joins the placed or the out: one fewer to place when it was neither.
+    void Takes(int32_t number) {
+        if (numbers.count(number) && !out.count(number) && !placedNumbers.count(number)) --left;
+    }
+    void Placed(const std::string& riderId) {
+        placedIds.insert(riderId);
+        if (const std::optional<int32_t> number = NumberOfId(riderId)) {
+            Takes(*number);
+            placedNumbers.insert(*number);
+        }
+    }
+};
+
+Session::IndexHolder::IndexHolder() = default;
+Session::IndexHolder::IndexHolder(const IndexHolder&) {}
+Session::IndexHolder& Session::IndexHolder::operator=(const IndexHolder&) {
+    index.reset();
+    return *this;
+}
+Session::IndexHolder::~IndexHolder() = default;
+
+void Session::KeepIndex(bool keep) {
+    if (!keep) m_index.index.reset();
+    else if (!m_index.index) m_index.index = std::make_unique<Index>();
+}
+
+bool Session::KeepsIndex() const { return m_index.index != nullptr; }
+
+void Session::ForgetIndex() {
+    if (m_index.index) m_index.index = std::make_unique<Index>();
+}
+
+Session::Index* Session::Indexed() const {
+    Index* index = m_index.index.get();
+    if (!index) return nullptr;
+    bool recount = false;
+
+    if (!index->riders.IsSame(data.riders) || index->riderCount != data.riders.size()) {
+        index->riders = data.riders;
+        index->riderCount = data.riders.size();
+        index->numbers.clear();
+        for (const Rider& rider : data.riders) index->numbers.insert(rider.number);
+        recount = true;
+    }
+
+    // Riders are put out of the race by adding them at the end (RaceActions, the finish panel).
+    const SharedList<int32_t>& out = data.results.overallResults.disabledRiders;
+    if (!index->outList.IsSame(out) || out.size() < index->outCount) {
+        index->outList = out;
+        index->outCount = 0;
+        index->out.clear();
+        recount = true;
+    }
+    for (; index->outCount < out.size(); ++index->outCount) {
+        if (!recount) index->Takes(out[index->outCount]);
+        index->out.insert(out[index->outCount]);
+    }
+
+    const auto stage = data.stageChain && !data.stageChain->stageRun.empty()
+                           ? stageIdToStageResultsDic.find(GetCurrentStageId())
+                           : stageIdToStageResultsDic.end();
+    if (stage == stageIdToStageResultsDic.end()) {
+        if (index->hasStage || index->stageCount > 0) recount = true;
+        index->hasStage = false;
+        index->stageList = {};
+        index->stageCount = 0;
+        index->placedIds.clear();
+        index->placedNumbers.clear();
+        index->stageState = {};
+    } else if (!index->hasStage || !index->stageList.IsSame(stage->second.riderResultsList) ||
+               index->stageCount != stage->second.riderResultsList.size()) {
+        index->hasStage = true;
+        index->stageList = stage->second.riderResultsList;
+        index->stageCount = index->stageList.size();
+        index->placedIds.clear();
+        index->placedNumbers.clear();
+        for (const RiderResults& r : index->stageList) {
+            index->placedIds.insert(r.riderId);
+            if (const std::optional<int32_t> number = NumberOfId(r.riderId)) index->placedNumbers.insert(*number);
+        }
+        index->stageState = {};
+        recount = true;
+    }
+
+    const SharedList<RiderResults>& general = data.results.overallResults.riderResultsList;
+    if (!index->general.IsSame(general) || index->generalCount != general.size()) {
+        index->general = general;
+        index->generalCount = general.size();
+        index->standing.clear();
+        index->standing.reserve(general.size());
+        for (const RiderResults& r : general) index->standing.emplace(r.riderId, std::pair{r.finishedStages, r.time});
+        index->uniqueIds = index->standing.size() == general.size();
+        index->generalState = {};
+    }
+
+    if (recount) {
+        index->left = 0;
+        for (int32_t number : index->numbers)
+            if (!index->out.count(number) && !index->placedNumbers.count(number)) ++index->left;
+    }
+    return index;
+}
+
+bool Session::IsRaceNumber(int32_t number) const {
+    if (const Index* index = Indexed()) return index->numbers.count(number) > 0;
+    const auto& riders = data.riders;
+    return std::any_of(riders.begin(), riders.end(), [number](const Rider& r) { return r.number == number; });
+}
+
+bool Session::IsOutOfRace(int32_t number) const {
+    if (const Index* index = Indexed()) return index->out.count(number) > 0;
+    const auto& out = data.results.overallResults.disabledRiders;
+    return std::find(out.begin(), out.end(), number) != out.end();
+}
+
+bool Session::IsPlacedInStage(const std::string& riderId) const {
+    const StageResults stage = GetCurrentStageResults();  // fails as without the index
+    if (const Index* index = Indexed()) return index->placedIds.count(riderId) > 0;
+    const auto& placed = stage.riderResultsList;
+    return std::any_of(placed.begin(), placed.end(), [&riderId](const RiderResults& r) { return r.riderId == riderId; });
+}
+
+bool Session::AnyRiderToPlace() const {
+    const StageResults stage = GetCurrentStageResults();
+    if (const Index* index = Indexed()) return index->left > 0;
+    const auto& riders = data.riders;
+    if (riders.empty()) return false;
+    const auto [low, high] = std::minmax_element(riders.begin(), riders.end(),
+                                                 [](const Rider& a, const Rider& b) { return a.number < b.number; });
+    // A mark per number of the field: placed in the stage (1) or out of the race (2). A rider is
+    // placed when an id of the stage is his number as GetNumber writes it.
+    const int64_t first = low->number;
+    const int64_t span = int64_t{high->number} - first + 1;
+    if (span > 4 * static_cast<int64_t>(riders.size()) + 1024) {
+        // Numbers far apart: sets instead of a mark per number between them.
+        const auto& disabledList = data.results.overallResults.disabledRiders;
+        const std::unordered_set<int32_t> disabled(disabledList.begin(), disabledList.end());
+        std::unordered_set<int32_t> placed;
+        for (const auto& r : stage.riderResultsList)
+            if (const std::optional<int32_t> number = NumberOfId(r.riderId)) placed.insert(*number);
+        for (const Rider& rider : riders)
+            if (!disabled.count(rider.number) && !placed.count(rider.number)) return true;
+        return false;
+    }
+    std::vector<unsigned char> mark(static_cast<size_t>(span), 0);
+    auto markOf = [&](int32_t number) -> unsigned char* {
+        const int64_t at = int64_t{number} - first;
+        return at < 0 || at >= static_cast<int64_t>(mark.size()) ? nullptr : &mark[static_cast<size_t>(at)];
+    };
+    for (int32_t number : data.results.overallResults.disabledRiders)
+        if (unsigned char* m = markOf(number)) *m |= 2;
+    // Each stage entry places one number at most: with fewer entries than numbers still in the
+    // race, one is left without reading the ids (a stage's every entry but its last).
+    size_t inRace = 0;
+    for (const Rider& rider : riders) {
+        unsigned char& m = *markOf(rider.number);
+        if (m == 0) {
+            m = 4;
+            ++inRace;
+        }
+    }
+    if (stage.riderResultsList.size() < inRace) return true;
+    for (const Rider& rider : riders) *markOf(rider.number) &= 2;
+    for (const auto& r : stage.riderResultsList)
+        if (const std::optional<int32_t> number = NumberOfId(r.riderId))
+            if (unsigned char* m = markOf(*number)) *m |= 1;
+    for (const Rider& rider : riders)
+        if (*markOf(rider.number) == 0) return true;
+    return false;
+}
 
 // --- Orders shared with the standings ---
 
@@ -389,17 +638,40 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     SharedList<RiderResults> stageList = stage.riderResultsList;
     SharedList<RiderResults> general = data.results.overallResults.riderResultsList;
 
+    // How each list stands: known to the index, or read here (and then renumbered whole).
+    Index* index = Indexed();
+    ListState generalState, stageState;
+    if (index) {
+        if (!index->generalState.known) index->generalState = Survey(general.Vec(), GeneralBefore);
+        if (!index->stageState.known) index->stageState = Survey(stageList.Vec(), StageBefore);
+        generalState = index->generalState;
+        stageState = index->stageState;
+    } else {
+        generalState.ordered = MergeableTimes(general.Vec()) && std::is_sorted(general.begin(), general.end(), GeneralBefore);
+        stageState.ordered = MergeableTimes(stageList.Vec()) && std::is_sorted(stageList.begin(), stageList.end(), StageBefore);
+    }
+
     // Both lists are worked out apart and written back at the end, so that a failure (a time
     // out of range, an id that is not a number) leaves them as they were.
-    if (batch.size() == 1 && MergeableTimes(general.Vec()) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
-        std::is_sorted(general.begin(), general.end(), GeneralBefore) &&
-        std::is_sorted(stageList.begin(), stageList.end(), StageBefore)) {
+    if (batch.size() == 1 && generalState.ordered && stageState.ordered && MergeableTimes(batch)) {
         // One rider and both lists in order (a finish entry's usual case): he is moved to his
         // place in each, the entries between shifted, which is what sorting them whole gives.
         const RiderResults& r = batch.front();
         std::vector<RiderResults>& g = general.Vec();
         std::vector<RiderResults>& st = stageList.Vec();
-        const auto found = std::find_if(g.begin(), g.end(), [&r](const RiderResults& e) { return e.riderId == r.riderId; });
+        auto found = g.end();
+        if (index && index->uniqueIds) {
+            const auto standing = index->standing.find(r.riderId);
+            if (standing != index->standing.end()) {
+                found = g.begin() + static_cast<std::ptrdiff_t>(
+                                        Locate(g, r.riderId, standing->second.first, standing->second.second));
+                // Not where the index says: read the list.
+                if (found == g.end())
+                    found = std::find_if(g.begin(), g.end(), [&r](const RiderResults& e) { return e.riderId == r.riderId; });
+            }
+        } else {
+            found = std::find_if(g.begin(), g.end(), [&r](const RiderResults& e) { return e.riderId == r.riderId; });
+        }
         RiderResults entry{r.rank, r.riderId, r.time, 1, r.disabled};
         if (found != g.end()) {
             entry = *found;
@@ -432,17 +704,28 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
             const auto at = [&g](size_t i) { return g.begin() + static_cast<std::ptrdiff_t>(i); };
             if (lo < a) std::rotate(at(lo), at(a), at(a + 1));
             else if (lo > a) std::rotate(at(a), at(a + 1), at(lo + 1));
-            st.insert(std::upper_bound(st.begin(), st.end(), r, StageBefore), r);
-            Renumber(st);
-            Renumber(g);
+            const size_t placed = static_cast<size_t>(std::upper_bound(st.begin(), st.end(), r, StageBefore) - st.begin());
+            st.insert(st.begin() + static_cast<std::ptrdiff_t>(placed), r);
+            // Only the places between his old and his new one change hands, when the others
+            // have theirs as rank already.
+            if (stageState.ranked) Renumber(st, placed, st.size() - 1);
+            else Renumber(st);
+            if (generalState.ranked) Renumber(g, std::min(lo, a), std::max(lo, a));
+            else Renumber(g);
+            if (index) {
+                index->standing[r.riderId] = {g[lo].finishedStages, g[lo].time};
+                index->generalCount = g.size();
+                index->generalState.ranked = true;
+                index->Placed(r.riderId);
+                index->stageCount = st.size();
+                index->stageState.ranked = true;
+            }
             return;
         }
     }
 
     std::vector<RiderResults> generalNext = general.Vec();
-    bool merge = MergeableTimes(generalNext) && MergeableTimes(stageList.Vec()) && MergeableTimes(batch) &&
-                       std::is_sorted(generalNext.begin(), generalNext.end(), GeneralBefore) &&
-                       std::is_sorted(stageList.begin(), stageList.end(), StageBefore);
+    bool merge = generalState.ordered && stageState.ordered && MergeableTimes(batch);
     std::vector<size_t> changed;
     Places places;
     places.reserve(batch.size());
@@ -468,6 +751,13 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     // A sum can reach the largest int, the time that sorts level with none.
     for (size_t i : changed)
         if (generalNext[i].time == LAST) merge = false;
+    // What the index learns of the batch's riders (their places move below).
+    std::vector<std::pair<int32_t, int32_t>> standings;
+    if (index && index->uniqueIds)
+        for (const RiderResults& r : batch) {
+            const RiderResults& entry = generalNext[places.at(r.riderId)];
+            standings.emplace_back(entry.finishedStages, entry.time);
+        }
     if (merge) {
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -484,6 +774,17 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
 
     stageList.Vec() = std::move(stageNext);
     general.Vec() = std::move(generalNext);
+    if (index) {
+        for (size_t i = 0; i < batch.size(); ++i) {
+            index->Placed(batch[i].riderId);
+            if (index->uniqueIds) index->standing[batch[i].riderId] = standings[i];
+        }
+        index->generalCount = general.size();
+        index->stageCount = stageList.size();
+        // Merged in, the lists stay in their order; sorted whole, they are read again.
+        index->generalState = merge ? ListState{true, true, true} : ListState{};
+        index->stageState = merge ? ListState{true, true, true} : ListState{};
+    }
 }
 
 int32_t Session::GetTimeReduction(int32_t rank) {
@@ -663,4 +964,7 @@ void Session::StageFinished() {
     GiveTeamRanks(stageTeamList);
     overall.teamResultsList.Vec() = std::move(generalTeams);
     GiveTeamRanks(overall.teamResultsList);
+    // The time bonuses changed times in place.
+    ForgetIndex();
 }
+

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -177,7 +178,46 @@ public:
     // is looked up once. Ranks are left as they were.
     static void SortInPointsOrder(SharedList<RiderBonusResults>& list, const SharedList<RiderResults>& general);
 
+    // --- Who is where (what the entry checks ask of each rider of an entry) ---
+    // The race number a rider id names when it is written as Rider::GetNumber writes it ("7",
+    // not "07" or "+7"): the only ids a rider of the race answers to.
+    static std::optional<int32_t> NumberOfId(const std::string& riderId);
+    bool IsRaceNumber(int32_t number) const;                 // a rider of data.riders has it
+    bool IsOutOfRace(int32_t number) const;                  // it is in disabledRiders
+    bool IsPlacedInStage(const std::string& riderId) const;  // the current stage's time list has the id
+    // A rider of data.riders is neither out of the race nor placed in the current stage under
+    // his number (NumberOfId).
+    bool AnyRiderToPlace() const;
+
+    // While the index is kept, the questions above and a finish entry of one rider are answered
+    // from an index of the race's numbers, the riders out, the riders placed in the stage being
+    // played and each rider's general standing, kept in step by the operations of this class,
+    // instead of by a walk through every list: a long race then plays again in a moment. A play
+    // of entries (RaceLog) keeps it, changing the game meanwhile only through this class and
+    // RaceActions. A list replaced, grown or shrunk by other code is indexed again; code that
+    // rewrites elements in place while the index is kept must drop it first. A copy of the
+    // session keeps none.
+    void KeepIndex(bool keep);
+    bool KeepsIndex() const;
+
 private:
+    struct Index;
+    // Copied or assigned, a session keeps no index.
+    class IndexHolder {
+    public:
+        IndexHolder();
+        IndexHolder(const IndexHolder&);
+        IndexHolder& operator=(const IndexHolder&);
+        ~IndexHolder();
+        std::unique_ptr<Index> index;
+    };
+
     StageChain& Chain();
     const StageChain& Chain() const;
+    // The index brought in step with the lists; null when none is kept.
+    Index* Indexed() const;
+    // The stage list or the general list was changed by an operation that does not keep the index.
+    void ForgetIndex();
+
+    mutable IndexHolder m_index;
 };
