@@ -54,7 +54,7 @@ void ExpectAnswersOfTheLists(const Session& s, const std::vector<std::string>& i
     EXPECT_EQ(s.AnyRiderToPlace(), !RaceActions::RidersToPlace(s).empty()) << where << ", any to place";
 }
 
-enum class Damage { None, IdWithoutTime, TimeNearTheLargest };
+enum class Damage { None, IdWithoutTime, StageIdWithoutTime, TimeOfTheLargest };
 
 TEST(SessionIndex, AnswersAsTheListsAndPlaysAsWithoutAfterEveryEntry) {
     const unsigned seed = std::random_device{}();
@@ -67,12 +67,13 @@ TEST(SessionIndex, AnswersAsTheListsAndPlaysAsWithoutAfterEveryEntry) {
         // Numbers close together, with gaps, or far apart (the plain count then uses sets).
         std::vector<TeamRoster> teams;
         const int teamCount = 1 + pick(4);
-        int32_t number = race % 4 == 3 ? 1000000 : 1;
+        const bool farApart = race % 3 == 2;
+        int32_t number = farApart ? 1000000 : 1;
         for (int t = 0; t < teamCount; ++t) {
             TeamRoster roster{std::to_string(t + 1), {}};
             for (int r = 2 + pick(10); r > 0; --r) {
                 roster.numbers.push_back(number);
-                number += race % 4 == 3 ? 1 + pick(100000) : 1 + pick(2);
+                number += farApart ? 1 + pick(100000) : 1 + pick(2);
             }
             teams.push_back(roster);
         }
@@ -87,15 +88,18 @@ TEST(SessionIndex, AnswersAsTheListsAndPlaysAsWithoutAfterEveryEntry) {
         for (const Rider& r : plain.data.riders) probes.push_back(r.GetNumber());
         probes.push_back(std::to_string(number + 1));
 
-        const Damage damage = static_cast<Damage>(race % 3);
-        if (damage == Damage::IdWithoutTime) {
-            // An id that is not a number, without a time: the lists cannot be merged into, and an
-            // abandon fails sorting them (its riders are then not out of the race either).
-            plain.data.results.overallResults.riderResultsList.push_back(RR{1, "x", -1, 0, true});
-        } else if (damage == Damage::TimeNearTheLargest) {
-            // A rider whose general time no finish can add to: his finish fails, his abandon goes in.
+        const Damage damage = static_cast<Damage>(race % 4);
+        if (damage == Damage::IdWithoutTime || damage == Damage::StageIdWithoutTime) {
+            // An id that is not a number, without a time: the list cannot be merged into, and an
+            // abandon fails sorting it (its riders are then not out of the race either).
+            SharedList<RR> list = damage == Damage::IdWithoutTime ? plain.data.results.overallResults.riderResultsList
+                                                                  : plain.GetCurrentStageResults().riderResultsList;
+            list.push_back(RR{1, "x", -1, 0, true});
+        } else if (damage == Damage::TimeOfTheLargest) {
+            // A rider whose general time sorts level with no time (the list cannot be merged into
+            // while he has it) and no finish can add to: his finish fails, his abandon goes in.
             plain.data.results.overallResults.riderResultsList.push_back(
-                RR{1, plain.data.riders[0].GetNumber(), std::numeric_limits<int32_t>::max() - 5, 1, false});
+                RR{1, plain.data.riders[0].GetNumber(), std::numeric_limits<int32_t>::max(), 1, false});
         }
         // A game of its own: a plain copy would share every list with the other.
         Session kept;
@@ -141,6 +145,36 @@ TEST(SessionIndex, AnswersAsTheListsAndPlaysAsWithoutAfterEveryEntry) {
                         kept.data.results.overallResults.disabledRiders.resize(kept.data.results.overallResults.disabledRiders.size() - 1);
                     }
                     ExpectAnswersOfTheLists(kept, probes, where + ", put out");
+                    continue;
+                } else if (roll == 9) {
+                    // Outside code reorders the lists in place, or gives them ranks that are not
+                    // their places (in order still), as a loaded game may hold them, having
+                    // dropped the index first.
+                    kept.KeepIndex(false);
+                    const bool shuffle = pick(2) == 0;
+                    const int32_t shift = 1 + pick(3);
+                    auto reorder = [shuffle, shift](SharedList<RR> list, const std::vector<size_t>& order) {
+                        std::vector<RR> reordered;
+                        for (size_t i : order) reordered.push_back(list[i]);
+                        if (!shuffle) {
+                            reordered = list.Vec();
+                            for (RR& r : reordered) r.rank += shift;
+                        }
+                        list.Vec() = std::move(reordered);
+                    };
+                    for (bool general : {true, false}) {
+                        auto listOf = [general](const Session& s) {
+                            return general ? s.data.results.overallResults.riderResultsList
+                                           : s.GetCurrentStageResults().riderResultsList;
+                        };
+                        std::vector<size_t> order(listOf(plain).size());
+                        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+                        std::shuffle(order.begin(), order.end(), rng);
+                        reorder(listOf(plain), order);
+                        reorder(listOf(kept), order);
+                    }
+                    kept.KeepIndex(true);
+                    ExpectAnswersOfTheLists(kept, probes, where + ", reordered");
                     continue;
                 } else {
                     // Mostly one rider, as a long race is entered; at times a group. Few distinct
