@@ -121,7 +121,7 @@ TEST(SessionIndex, AnswersAsTheListsAndPlaysAsWithoutAfterEveryEntry) {
                 const int roll = pick(20);
                 RaceEntry entry = RaceEntry::Turn();
                 if (roll < 3) {
-                    entry.count = 1 + pick(3);
+                    entry = RaceEntry::Turns(1 + pick(3));
                 } else if (roll < 6) {
                     // A bonus entry, sometimes with a rider the stage does not offer.
                     const BonusType type = pick(2) ? BonusType::M : BonusType::S;
