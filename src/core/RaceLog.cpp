@@ -143,6 +143,17 @@ bool Apply(Session& session, const RaceEntry& entry) {
     });
 }
 
+bool CanReplace(const RaceEntry& target, const RaceEntry& replacement) {
+    return target.Visit(Overloaded{
+        [](const TurnsEntry&) { return false; },
+        [&](const BonusEntry& was) {
+            const BonusEntry* now = replacement.As<BonusEntry>();
+            return now && now->type == was.type && now->bonusId == was.bonusId;
+        },
+        [&](const FinishEntry&) { return replacement.As<FinishEntry>() != nullptr; },
+    });
+}
+
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry) {
     const TurnsEntry* turns = entry.As<TurnsEntry>();
     TurnsEntry* run = entries.empty() ? nullptr : entries.back().As<TurnsEntry>();

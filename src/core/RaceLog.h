@@ -56,6 +56,10 @@ std::string Check(const Session& session, const RaceEntry& entry);
 // the end-of-stage save where there is one).
 bool Apply(Session& session, const RaceEntry& entry);
 
+// Whether a correction may put `replacement` in `target`'s place: an entry of the same kind, for
+// a bonus of the same bonus. A turn can only be removed.
+bool CanReplace(const RaceEntry& target, const RaceEntry& replacement);
+
 // Adds `entry` to the list, joining ended turns that follow ended turns (while their count
 // fits its field: a longer run stays two entries).
 void Append(SharedList<RaceEntry>& entries, const RaceEntry& entry);

@@ -10,7 +10,6 @@
 #include "core/DataHandler.h"
 #include "core/GameCheck.h"
 #include "core/Log.h"
-#include "core/Overloaded.h"
 #include "core/SaveName.h"
 #include "core/RaceActions.h"
 #include "core/SaveBin.h"
@@ -554,16 +553,7 @@ void SessionManager::Correct(size_t index, const std::optional<RaceEntry>& repla
         if (TurnsEntry* run = target.As<TurnsEntry>(); run && run->count > 1) --run->count;
         else entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
-        // What may stand in an entry's place: one of its kind, for a bonus of the same bonus.
-        const bool replaceable = target.Visit(Overloaded{
-            [](const TurnsEntry&) { return false; },
-            [&](const BonusEntry& was) {
-                const BonusEntry* now = replacement->As<BonusEntry>();
-                return now && now->type == was.type && now->bonusId == was.bonusId;
-            },
-            [&](const FinishEntry&) { return replacement->As<FinishEntry>() != nullptr; },
-        });
-        if (!replaceable)
+        if (!RaceLog::CanReplace(target, *replacement))
             throw RaceLog::EntryRefused(line.text, "a turn can only be removed, and an entry keeps its kind");
         target = *replacement;
     }

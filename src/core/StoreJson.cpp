@@ -531,7 +531,6 @@ namespace {
 TurnsEntry ReadEntry(std::type_identity<TurnsEntry>, const Json& j, const Place& w) {
     TurnsEntry e;
     e.count = Get(j, w, "count", Int);
-    if (e.count < 1) Fail(Place(w, "count"), "a turns entry counts at least one turn");
     return e;
 }
 
@@ -554,16 +553,23 @@ FinishEntry ReadEntry(std::type_identity<FinishEntry>, const Json& j, const Plac
 
 }  // namespace
 
-template <>
-RaceEntry FromJson<RaceEntry>(const Json& j, const Place& w) {
-    const std::string kind = Get(j, w, "do", String);
+std::optional<RaceEntry> EntryOfKind(std::string_view kind, const Json& j, const Place& w) {
     std::optional<RaceEntry> e;
     RaceEntry::AnyKind([&](auto of) {
         if (kind != decltype(of)::type::NAME) return false;
         e = ReadEntry(of, j, w);
         return true;
     });
+    return e;
+}
+
+template <>
+RaceEntry FromJson<RaceEntry>(const Json& j, const Place& w) {
+    const std::string kind = Get(j, w, "do", String);
+    std::optional<RaceEntry> e = EntryOfKind(kind, j, w);
     if (!e) Fail(Place(w, "do"), "unknown entry \"" + kind + "\" (" + OneOf(RaceEntry::Names()) + ")");
+    if (const TurnsEntry* turns = e->As<TurnsEntry>(); turns && turns->count < 1)
+        Fail(Place(w, "count"), "a turns entry counts at least one turn");
     return std::move(*e);
 }
 

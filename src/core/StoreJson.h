@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,10 @@ template <> Session::StageResults FromJson<Session::StageResults>(const Json&, c
 template <> Session::OverallResults FromJson<Session::OverallResults>(const Json&, const Place&);
 template <> Session::Results FromJson<Session::Results>(const Json&, const Place&);
 template <> RaceEntry FromJson<RaceEntry>(const Json&, const Place&);
+// The fields of an entry of the kind named `kind` (a kind's NAME), as a game's entries and race
+// scripts lay them out, or none when no kind has that name. A game's own limits (a turns entry
+// counts at least one turn) are the caller's: FromJson<RaceEntry> holds to them.
+std::optional<RaceEntry> EntryOfKind(std::string_view kind, const Json& json, const Place& where);
 template <> Session::Data FromJson<Session::Data>(const Json&, const Place&);
 template <> StageRace FromJson<StageRace>(const Json&, const Place&);
 template <> StageData FromJson<StageData>(const Json&, const Place&);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
-#include <type_traits>
+#include <optional>
 #include <variant>
 
 #include "core/DataHandler.h"
@@ -30,53 +30,20 @@ std::string_view ReplayScript::Action::Name() const {
 
 namespace {
 
-std::vector<std::string> RiderIds(const Json& j, const std::string& where) {
-    std::vector<std::string> ids;
-    ForEach(j, where, [&](const Json& id, const std::string& at) { ids.push_back(String(id, at)); });
-    return ids;
-}
-
-// Each kind of entry's fields as a script gives them, read by name; the kind's name has been
-// read. A script may end no turn with a turns action.
-TurnsEntry ReadEntry(std::type_identity<TurnsEntry>, const Json& j, const std::string& w) {
-    TurnsEntry turns;
-    turns.count = Get(j, w, "count", Int);
-    if (turns.count < 0) Fail(Child(w, "count"), "a turn count cannot be negative");
-    return turns;
-}
-
-BonusEntry ReadEntry(std::type_identity<BonusEntry>, const Json& j, const std::string& w) {
-    BonusEntry bonus;
-    const std::string type = Get(j, w, "type", String);
-    if (type == "M") bonus.type = BonusType::M;
-    else if (type == "S") bonus.type = BonusType::S;
-    else Fail(Child(w, "type"), "unknown bonus type \"" + type + "\" (M or S)");
-    bonus.bonusId = Get(j, w, "bonusId", Int);
-    bonus.riderIds = Get(j, w, "riders", RiderIds);
-    return bonus;
-}
-
-FinishEntry ReadEntry(std::type_identity<FinishEntry>, const Json& j, const std::string& w) {
-    FinishEntry group;
-    group.seconds = Get(j, w, "seconds", Int);
-    group.riderIds = Get(j, w, "riders", RiderIds);
-    return group;
-}
-
+// An entry action is laid out as a game's entry is (the store reads its fields), and its
+// kind's NAME is its "do"; a turns action may count no turn.
 ReplayScript::Action ReadAction(const Json& j, const std::string& w) {
     using Action = ReplayScript::Action;
     Action action;
     const std::string kind = Get(j, w, "do", String);
-    const bool entry = RaceEntry::AnyKind([&](auto of) {
-        if (kind != decltype(of)::type::NAME) return false;
-        action.what = RaceEntry(ReadEntry(of, j, w));
-        return true;
-    });
-    if (entry) return action;
     if (kind == Action::Save::NAME) {
         action.what = Action::Save{};
     } else if (kind == Action::Undo::NAME) {
         action.what = Action::Undo{};
+    } else if (std::optional<RaceEntry> entry = StoreJson::EntryOfKind(kind, j, w)) {
+        if (const TurnsEntry* turns = entry->As<TurnsEntry>(); turns && turns->count < 0)
+            Fail(Child(w, "count"), "a turn count cannot be negative");
+        action.what = std::move(*entry);
     } else {
         std::vector<std::string_view> names = RaceEntry::Names();
         names.push_back(Action::Save::NAME);

@@ -136,6 +136,8 @@ TEST_F(EntriesTest, CorrectionsThatBreakALaterEntryAreRefused) {
         {"an entry of a finished stage", {Group(0, ALL), Turn()}, 0, Group(5, ALL), "only entries of the stage being raced"},
         {"a turn cannot be changed", {Turn()}, 0, Group(5, {"1"}), "a turn can only be removed"},
         {"an entry keeps its kind", {Group(5, {"1"})}, 0, Sprint(0, {"1"}), "keeps its kind"},
+        {"a bonus entry stays in its bonus", {Sprint(0, {"1"})}, 0, Sprint(1, {"1"}), "keeps its kind"},
+        {"a bonus entry keeps its type", {Sprint(0, {"1"})}, 0, RaceEntry::Bonus(BonusType::M, 0, {"1"}), "keeps its kind"},
     };
     for (const Case& c : cases) {
         Fresh();

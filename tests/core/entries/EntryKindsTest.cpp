@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/RaceEntry.h"
+#include "core/RaceLog.h"
 #include "core/StoreJson.h"
 
 namespace {
@@ -88,6 +89,33 @@ TEST(EntryKinds, EqualOnlyInKindAndEveryField) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.rule;
         EXPECT_EQ(c.b == c.a, c.equal) << c.rule;
     }
+}
+
+// A correction puts an entry of the same kind in an entry's place (a bonus's of the same
+// bonus); a turn is only removed.
+TEST(EntryKinds, ACorrectionKeepsTheKindAndTheBonus) {
+    struct Case {
+        const char* rule;
+        RaceEntry target, replacement;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a turn by a turn", RaceEntry::Turn(), RaceEntry::Turn(), false},
+        {"a run of turns by a shorter one", RaceEntry::Turns(3), RaceEntry::Turns(2), false},
+        {"a group by other riders and another second", RaceEntry::Finish(5, {"1"}), RaceEntry::Finish(40, {"2", "3"}), true},
+        {"a group by the abandon of its riders", RaceEntry::Finish(5, {"1"}), RaceEntry::Finish(-1, {"1"}), true},
+        {"an abandon by a group", RaceEntry::Finish(-1, {"1"}), RaceEntry::Finish(0, {"1"}), true},
+        {"a group by a bonus", RaceEntry::Finish(5, {"1"}), RaceEntry::Bonus(BonusType::S, 0, {"1"}), false},
+        {"a group by a turn", RaceEntry::Finish(5, {"1"}), RaceEntry::Turn(), false},
+        {"a bonus by its riders in another order", RaceEntry::Bonus(BonusType::S, 1, {"1", "2"}),
+         RaceEntry::Bonus(BonusType::S, 1, {"2", "1"}), true},
+        {"a bonus by another bonus of its type", RaceEntry::Bonus(BonusType::S, 1, {"1"}),
+         RaceEntry::Bonus(BonusType::S, 0, {"1"}), false},
+        {"a bonus by the same bonus of the other type", RaceEntry::Bonus(BonusType::S, 1, {"1"}),
+         RaceEntry::Bonus(BonusType::M, 1, {"1"}), false},
+        {"a bonus by a group", RaceEntry::Bonus(BonusType::M, 0, {"1"}), RaceEntry::Finish(5, {"1"}), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RaceLog::CanReplace(c.target, c.replacement), c.allowed) << c.rule;
 }
 
 // What each kind answers for its riders and its kind.
