@@ -9,7 +9,6 @@
 #include "core/SessionManager.h"
 #include "core/Standings.h"
 #include "screens/ResultsFolded.h"
-#include "screens/TimerScene.h"
 #include "screens/UndoBar.h"
 #include "screens/RowList.h"
 #include "screens/SceneManager.h"
@@ -80,13 +79,9 @@ EndScene::EndScene(const ScreenContext& context, QWidget* parent, CSVResultsExpo
 }
 
 void EndScene::UndoStageEnd() {
-    SceneManager* scenes = m_context.sceneManager;
-    if (!sessionManager || !sessionManager->CanUndo() || !scenes) return;
+    // The sequencer takes the player back to the timer once the entry is taken back.
+    if (!sessionManager || !sessionManager->CanUndo() || !m_context.sceneManager) return;
     sessionManager->Undo();
-    // The stage is open again: the timer shows it as the game now stands, without a new
-    // stage record.
-    if (auto* timer = qobject_cast<TimerScene*>(scenes->scenes.at(SceneManager::GAME_TIMER))) timer->ResumeAfterUndo();
-    scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
 }
 
 void EndScene::BuildLayout(CSVResultsExporter* exporter) {

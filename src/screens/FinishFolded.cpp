@@ -358,9 +358,10 @@ void FinishFolded::SaveGroup() {
     emit saved();
 
     // When the entry completed the stage it has written the end-of-stage save (a failure has
-    // been told to the player; the stage closes in memory either way): the end-of-stage
-    // screen, or the timer when that screen cannot open (the player has been told why).
-    const bool ended = done.closedStage && sceneManager && sceneManager->StartScene(SceneManager::END_OF_STAGE);
+    // been told to the player; the stage closes in memory either way) and the sequencer has
+    // moved on to the end-of-stage screen; the timer stays when that screen could not open
+    // (the player has been told why).
+    const bool ended = done.closedStage && sceneManager && sceneManager->sceneIndex == SceneManager::END_OF_STAGE;
     if (!ended) ShowTimerPanel();
     hide();
 }

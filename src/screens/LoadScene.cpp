@@ -268,9 +268,7 @@ void LoadScene::LoadSession(const std::string& sessionKey) {
 
     SceneManager* scenes = sceneManager;
     if (!scenes) throw std::logic_error("LoadScene has no screen sequencer");
-    const bool started = stageFinished ? scenes->StartScene(SceneManager::END_OF_STAGE)
-                                       : scenes->StartSceneWithoutRun(SceneManager::GAME_TIMER);
-    if (!started) {
+    if (!scenes->ShowResumedGame(stageFinished)) {
         // The sequencer has told the player why; they stay here with the game they had.
         manager.ReturnToPreviousGame();
         if (!timerWasVisible) timerScene->hide();

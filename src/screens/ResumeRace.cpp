@@ -18,12 +18,8 @@ void Resume(SessionManager& manager, SceneManager& scenes, RaceLog::Played playe
     timer.LoadScene();
     // Nothing of it has been saved since the last entries.
     timer.SessionUpdated();
-    if (closed) {
-        timer.hide();
-        scenes.StartScene(SceneManager::END_OF_STAGE);
-    } else {
-        scenes.StartSceneWithoutRun(SceneManager::GAME_TIMER);
-    }
+    if (closed) timer.hide();
+    scenes.ShowResumedGame(closed);
     Log::Info("Recovered the race [" + manager.session->data.key + "]");
 }
 

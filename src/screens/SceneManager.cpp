@@ -2,13 +2,16 @@
 #include "screens/SceneManager.h"
 
 #include "core/DataHandler.h"
+#include "core/GameEvents.h"
 #include "core/Log.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/Scene.h"
+#include "screens/TimerScene.h"
 #include "ui/Guard.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -35,6 +38,14 @@ bool SceneManager::Launch() {
     if (error) Log::Error("Cannot create the saves folder [" + saves.string() + "]: " + error.message());
 
     Instance = this;
+    if (sessionManager) {
+        // The session manager outlives the app's sequencer, not always a test's: a sequencer
+        // destroyed first is no longer called.
+        QPointer<SceneManager> self(this);
+        (void)sessionManager->Subscribe([self](const GameEvent& event) {
+            if (self) self->GameChanged(event);
+        });
+    }
     if (runAtLaunch) {
         HideAllScenes();
         StartScene(sceneIndex);
@@ -140,6 +151,22 @@ void SceneManager::NextScene() {
         StartSceneWithKey(next, *key, from);
     else
         Enter(next, true, from);
+}
+
+void SceneManager::GameChanged(const GameEvent& event) {
+    const bool shown = current && current->isVisible();
+    if (event.change == GameChange::StageClosed && sceneIndex == GAME_TIMER && shown) {
+        StartScene(END_OF_STAGE);
+    } else if (event.change == GameChange::EntryTakenBack && sceneIndex == END_OF_STAGE && shown) {
+        // The stage is open again: the timer shows it as the game now stands, without a new
+        // stage record.
+        if (auto* timer = qobject_cast<TimerScene*>(scenes.at(GAME_TIMER))) timer->ResumeAfterUndo();
+        StartSceneWithoutRun(GAME_TIMER);
+    }
+}
+
+bool SceneManager::ShowResumedGame(bool stageFinished) {
+    return stageFinished ? StartScene(END_OF_STAGE) : StartSceneWithoutRun(GAME_TIMER);
 }
 
 void SceneManager::PreviousScene() { StartScene(sceneIndex - 1); }

@@ -14,6 +14,7 @@
 class NotificationHandler;
 class Scene;
 class SessionManager;
+struct GameEvent;
 
 // The screen sequencer: owns the ordered screen list, knows which screen is current and moves
 // forward, backward or straight to an index. Starting index 1 begins a new game: a fresh
@@ -58,8 +59,19 @@ public:
     // Start-up, once per app run, after the fields are set. When a sequencer is already in
     // charge this one logs "Cannot create multiple SceneManagers in one scene", destroys itself
     // at the end of the frame and returns false. Otherwise it creates the saves folder, becomes
-    // the shared instance and, with `runAtLaunch`, hides every screen and starts `sceneIndex`.
+    // the shared instance, follows the session manager's notifications (GameChanged) and, with
+    // `runAtLaunch`, hides every screen and starts `sceneIndex`.
     bool Launch();
+
+    // Where the game's changes take the player: a stage closed at the game timer (its last
+    // group entered) opens the end-of-stage screen (when it cannot open, the timer stays with
+    // the player told why); the entry taken back on the end-of-stage screen brings the timer
+    // back with the stage open again.
+    void GameChanged(const GameEvent& event);
+    // The game the session manager just resumed, where play goes on: the end-of-stage screen
+    // when it stands at the end of a stage, else the game timer as it was set (not run).
+    // Returns whether the screen started.
+    bool ShowResumedGame(bool stageFinished);
 
     // Index 1 first makes a new key and session. When every key of the UTC day is taken the
     // user is told so and nothing changes.

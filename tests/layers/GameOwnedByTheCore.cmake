@@ -34,6 +34,12 @@ refuse("(\\.|->)[ \t]*OnLoadSession[ \t]*[(]" "calls Session::OnLoadSession (the
 refuse("(\\.|->)[ \t]*session[ \t]*=[^=]" "writes SessionManager::session (the session manager makes a game current)" ${views})
 refuse("(\\.|->)[ \t]*session[ \t]*[.][ \t]*(reset|swap)[ \t]*[(]" "replaces SessionManager::session" ${views})
 
+# Where the player goes when a stage closes is the sequencer's choice, from the game's changes.
+set(panels ${views})
+list(FILTER panels EXCLUDE REGEX "/src/screens/SceneManager[.](cpp|h)$")
+refuse("StartScene(WithoutRun)?[ \t]*[(][ \t]*SceneManager::END_OF_STAGE"
+  "opens the end-of-stage screen itself (the sequencer does, when the stage closes)" ${panels})
+
 if(errors)
   message(FATAL_ERROR "The game is changed outside the core:\n${errors}")
 endif()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "TwoTeamRace.h"
 #include "core/DataHandler.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
@@ -321,6 +322,47 @@ TEST_F(SceneManagerTest, LeavingAScreenStopsItsSequencesAloneAlsoOnHiddenPanels)
     QTest::qWait(100);
     EXPECT_EQ(hiddenRan, 0);
     EXPECT_EQ(otherRan, 1) << "a screen that is not left keeps its sequences";
+}
+
+// The sequencer, not a panel, moves the player on from what changed in the game: the group that
+// closes the stage at the timer opens the end-of-stage screen, and taking it back there returns
+// to the timer as it was set; a change made while another screen is shown moves nothing.
+TEST_F(SceneManagerTest, WhatChangedInTheGameChoosesTheNextScreen) {
+    ASSERT_TRUE(sequencer->Launch());
+    const std::vector<std::string> all{"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"};
+    struct Case {
+        const char* rule;
+        int shown;  // the screen the change is made on
+        std::function<void(SessionManager&)> before;
+        std::function<void(SessionManager&)> change;
+        int next;
+        std::string journal;  // what the screens were asked
+    };
+    const auto closes = [all](SessionManager& m) { m.Enter(RaceEntry::Finish(10, all)); };
+    const auto nothing = [](SessionManager&) {};
+    const auto undo = [](SessionManager& m) { m.Undo(); };
+    const Case cases[] = {
+        {"the stage closed at the timer", SceneManager::GAME_TIMER, nothing, closes, SceneManager::END_OF_STAGE, "R5 "},
+        {"an entry that leaves the stage open", SceneManager::GAME_TIMER, nothing,
+         [](SessionManager& m) { m.Enter(RaceEntry::Turn()); }, SceneManager::GAME_TIMER, ""},
+        {"a stage closed while the menu is shown", SceneManager::MENU, nothing, closes, SceneManager::MENU, ""},
+        {"taken back on the end-of-stage screen", SceneManager::END_OF_STAGE, closes, undo, SceneManager::GAME_TIMER, ""},
+        {"taken back at the timer", SceneManager::GAME_TIMER, [](SessionManager& m) { m.Enter(RaceEntry::Turn()); }, undo,
+         SceneManager::GAME_TIMER, ""},
+        {"a save on the end-of-stage screen", SceneManager::END_OF_STAGE, closes,
+         [](SessionManager& m) { ASSERT_TRUE(m.SaveSession("")); }, SceneManager::END_OF_STAGE, ""},
+    };
+    for (const Case& c : cases) {
+        DataHandler::ClearData();
+        NewTwoTeamRace(sessions);
+        c.before(sessions);
+        sequencer->StartScene(c.shown);
+        journal.clear();
+        c.change(sessions);
+        EXPECT_EQ(sequencer->sceneIndex, c.next) << c.rule;
+        EXPECT_TRUE(scenes[static_cast<size_t>(c.next)]->isVisible()) << c.rule;
+        EXPECT_EQ(journal, c.journal) << c.rule;
+    }
 }
 
 TEST_F(SceneManagerTest, AMessageShownBeforeAScreenChangeStaysOnTop) {
