@@ -44,7 +44,7 @@ cases=(
     "replay: a report is any file|pelorama-replay;script.json;--report;r|report.csv"
     "convert: its options|pelorama-convert;-|--debug;--help;--version;-h"
     "convert: a CSV file or a folder|pelorama-convert;|data;report.csv;sub"
-    "save: the commands and options|pelorama-save;|--help;--version;-h;check;export"
+    "save: the commands and options|pelorama-save;|--help;--version;-h;check;export;serve"
     "save: a command from its first letters|pelorama-save;ch|check"
     "save: the commands after the tool's own option|pelorama-save;-h;e|export"
     "save check: saves, as many as given|pelorama-save;check;game.json;w|with space.json"
@@ -53,6 +53,8 @@ cases=(
     "save export: its options|pelorama-save;export;game.json;--|--csv;--help;--png;--pdf"
     "save export: an output is any file|pelorama-save;export;game.json;--csv;n|notes.txt"
     "save export: the save|pelorama-save;export;g|game.json"
+    "save serve: its options|pelorama-save;serve;game.json;--|--address;--help;--port"
+    "save serve: the save|pelorama-save;serve;g|game.json"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r rule line offers <<<"$row"

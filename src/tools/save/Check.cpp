@@ -47,6 +47,13 @@ std::string Verdict(const std::string& file, bool& accepted, std::string& note) 
         if (accepted && !reading.Whole()) note = reading.problem;
         return verdict;
     }
+    return SaveVerdict(file, accepted);
+}
+
+}  // namespace
+
+std::string SaveVerdict(const std::string& file, bool& accepted) {
+    accepted = false;
     try {
         const GameCheck::Summary s = GameCheck::Summarize(GameCheck::ReadGame(ReadSaveFile(file), FileKey(file)));
         accepted = true;
@@ -56,8 +63,6 @@ std::string Verdict(const std::string& file, bool& accepted, std::string& note) 
         return e.what();
     }
 }
-
-}  // namespace
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ToolArguments::Parsed parsed = ToolArguments::Parse(args, {ToolArguments::HELP});

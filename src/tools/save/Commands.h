@@ -27,6 +27,13 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 // pelorama-save export FILE [--csv OUT] [--pdf OUT] [--png OUT]
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pelorama-save serve FILE [--address A] [--port P]
+int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// A save file's verdict as `check` gives it: "KEY, stage N of M, turn T" with `accepted`, or
+// why it cannot be resumed.
+std::string SaveVerdict(const std::string& file, bool& accepted);
+
 // Text from a file or the command line on one line of output: control characters (line
 // breaks, terminal escapes) become "?".
 std::string OneLine(const std::string& text);

@@ -15,6 +15,11 @@
 //     written. A save that cannot be loaded: "FILE: refused: REASON" on standard error and
 //     exit status 2, nothing written; the same for an output that is the save itself or not a
 //     regular file. 2 on a usage error, 1 on a file that cannot be written.
+//
+//   pelorama-save serve FILE [--address A] [--port P]
+//     Serves the live page of the saved game FILE (checked as check does: a refused save gets
+//     check's line on standard error and exit status 2) and prints "serving http://A:P/r/TOKEN";
+//     follows the file as it is saved again; SIGINT or SIGTERM end it with exit status 0.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +39,7 @@ namespace {
 const SaveTool::Command COMMANDS[] = {
     {"check", "FILE...", SaveTool::Check},
     {"export", "FILE [--csv OUT] [--pdf OUT] [--png OUT]", SaveTool::Export},
+    {"serve", "FILE [--address A] [--port P]", SaveTool::Serve},
 };
 
 void CommandLines(std::ostream& out) {
