@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "live/LiveShare.h"
+
+#include <QSettings>
+
+#include "core/SessionManager.h"
+#include "live/LiveFeed.h"
+#include "live/LiveNetwork.h"
+#include "live/LiveServer.h"
+
+namespace {
+
+QString SettingOf(const std::string& key) {
+    // A key is the player's text: kept as one settings key whatever its characters.
+    return QStringLiteral("live/shared/") + QString::fromLatin1(QByteArray::fromStdString(key).toHex());
+}
+
+}  // namespace
+
+LiveShare::LiveShare(SessionManager& manager, QObject* parent) : QObject(parent), m_manager(manager) {}
+
+LiveShare::~LiveShare() {
+    m_feed.reset();
+    m_server.reset();
+}
+
+bool LiveShare::RememberedOn(const std::string& key) { return QSettings().value(SettingOf(key), false).toBool(); }
+
+void LiveShare::Remember(bool on) {
+    if (m_manager.session) QSettings().setValue(SettingOf(m_manager.session->data.key), on);
+}
+
+bool LiveShare::IsOn() const { return m_server && m_server->IsListening(); }
+
+QString LiveShare::Url() const { return IsOn() ? m_server->Url() : QString(); }
+
+int LiveShare::Viewers() const { return m_server ? m_server->Viewers() : 0; }
+
+bool LiveShare::Start() {
+    m_problem.clear();
+    const std::optional<QHostAddress> address = LiveNetwork::ListenAddress(&m_problem);
+    if (!address) return false;
+    auto server = std::make_unique<LiveServer>();
+    if (!server->Start(*address, LiveNetwork::ListenPort(), LiveServer::NewToken())) {
+        m_problem = server->Error();
+        return false;
+    }
+    connect(server.get(), &LiveServer::ViewersChanged, this, &LiveShare::ViewersChanged);
+    m_server = std::move(server);
+    m_feed = std::make_unique<LiveFeed>(m_manager, *m_server);
+    return true;
+}
+
+void LiveShare::SetOn(bool on) {
+    if (on == IsOn()) {
+        Remember(on);
+        return;
+    }
+    if (on) {
+        if (!Start()) {
+            emit Changed();
+            return;
+        }
+    } else {
+        m_feed.reset();
+        m_server.reset();  // closes every connection at once
+        emit ViewersChanged(0);
+    }
+    Remember(on);
+    emit Changed();
+}
+
+void LiveShare::FollowGame() {
+    const bool wanted = m_manager.session && RememberedOn(m_manager.session->data.key);
+    if (wanted != IsOn()) SetOn(wanted);
+}
