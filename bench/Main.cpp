@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "Bench.h"
 
@@ -142,6 +143,19 @@ int main(int argc, char** argv) {
     const char* only = std::getenv("PELORAMA_BENCH_ONLY");
     const std::string userFilter = benchmark::GetBenchmarkFilter();
     const bool filtered = !userFilter.empty() && userFilter != "all" && userFilter != ".";
+    // The memory figures are each a process of their own that waits for its tables to fill (a
+    // minute with 5000 riders), read by their resident memory alone: they run beside the timed
+    // groups rather than after them.
+    std::vector<MemoryFigure> memory;
+    std::map<std::string, std::string> memorySkipped;
+    std::thread memoryProbes;
+    const std::string memoryTitle = "Memory (every results table shown, each size in a process of its own)";
+    if (only && memoryTitle.find(only) == std::string::npos) skipped[memoryTitle] = "PELORAMA_BENCH_ONLY";
+    else if (filtered && !std::regex_search("mem/", std::regex(userFilter))) skipped[memoryTitle] = "--benchmark_filter";
+    else {
+        std::fprintf(stderr, "%s, beside the groups below\n", memoryTitle.c_str());
+        memoryProbes = std::thread([&memory, &memorySkipped] { memory = MeasureMemory(memorySkipped); });
+    }
     for (const BenchGroup& group : Groups()) {
         std::string reason = group.before ? group.before() : "";
         if (only && group.title.find(only) == std::string::npos) reason = "PELORAMA_BENCH_ONLY";
@@ -170,14 +184,8 @@ int main(int argc, char** argv) {
     }
     TearDownScreens();
 
-    std::vector<MemoryFigure> memory;
-    const std::string memoryTitle = "Memory (every results table shown, each size in a process of its own)";
-    if (only && memoryTitle.find(only) == std::string::npos) skipped[memoryTitle] = "PELORAMA_BENCH_ONLY";
-    else if (filtered && !std::regex_search("mem/", std::regex(userFilter))) skipped[memoryTitle] = "--benchmark_filter";
-    else {
-        std::fprintf(stderr, "%s\n", memoryTitle.c_str());
-        memory = MeasureMemory(skipped);
-    }
+    if (memoryProbes.joinable()) memoryProbes.join();
+    for (const auto& [title, reason] : memorySkipped) skipped[title] = reason;
 
     std::printf("\n%s%s%s%s%s%s\n", Pad("Figure", 58).c_str(), Pad("time", 12).c_str(), Pad("floor", 12).c_str(),
                 Pad("ratio", 9).c_str(), Pad("growth", 10).c_str(), "n log n growth");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Resident memory of the app window with a whole race's results shown, each size in a process
-// of its own (this program run again with --memory-probe), against a bare window with the app's
-// style sheet (bare_window --rss) started in the same run.
+// Resident memory of the app window with a whole race's results shown, every table filled to its
+// last row, each size in a process of its own (this program run again with --memory-probe),
+// against a bare window with the app's style sheet (bare_window --rss) started in the same run.
 #include <unistd.h>
 
 #include <QApplication>
