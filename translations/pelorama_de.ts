@@ -92,6 +92,49 @@
     </message>
 </context>
 <context>
+    <name>EndScene</name>
+    <message>
+        <source>Next stages</source>
+        <translation>Nächste Etappen</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Stages to come</source>
+        <translation>Kommende Etappen</translation>
+    </message>
+    <message>
+        <source>Starting list</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>Start the stage</source>
+        <translation>Etappe starten</translation>
+    </message>
+    <message>
+        <source>Final results</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Stage %1 results</source>
+        <translation>Ergebnis der %1. Etappe</translation>
+    </message>
+    <message>
+        <source>1 stage left to race</source>
+        <translation>Noch 1 Etappe zu fahren</translation>
+    </message>
+    <message>
+        <source>%1 stages left to race</source>
+        <translation>Noch %1 Etappen zu fahren</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2, in the order of the general classification</source>
+        <translation>Etappe %1: %2, in der Reihenfolge der Gesamtwertung</translation>
+    </message>
+</context>
+<context>
     <name>FinishFolded</name>
     <message>
         <source>Back</source>
@@ -326,6 +369,41 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the results as</source>
+        <translation>Ergebnisse teilen als</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The standings as one image, for a chat</source>
+        <translation>Die Wertungen als ein Bild, für den Chat</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Every classification, ready to print</source>
+        <translation>Jede Wertung, fertig zum Drucken</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>The results report, for a spreadsheet</source>
+        <translation>Der Ergebnisbericht, für eine Tabelle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,49 @@
     </message>
 </context>
 <context>
+    <name>EndScene</name>
+    <message>
+        <source>Next stages</source>
+        <translation>Próximas etapas</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Volver al menú</translation>
+    </message>
+    <message>
+        <source>Stages to come</source>
+        <translation>Etapas por venir</translation>
+    </message>
+    <message>
+        <source>Starting list</source>
+        <translation>Lista de salida</translation>
+    </message>
+    <message>
+        <source>Start the stage</source>
+        <translation>Empezar la etapa</translation>
+    </message>
+    <message>
+        <source>Final results</source>
+        <translation>Resultados finales</translation>
+    </message>
+    <message>
+        <source>Stage %1 results</source>
+        <translation>Resultados de la etapa %1</translation>
+    </message>
+    <message>
+        <source>1 stage left to race</source>
+        <translation>Queda 1 etapa por correr</translation>
+    </message>
+    <message>
+        <source>%1 stages left to race</source>
+        <translation>Quedan %1 etapas por correr</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2, in the order of the general classification</source>
+        <translation>Etapa %1: %2, en el orden de la clasificación general</translation>
+    </message>
+</context>
+<context>
     <name>FinishFolded</name>
     <message>
         <source>Back</source>
@@ -326,6 +369,41 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the results as</source>
+        <translation>Compartir los resultados como</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>The standings as one image, for a chat</source>
+        <translation>Las clasificaciones en una imagen, para un chat</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Every classification, ready to print</source>
+        <translation>Todas las clasificaciones, listas para imprimir</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>The results report, for a spreadsheet</source>
+        <translation>El informe de resultados, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

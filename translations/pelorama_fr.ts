@@ -92,6 +92,49 @@
     </message>
 </context>
 <context>
+    <name>EndScene</name>
+    <message>
+        <source>Next stages</source>
+        <translation>Étapes suivantes</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Retour au menu</translation>
+    </message>
+    <message>
+        <source>Stages to come</source>
+        <translation>Étapes à venir</translation>
+    </message>
+    <message>
+        <source>Starting list</source>
+        <translation>Liste de départ</translation>
+    </message>
+    <message>
+        <source>Start the stage</source>
+        <translation>Lancer l&apos;étape</translation>
+    </message>
+    <message>
+        <source>Final results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Stage %1 results</source>
+        <translation>Résultats de l&apos;étape %1</translation>
+    </message>
+    <message>
+        <source>1 stage left to race</source>
+        <translation>Encore 1 étape à courir</translation>
+    </message>
+    <message>
+        <source>%1 stages left to race</source>
+        <translation>Encore %1 étapes à courir</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2, in the order of the general classification</source>
+        <translation>Étape %1 : %2, dans l&apos;ordre du classement général</translation>
+    </message>
+</context>
+<context>
     <name>FinishFolded</name>
     <message>
         <source>Back</source>
@@ -326,6 +369,41 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the results as</source>
+        <translation>Partager les résultats en</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>The standings as one image, for a chat</source>
+        <translation>Les classements en une image, pour une discussion</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Every classification, ready to print</source>
+        <translation>Tous les classements, prêts à imprimer</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>The results report, for a spreadsheet</source>
+        <translation>Le rapport des résultats, pour un tableur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

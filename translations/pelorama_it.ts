@@ -92,6 +92,49 @@
     </message>
 </context>
 <context>
+    <name>EndScene</name>
+    <message>
+        <source>Next stages</source>
+        <translation>Prossime tappe</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Torna al menu</translation>
+    </message>
+    <message>
+        <source>Stages to come</source>
+        <translation>Tappe in arrivo</translation>
+    </message>
+    <message>
+        <source>Starting list</source>
+        <translation>Ordine di partenza</translation>
+    </message>
+    <message>
+        <source>Start the stage</source>
+        <translation>Via alla tappa</translation>
+    </message>
+    <message>
+        <source>Final results</source>
+        <translation>Risultati finali</translation>
+    </message>
+    <message>
+        <source>Stage %1 results</source>
+        <translation>Risultati della tappa %1</translation>
+    </message>
+    <message>
+        <source>1 stage left to race</source>
+        <translation>Resta 1 tappa da correre</translation>
+    </message>
+    <message>
+        <source>%1 stages left to race</source>
+        <translation>Restano %1 tappe da correre</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2, in the order of the general classification</source>
+        <translation>Tappa %1: %2, nell&apos;ordine della classifica generale</translation>
+    </message>
+</context>
+<context>
     <name>FinishFolded</name>
     <message>
         <source>Back</source>
@@ -326,6 +369,41 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the results as</source>
+        <translation>Condividi i risultati come</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>The standings as one image, for a chat</source>
+        <translation>Le classifiche in un&apos;immagine, per una chat</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Every classification, ready to print</source>
+        <translation>Tutte le classifiche, pronte da stampare</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>The results report, for a spreadsheet</source>
+        <translation>Il resoconto dei risultati, per un foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,49 @@
     </message>
 </context>
 <context>
+    <name>EndScene</name>
+    <message>
+        <source>Next stages</source>
+        <translation>Volgende etappes</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Terug naar het menu</translation>
+    </message>
+    <message>
+        <source>Stages to come</source>
+        <translation>Komende etappes</translation>
+    </message>
+    <message>
+        <source>Starting list</source>
+        <translation>Startlijst</translation>
+    </message>
+    <message>
+        <source>Start the stage</source>
+        <translation>Start de etappe</translation>
+    </message>
+    <message>
+        <source>Final results</source>
+        <translation>Einduitslag</translation>
+    </message>
+    <message>
+        <source>Stage %1 results</source>
+        <translation>Uitslag etappe %1</translation>
+    </message>
+    <message>
+        <source>1 stage left to race</source>
+        <translation>Nog 1 etappe te rijden</translation>
+    </message>
+    <message>
+        <source>%1 stages left to race</source>
+        <translation>Nog %1 etappes te rijden</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2, in the order of the general classification</source>
+        <translation>Etappe %1: %2, in de volgorde van het algemeen klassement</translation>
+    </message>
+</context>
+<context>
     <name>FinishFolded</name>
     <message>
         <source>Back</source>
@@ -326,6 +369,41 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>Back</source>
         <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the results as</source>
+        <translation>Deel de uitslagen als</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>The standings as one image, for a chat</source>
+        <translation>De stand in één afbeelding, voor een chat</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Every classification, ready to print</source>
+        <translation>Elk klassement, klaar om te printen</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>The results report, for a spreadsheet</source>
+        <translation>Het uitslagenverslag, voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -233,3 +233,42 @@ T("%1st", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°", comment="21st, 31
 T("%1nd", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")
 T("%1rd", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")
 T("%1th", fr="%1e", nl="%1e", de="%1.", es="%1.º", it="%1°")
+
+# The end of a stage
+T("Next stages", fr="Étapes suivantes", nl="Volgende etappes", de="Nächste Etappen", es="Próximas etapas",
+  it="Prossime tappe")
+T("Stages to come", fr="Étapes à venir", nl="Komende etappes", de="Kommende Etappen", es="Etapas por venir",
+  it="Tappe in arrivo")
+T("Starting list", fr="Liste de départ", nl="Startlijst", de="Startliste", es="Lista de salida", it="Ordine di partenza")
+T("Start the stage", fr="Lancer l'étape", nl="Start de etappe", de="Etappe starten", es="Empezar la etapa",
+  it="Via alla tappa")
+T("Final results", fr="Résultats finaux", nl="Einduitslag", de="Endergebnis", es="Resultados finales",
+  it="Risultati finali")
+T("Stage %1 results", fr="Résultats de l'étape %1", nl="Uitslag etappe %1", de="Ergebnis der %1. Etappe",
+  es="Resultados de la etapa %1", it="Risultati della tappa %1")
+T("1 stage left to race", fr="Encore 1 étape à courir", nl="Nog 1 etappe te rijden", de="Noch 1 Etappe zu fahren",
+  es="Queda 1 etapa por correr", it="Resta 1 tappa da correre")
+T("%1 stages left to race", fr="Encore %1 étapes à courir", nl="Nog %1 etappes te rijden",
+  de="Noch %1 Etappen zu fahren", es="Quedan %1 etapas por correr", it="Restano %1 tappe da correre")
+T("Stage %1: %2, in the order of the general classification",
+  fr="Étape %1 : %2, dans l'ordre du classement général",
+  nl="Etappe %1: %2, in de volgorde van het algemeen klassement",
+  de="Etappe %1: %2, in der Reihenfolge der Gesamtwertung",
+  es="Etapa %1: %2, en el orden de la clasificación general",
+  it="Tappa %1: %2, nell'ordine della classifica generale")
+
+# The share sheet
+T("Share the results as", fr="Partager les résultats en", nl="Deel de uitslagen als", de="Ergebnisse teilen als",
+  es="Compartir los resultados como", it="Condividi i risultati come")
+T("Picture", fr="Image", nl="Afbeelding", de="Bild", es="Imagen", it="Immagine")
+T("The standings as one image, for a chat", fr="Les classements en une image, pour une discussion",
+  nl="De stand in één afbeelding, voor een chat", de="Die Wertungen als ein Bild, für den Chat",
+  es="Las clasificaciones en una imagen, para un chat", it="Le classifiche in un'immagine, per una chat")
+T("PDF", fr="PDF", nl="PDF", de="PDF", es="PDF", it="PDF")
+T("Every classification, ready to print", fr="Tous les classements, prêts à imprimer",
+  nl="Elk klassement, klaar om te printen", de="Jede Wertung, fertig zum Drucken",
+  es="Todas las clasificaciones, listas para imprimir", it="Tutte le classifiche, pronte da stampare")
+T("CSV", fr="CSV", nl="CSV", de="CSV", es="CSV", it="CSV")
+T("The results report, for a spreadsheet", fr="Le rapport des résultats, pour un tableur",
+  nl="Het uitslagenverslag, voor een rekenblad", de="Der Ergebnisbericht, für eine Tabelle",
+  es="El informe de resultados, para una hoja de cálculo", it="Il resoconto dei risultati, per un foglio di calcolo")

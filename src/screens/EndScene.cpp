@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/EndScene.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "ui/Guard.h"
 #include "ui/KeyCommands.h"
 #include "ui/ScrollList.h"
+#include "ui/Retranslate.h"
 #include "ui/Theme.h"
 #include "ui/TapSettle.h"
 #include "widgets/UIRiderRow.h"
@@ -40,16 +42,29 @@ QWidget* NewPanel(QWidget* screen, const char* name) {
     return panel;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* role, const QString& text = QString()) {
-    auto* label = new QLabel(text, parent);
+// `text`, when given, is a source text of the EndScene context.
+QLabel* NewLabel(QWidget* parent, const char* name, const char* role, const char* text = nullptr) {
+    auto* label = new QLabel(parent);
+    if (text) Retranslate::Text(label, [text] { return QCoreApplication::translate("EndScene", text); });
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("role", QString::fromLatin1(role));
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, bool accent) {
-    auto* button = new QPushButton(text, parent);
+// `text` is a source text of the EndScene context; `wrapped`: the caption takes two lines
+// rather than be cut.
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, bool accent, bool wrapped = false) {
+    auto* button = new QPushButton(parent);
+    if (wrapped) {
+        QLabel* caption = WrapCaption(button);
+        Retranslate::Keep(button, [button, caption, text] {
+            caption->setText(QCoreApplication::translate("EndScene", text));
+            button->setAccessibleName(caption->text());
+        });
+    } else {
+        Retranslate::Text(button, [text] { return QCoreApplication::translate("EndScene", text); });
+    }
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumHeight(56);
     if (accent) Theme::SetAccent(button);
@@ -91,7 +106,7 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
 
     // Stage results and final results: a results display with the control that moves on.
     auto resultsPage = [this, screen, exporter](const char* name, ResultsFolded*& results, QPushButton*& button,
-                                                 const char* buttonName, const QString& buttonText) {
+                                                 const char* buttonName, const char* buttonText) {
         QWidget* panel = NewPanel(this, name);
         auto* column = new QVBoxLayout(panel);
         column->setContentsMargins(0, 0, 0, 0);
@@ -100,25 +115,22 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         results->SetClosable(false);
         results->show();
         column->addWidget(results, 1);
-        button = NewButton(panel, buttonName, buttonText, true);
-        WrapCaption(button);
+        button = NewButton(panel, buttonName, buttonText, true, true);
         results->AddAction(button);
         screen->addWidget(panel, 1);
         return panel;
     };
-    resultsPanel = resultsPage("resultsPanel", stageResults, nextStageBtn, "nextStageBtn",
-                               QStringLiteral("Next stages"));
-    finalResultsPanel = resultsPage("finalResultsPanel", finalResults, menuBtn, "menuBtn",
-                                    QStringLiteral("Back to the menu"));
+    resultsPanel = resultsPage("resultsPanel", stageResults, nextStageBtn, "nextStageBtn", QT_TR_NOOP("Next stages"));
+    finalResultsPanel = resultsPage("finalResultsPanel", finalResults, menuBtn, "menuBtn", QT_TR_NOOP("Back to the menu"));
     // One main action per page: moving on after a stage, the report after the last one.
     Theme::SetAccent(stageResults->exportBtn, false);
     Theme::SetAccent(menuBtn, false);
     BackKey::Mark(menuBtn);
 
     // Lists with a heading, a caption and the control that moves on.
-    auto listPage = [this, screen](const char* name, QLabel*& header, const QString& title, const char* contentName,
+    auto listPage = [this, screen](const char* name, QLabel*& header, const char* title, const char* contentName,
                                    QWidget*& content, QPushButton*& button, const char* buttonName,
-                                   const QString& buttonText) {
+                                   const char* buttonText) {
         QWidget* panel = NewPanel(this, name);
         auto* column = new QVBoxLayout(panel);
         column->setContentsMargins(16, 24, 16, 16);
@@ -132,14 +144,13 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         screen->addWidget(panel, 1);
         return panel;
     };
-    nextStagePanel = listPage("nextStagePanel", nextStagesHeader, QStringLiteral("Stages to come"),
-                              "contentNextStages", contentNextStages, startingListBtn, "startingListBtn",
-                              QStringLiteral("Starting list"));
-    startingListPanel = listPage("startingListPanel", startingListHeader, QStringLiteral("Starting list"),
+    nextStagePanel = listPage("nextStagePanel", nextStagesHeader, QT_TR_NOOP("Stages to come"), "contentNextStages",
+                              contentNextStages, startingListBtn, "startingListBtn", QT_TR_NOOP("Starting list"));
+    startingListPanel = listPage("startingListPanel", startingListHeader, QT_TR_NOOP("Starting list"),
                                  "contentStartingRows", contentStartingRows, continueBtn, "continueBtn",
-                                 QStringLiteral("Start the stage"));
+                                 QT_TR_NOOP("Start the stage"));
 
-    startingListMenuBtn = NewButton(startingListPanel, "startingListMenuBtn", QStringLiteral("Back to the menu"), false);
+    startingListMenuBtn = NewButton(startingListPanel, "startingListMenuBtn", QT_TR_NOOP("Back to the menu"), false);
     BackKey::Mark(startingListMenuBtn);
     startingListPanel->layout()->addWidget(startingListMenuBtn);
     startingListMenuBtn->hide();
@@ -170,7 +181,7 @@ void EndScene::RunScene() {
     // The last stage, or every rider out of the race: nothing is left to race.
     if (!RaceActions::HasNextStage(session)) {
         resultsPanel->hide();
-        finalResults->SetTitle(QStringLiteral("Final results"));
+        finalResults->SetTitle(tr("Final results"));
         finalResults->FillForShowing();
         // The race is over: its final results open on the general standings, not on the last
         // stage's table.
@@ -180,7 +191,7 @@ void EndScene::RunScene() {
         finalResultsPanel->show();
     } else {
         finalResultsPanel->hide();
-        stageResults->SetTitle(QStringLiteral("Stage %1 results").arg(Standings::StageProgress(session).stageNumber));
+        stageResults->SetTitle(tr("Stage %1 results").arg(Standings::StageProgress(session).stageNumber));
         stageResults->FillForShowing();
         ScrollList::ToTop(resultsPanel);
         resultsPanel->show();
@@ -199,8 +210,8 @@ void EndScene::NextStage() {
         row->UpdateUI(stage);
         row->button->setEnabled(false);
     }
-    nextStagesHeader->setText(stageRun.size() == 1 ? QStringLiteral("1 stage left to race")
-                                                   : QStringLiteral("%1 stages left to race").arg(stageRun.size()));
+    nextStagesHeader->setText(stageRun.size() == 1 ? tr("1 stage left to race")
+                                                   : tr("%1 stages left to race").arg(stageRun.size()));
     ScrollList::ToTop(nextStagePanel);
     nextStagePanel->show();
 }
@@ -216,7 +227,7 @@ void EndScene::RunStartingList() {
         row->InsertRank(standing.sRank);
     }
     const Standings::Progress next = Standings::StageProgress(session);
-    startingListHeader->setText(QStringLiteral("Stage %1: %2, in the order of the general classification")
+    startingListHeader->setText(tr("Stage %1: %2, in the order of the general classification")
                                     .arg(next.stageNumber)
                                     .arg(QString::fromStdString(next.stageName)));
     ScrollList::ToTop(startingListPanel);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/ShareSheet.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,21 +12,25 @@
 #include <QVBoxLayout>
 
 #include "ui/Guard.h"
+#include "ui/Retranslate.h"
 
 namespace {
 
 // A large option: its name over a line that says what the file is for.
-QPushButton* NewOption(QWidget* box, const char* name, const QString& title, const QString& caption) {
+// `title` and `caption` are source texts of the ShareSheet context.
+QPushButton* NewOption(QWidget* box, const char* name, const char* title, const char* caption) {
     auto* button = new QPushButton(box);
     button->setObjectName(QString::fromLatin1(name));
     button->setProperty("role", QStringLiteral("option"));
-    button->setAccessibleName(title);
+    Retranslate::AccessibleName(button, [title] { return QCoreApplication::translate("ShareSheet", title); });
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(18, 10, 18, 10);
     column->setSpacing(2);
-    auto* titleLabel = new QLabel(title, button);
+    auto* titleLabel = new QLabel(button);
+    Retranslate::Text(titleLabel, [title] { return QCoreApplication::translate("ShareSheet", title); });
     titleLabel->setObjectName(QStringLiteral("optionTitle"));
-    auto* captionLabel = new QLabel(caption, button);
+    auto* captionLabel = new QLabel(button);
+    Retranslate::Text(captionLabel, [caption] { return QCoreApplication::translate("ShareSheet", caption); });
     captionLabel->setObjectName(QStringLiteral("optionCaption"));
     captionLabel->setWordWrap(true);
     for (QLabel* label : {titleLabel, captionLabel}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,17 +55,16 @@ ShareSheet::ShareSheet(QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(shareBox);
     box->setContentsMargins(16, 16, 16, 12);
     box->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("Share the results as"), shareBox);
+    auto* title = new QLabel(shareBox);
+    Retranslate::Text(title, [] { return tr("Share the results as"); });
     title->setObjectName(QStringLiteral("shareTitle"));
     box->addWidget(title);
-    pictureBtn = NewOption(shareBox, "pictureBtn", QStringLiteral("Picture"),
-                           QStringLiteral("The standings as one image, for a chat"));
-    pdfBtn = NewOption(shareBox, "pdfBtn", QStringLiteral("PDF"),
-                       QStringLiteral("Every classification, ready to print"));
-    csvBtn = NewOption(shareBox, "csvBtn", QStringLiteral("CSV"),
-                       QStringLiteral("The results report, for a spreadsheet"));
+    pictureBtn = NewOption(shareBox, "pictureBtn", QT_TR_NOOP("Picture"), QT_TR_NOOP("The standings as one image, for a chat"));
+    pdfBtn = NewOption(shareBox, "pdfBtn", QT_TR_NOOP("PDF"), QT_TR_NOOP("Every classification, ready to print"));
+    csvBtn = NewOption(shareBox, "csvBtn", QT_TR_NOOP("CSV"), QT_TR_NOOP("The results report, for a spreadsheet"));
     for (QPushButton* option : {pictureBtn, pdfBtn, csvBtn}) box->addWidget(option);
-    cancelBtn = new QPushButton(QStringLiteral("Cancel"), shareBox);
+    cancelBtn = new QPushButton(shareBox);
+    Retranslate::Text(cancelBtn, [] { return tr("Cancel"); });
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
     cancelBtn->setProperty("flat", true);
     box->addWidget(cancelBtn);
