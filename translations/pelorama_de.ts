@@ -194,6 +194,25 @@
     </message>
 </context>
 <context>
+    <name>Jersey</name>
+    <message>
+        <source>General</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>
@@ -314,6 +333,112 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Keine Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFiles</name>
+    <message>
+        <source>Individual time</source>
+        <translation>Einzelzeitwertung</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>AUFG</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Teamwertung</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Mountain points</source>
+        <translation>Bergwertung</translation>
+    </message>
+    <message>
+        <source>Sprint points</source>
+        <translation>Punktewertung</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Stage race in %1 stages</source>
+        <translation>Etappenrennen in %1 Etappen</translation>
+    </message>
+    <message>
+        <source>Final standings</source>
+        <translation>Endstand</translation>
+    </message>
+    <message>
+        <source>After stage %1 of %2</source>
+        <translation>Nach Etappe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Before stage %1 of %2</source>
+        <translation>Vor Etappe %1 von %2</translation>
+    </message>
+    <message>
+        <source>During stage %1 of %2</source>
+        <translation>Während Etappe %1 von %2</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Gesamtwertung</translation>
+    </message>
+    <message>
+        <source> · being raced</source>
+        <translation> · läuft</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etappe %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 Pkt.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -404,6 +529,21 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsPicture</name>
+    <message>
+        <source>No rider has a time yet.</source>
+        <translation>Noch hat kein Fahrer eine Zeit.</translation>
+    </message>
+    <message>
+        <source>STAGE WINNER</source>
+        <translation>ETAPPENSIEGER</translation>
+    </message>
+    <message>
+        <source>%1 · winner</source>
+        <translation>%1 · Sieger</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,25 @@
     </message>
 </context>
 <context>
+    <name>Jersey</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>
@@ -314,6 +333,112 @@ Las partidas se guardan desde el crono.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (continuación)</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Sin entradas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFiles</name>
+    <message>
+        <source>Individual time</source>
+        <translation>Clasificación individual por tiempos</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Dorsal</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Ciclista</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>RET</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Clasificación por equipos</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Mountain points</source>
+        <translation>Clasificación de la montaña</translation>
+    </message>
+    <message>
+        <source>Sprint points</source>
+        <translation>Clasificación por puntos</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>Stage race in %1 stages</source>
+        <translation>Vuelta por etapas en %1 etapas</translation>
+    </message>
+    <message>
+        <source>Final standings</source>
+        <translation>Clasificación final</translation>
+    </message>
+    <message>
+        <source>After stage %1 of %2</source>
+        <translation>Tras la etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>Before stage %1 of %2</source>
+        <translation>Antes de la etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>During stage %1 of %2</source>
+        <translation>Durante la etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Clasificación general</translation>
+    </message>
+    <message>
+        <source> · being raced</source>
+        <translation> · en curso</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etapa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptos</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -404,6 +529,21 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsPicture</name>
+    <message>
+        <source>No rider has a time yet.</source>
+        <translation>Ningún ciclista tiene tiempo todavía.</translation>
+    </message>
+    <message>
+        <source>STAGE WINNER</source>
+        <translation>GANADOR DE LA ETAPA</translation>
+    </message>
+    <message>
+        <source>%1 · winner</source>
+        <translation>%1 · ganador</translation>
     </message>
 </context>
 <context>

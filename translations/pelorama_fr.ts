@@ -194,6 +194,25 @@
     </message>
 </context>
 <context>
+    <name>Jersey</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>
@@ -314,6 +333,112 @@ On enregistre une partie depuis le chrono.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (suite)</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Aucune saisie</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFiles</name>
+    <message>
+        <source>Individual time</source>
+        <translation>Classement général au temps</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Dos.</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Classement par équipes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Mountain points</source>
+        <translation>Grand prix de la montagne</translation>
+    </message>
+    <message>
+        <source>Sprint points</source>
+        <translation>Classement par points</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Stage race in %1 stages</source>
+        <translation>Course par étapes en %1 étapes</translation>
+    </message>
+    <message>
+        <source>Final standings</source>
+        <translation>Classement final</translation>
+    </message>
+    <message>
+        <source>After stage %1 of %2</source>
+        <translation>Après l&apos;étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Before stage %1 of %2</source>
+        <translation>Avant l&apos;étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>During stage %1 of %2</source>
+        <translation>Pendant l&apos;étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Classement général</translation>
+    </message>
+    <message>
+        <source> · being raced</source>
+        <translation> · en cours</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Étape %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pts</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -404,6 +529,21 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsPicture</name>
+    <message>
+        <source>No rider has a time yet.</source>
+        <translation>Aucun coureur n&apos;a encore de temps.</translation>
+    </message>
+    <message>
+        <source>STAGE WINNER</source>
+        <translation>VAINQUEUR DE L&apos;ÉTAPE</translation>
+    </message>
+    <message>
+        <source>%1 · winner</source>
+        <translation>%1 · vainqueur</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,25 @@
     </message>
 </context>
 <context>
+    <name>Jersey</name>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagna</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>
@@ -314,6 +333,112 @@ Si salva una partita dal cronometro.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (continua)</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Nessuna voce</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFiles</name>
+    <message>
+        <source>Individual time</source>
+        <translation>Classifica individuale a tempo</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Corridore</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>RIT</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Classifica a squadre</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Mountain points</source>
+        <translation>Gran premio della montagna</translation>
+    </message>
+    <message>
+        <source>Sprint points</source>
+        <translation>Classifica a punti</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Stage race in %1 stages</source>
+        <translation>Corsa a tappe in %1 tappe</translation>
+    </message>
+    <message>
+        <source>Final standings</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>After stage %1 of %2</source>
+        <translation>Dopo la tappa %1 di %2</translation>
+    </message>
+    <message>
+        <source>Before stage %1 of %2</source>
+        <translation>Prima della tappa %1 di %2</translation>
+    </message>
+    <message>
+        <source>During stage %1 of %2</source>
+        <translation>Durante la tappa %1 di %2</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Classifica generale</translation>
+    </message>
+    <message>
+        <source> · being raced</source>
+        <translation> · in corso</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Tappa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pti</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -404,6 +529,21 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsPicture</name>
+    <message>
+        <source>No rider has a time yet.</source>
+        <translation>Nessun corridore ha ancora un tempo.</translation>
+    </message>
+    <message>
+        <source>STAGE WINNER</source>
+        <translation>VINCITORE DI TAPPA</translation>
+    </message>
+    <message>
+        <source>%1 · winner</source>
+        <translation>%1 · vincitore</translation>
     </message>
 </context>
 <context>

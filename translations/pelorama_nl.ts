@@ -194,6 +194,25 @@
     </message>
 </context>
 <context>
+    <name>Jersey</name>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Ploeg</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>
@@ -314,6 +333,112 @@ Je slaat een spel op vanaf de klok.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation> (vervolg)</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Geen invoer</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFiles</name>
+    <message>
+        <source>Individual time</source>
+        <translation>Individueel klassement</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Renner</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Ploeg</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Achterstand</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>OPG</translation>
+    </message>
+    <message>
+        <source>Team time</source>
+        <translation>Ploegenklassement</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Mountain points</source>
+        <translation>Bergklassement</translation>
+    </message>
+    <message>
+        <source>Sprint points</source>
+        <translation>Puntenklassement</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Koers</translation>
+    </message>
+    <message>
+        <source>Stage race in %1 stages</source>
+        <translation>Etappekoers in %1 etappes</translation>
+    </message>
+    <message>
+        <source>Final standings</source>
+        <translation>Eindklassement</translation>
+    </message>
+    <message>
+        <source>After stage %1 of %2</source>
+        <translation>Na etappe %1 van %2</translation>
+    </message>
+    <message>
+        <source>Before stage %1 of %2</source>
+        <translation>Voor etappe %1 van %2</translation>
+    </message>
+    <message>
+        <source>During stage %1 of %2</source>
+        <translation>Tijdens etappe %1 van %2</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Algemeen klassement</translation>
+    </message>
+    <message>
+        <source> · being raced</source>
+        <translation> · bezig</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etappe %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptn</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -404,6 +529,21 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsPicture</name>
+    <message>
+        <source>No rider has a time yet.</source>
+        <translation>Nog geen renner heeft een tijd.</translation>
+    </message>
+    <message>
+        <source>STAGE WINNER</source>
+        <translation>ETAPPEWINNAAR</translation>
+    </message>
+    <message>
+        <source>%1 · winner</source>
+        <translation>%1 · winnaar</translation>
     </message>
 </context>
 <context>

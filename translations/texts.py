@@ -272,3 +272,47 @@ T("CSV", fr="CSV", nl="CSV", de="CSV", es="CSV", it="CSV")
 T("The results report, for a spreadsheet", fr="Le rapport des résultats, pour un tableur",
   nl="Het uitslagenverslag, voor een rekenblad", de="Der Ergebnisbericht, für eine Tabelle",
   es="El informe de resultados, para una hoja de cálculo", it="Il resoconto dei risultati, per un foglio di calcolo")
+
+# The standings picture and the printable report
+T("General", fr="Général", nl="Algemeen", de="Gesamt", es="General", it="Generale")
+T("Team", fr="Équipe", nl="Ploeg", de="Team", es="Equipo", it="Squadra")
+T("Page %1 of %2", fr="Page %1 sur %2", nl="Pagina %1 van %2", de="Seite %1 von %2", es="Página %1 de %2",
+  it="Pagina %1 di %2")
+T(" (continued)", fr=" (suite)", nl=" (vervolg)", de=" (Fortsetzung)", es=" (continuación)", it=" (continua)")
+T("No entries", fr="Aucune saisie", nl="Geen invoer", de="Keine Einträge", es="Sin entradas", it="Nessuna voce")
+T("Individual time", fr="Classement général au temps", nl="Individueel klassement", de="Einzelzeitwertung",
+  es="Clasificación individual por tiempos", it="Classifica individuale a tempo")
+T("Rank", fr="Rang", nl="Pos.", de="Platz", es="Pos.", it="Pos.")
+T("No", fr="Dos.", nl="Nr.", de="Nr.", es="Dorsal", it="N.")
+T("Rider", fr="Coureur", nl="Renner", de="Fahrer", es="Ciclista", it="Corridore")
+T("Time", fr="Temps", nl="Tijd", de="Zeit", es="Tiempo", it="Tempo")
+T("Gap", fr="Écart", nl="Achterstand", de="Rückstand", es="Diferencia", it="Distacco")
+T("Team time", fr="Classement par équipes", nl="Ploegenklassement", de="Teamwertung", es="Clasificación por equipos",
+  it="Classifica a squadre")
+T("Points", fr="Points", nl="Punten", de="Punkte", es="Puntos", it="Punti")
+T("Mountain points", fr="Grand prix de la montagne", nl="Bergklassement", de="Bergwertung",
+  es="Clasificación de la montaña", it="Gran premio della montagna")
+T("Sprint points", fr="Classement par points", nl="Puntenklassement", de="Punktewertung",
+  es="Clasificación por puntos", it="Classifica a punti")
+T("Race", fr="Course", nl="Koers", de="Rennen", es="Carrera", it="Gara")
+T("Stage race in %1 stages", fr="Course par étapes en %1 étapes", nl="Etappekoers in %1 etappes",
+  de="Etappenrennen in %1 Etappen", es="Vuelta por etapas en %1 etapas", it="Corsa a tappe in %1 tappe")
+T("Final standings", fr="Classement final", nl="Eindklassement", de="Endstand", es="Clasificación final",
+  it="Classifica finale")
+T("After stage %1 of %2", fr="Après l'étape %1 sur %2", nl="Na etappe %1 van %2", de="Nach Etappe %1 von %2",
+  es="Tras la etapa %1 de %2", it="Dopo la tappa %1 di %2")
+T("Before stage %1 of %2", fr="Avant l'étape %1 sur %2", nl="Voor etappe %1 van %2", de="Vor Etappe %1 von %2",
+  es="Antes de la etapa %1 de %2", it="Prima della tappa %1 di %2")
+T("During stage %1 of %2", fr="Pendant l'étape %1 sur %2", nl="Tijdens etappe %1 van %2",
+  de="Während Etappe %1 von %2", es="Durante la etapa %1 de %2", it="Durante la tappa %1 di %2")
+T("General classification", fr="Classement général", nl="Algemeen klassement", de="Gesamtwertung",
+  es="Clasificación general", it="Classifica generale")
+T(" · being raced", fr=" · en cours", nl=" · bezig", de=" · läuft", es=" · en curso", it=" · in corso")
+T("Stage %1: %2", fr="Étape %1 : %2", nl="Etappe %1: %2", de="Etappe %1: %2", es="Etapa %1: %2", it="Tappa %1: %2")
+T("%1 pts", fr="%1 pts", nl="%1 ptn", de="%1 Pkt.", es="%1 ptos", it="%1 pti")
+T("No rider has a time yet.", fr="Aucun coureur n'a encore de temps.", nl="Nog geen renner heeft een tijd.",
+  de="Noch hat kein Fahrer eine Zeit.", es="Ningún ciclista tiene tiempo todavía.",
+  it="Nessun corridore ha ancora un tempo.")
+T("STAGE WINNER", fr="VAINQUEUR DE L'ÉTAPE", nl="ETAPPEWINNAAR", de="ETAPPENSIEGER", es="GANADOR DE LA ETAPA",
+  it="VINCITORE DI TAPPA")
+T("%1 · winner", fr="%1 · vainqueur", nl="%1 · winnaar", de="%1 · Sieger", es="%1 · ganador", it="%1 · vincitore")

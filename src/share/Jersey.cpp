@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "share/Jersey.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -78,12 +79,13 @@ void PaintJersey(QPainter& painter, const QRectF& box, Jersey jersey, const QCol
 
 const char* JerseyName(Jersey jersey) {
     switch (jersey) {
-    case Jersey::General: return "General";
-    case Jersey::Sprint: return "Sprint";
-    case Jersey::Mountain: return "Mountain";
-    case Jersey::Team: return "Team";
+    // Source texts of the Jersey context: the picture says them in the app's language.
+    case Jersey::General: return QT_TRANSLATE_NOOP("Jersey", "General");
+    case Jersey::Sprint: return QT_TRANSLATE_NOOP("Jersey", "Sprint");
+    case Jersey::Mountain: return QT_TRANSLATE_NOOP("Jersey", "Mountain");
+    case Jersey::Team: return QT_TRANSLATE_NOOP("Jersey", "Team");
     }
-    return "General";
+    return QT_TRANSLATE_NOOP("Jersey", "General");
 }
 
 Jersey JerseyOf(Standings::Table table) {

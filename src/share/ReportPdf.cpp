@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "share/ReportPdf.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -133,7 +134,7 @@ private:
         const double rule = Geometry::MARGIN + Geometry::HEADER_BAND - 6;
         m_painter.drawLine(QPointF(left * m_scale, rule * m_scale), QPointF((left + width) * m_scale, rule * m_scale));
         Text(QRectF(left, Geometry::BodyBottom() + 6, width, Geometry::FOOTER_BAND - 6),
-             QStringLiteral("Page %1 of %2").arg(page).arg(pages), Font(8, false), ShareColors::PrintDim,
+             QCoreApplication::translate("ReportPdf", "Page %1 of %2").arg(page).arg(pages), Font(8, false), ShareColors::PrintDim,
              Qt::AlignRight);
         Text(QRectF(left, Geometry::BodyBottom() + 6, width, Geometry::FOOTER_BAND - 6), QStringLiteral("Pelorama"),
              Font(8, false), ShareColors::PrintDim, Qt::AlignLeft);
@@ -154,7 +155,7 @@ private:
         case Line::Kind::TableTitle: {
             const ShareTable& table = section.tables[line.table];
             QString title = Q(table.title);
-            if (line.continued) title += QStringLiteral(" (continued)");
+            if (line.continued) title += QCoreApplication::translate("ReportPdf", " (continued)");
             Text(QRectF(left, line.top + 6, width, h - 6), title, Font(11, true), ShareColors::PrintText, Qt::AlignLeft);
             return;
         }
@@ -175,7 +176,7 @@ private:
             return;
         }
         case Line::Kind::Empty:
-            Text(QRectF(left + CELL_PADDING, line.top, width, h), QStringLiteral("No entries"), Font(9, false),
+            Text(QRectF(left + CELL_PADDING, line.top, width, h), QCoreApplication::translate("ReportPdf", "No entries"), Font(9, false),
                  ShareColors::PrintDim, Qt::AlignLeft);
             return;
         case Line::Kind::Row: {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "share/ResultsFiles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,32 +22,46 @@ using Standings::Table;
 // A stage is completed once StageFinished gave every team its stage time.
 bool Closed(const Session::StageResults& stage) { return !stage.teamResultsList.empty(); }
 
+// A text of the picture and the PDF in the language the app speaks (English in the tools,
+// which load no translation).
+std::string Tr(const char* source) { return QCoreApplication::translate("ResultsFiles", source).toStdString(); }
+std::string Tr(const char* source, const std::string& a) {
+    return QCoreApplication::translate("ResultsFiles", source).arg(QString::fromStdString(a)).toStdString();
+}
+std::string Tr(const char* source, const std::string& a, const std::string& b) {
+    return QCoreApplication::translate("ResultsFiles", source)
+        .arg(QString::fromStdString(a), QString::fromStdString(b))
+        .toStdString();
+}
+std::string Tr(const char* source, int a, int b) { return Tr(source, std::to_string(a), std::to_string(b)); }
+
 ShareTable TimeTable(const std::vector<Row>& rows) {
     ShareTable table;
-    table.title = "Individual time";
-    table.columns = {{"Rank"}, {"No", true}, {"Rider", false, true}, {"Team", false, true, true}, {"Time", true},
-                     {"Gap", true}};
+    table.title = Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Individual time"));
+    table.columns = {{Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Rank"))}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "No")), true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Rider")), false, true},
+                     {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Team")), false, true, true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Time")), true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Gap")), true}};
     for (const Row& row : rows)
         table.rows.push_back({{row.rankText, std::to_string(row.number), row.riderName, row.teamName,
-                               row.HasTime() ? row.timeText : "DNF", row.gapText},
+                               row.HasTime() ? row.timeText : Tr(QT_TRANSLATE_NOOP("ResultsFiles", "DNF")), row.gapText},
                               row.teamColor});
     return table;
 }
 
 ShareTable TeamTable(const std::vector<Row>& rows) {
     ShareTable table;
-    table.title = "Team time";
-    table.columns = {{"Rank"}, {"Team", false, true, true}, {"Time", true}, {"Gap", true}};
+    table.title = Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Team time"));
+    table.columns = {{Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Rank"))}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Team")), false, true, true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Time")), true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Gap")), true}};
     for (const Row& row : rows)
-        table.rows.push_back({{row.rankText, row.teamName, row.HasTime() ? row.timeText : "DNF", row.gapText},
+        table.rows.push_back({{row.rankText, row.teamName, row.HasTime() ? row.timeText : Tr(QT_TRANSLATE_NOOP("ResultsFiles", "DNF")), row.gapText},
                               row.teamColor});
     return table;
 }
 
 ShareTable PointsTable(const char* title, const std::vector<Row>& rows) {
     ShareTable table;
-    table.title = title;
-    table.columns = {{"Rank"}, {"No", true}, {"Rider", false, true}, {"Team", false, true, true}, {"Points", true}};
+    table.title = Tr(title);
+    table.columns = {{Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Rank"))}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "No")), true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Rider")), false, true},
+                     {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Team")), false, true, true}, {Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Points")), true}};
     for (const Row& row : rows)
         table.rows.push_back(
             {{row.rankText, std::to_string(row.number), row.riderName, row.teamName, std::to_string(row.score)},
@@ -59,8 +75,8 @@ std::vector<ShareTable> Tables(const Session& session, const SharedList<Session:
                                const SharedList<Session::RiderBonusResults>& mountain,
                                const SharedList<Session::RiderBonusResults>& sprint) {
     return {TimeTable(Standings::TimeRows(session, riders)), TeamTable(Standings::TeamRows(session, teams)),
-            PointsTable("Mountain points", Standings::PointsRows(session, mountain, Table::MOUNTAIN)),
-            PointsTable("Sprint points", Standings::PointsRows(session, sprint, Table::SPRINT))};
+            PointsTable(QT_TRANSLATE_NOOP("ResultsFiles", "Mountain points"), Standings::PointsRows(session, mountain, Table::MOUNTAIN)),
+            PointsTable(QT_TRANSLATE_NOOP("ResultsFiles", "Sprint points"), Standings::PointsRows(session, sprint, Table::SPRINT))};
 }
 
 const StageData& BuiltInStages() {
@@ -79,7 +95,7 @@ void Write(const QByteArray& bytes, const std::string& path, const char* what) {
 }  // namespace
 
 std::string RaceName(const Session& session) {
-    if (!session.data.stageChain || session.data.stageChain->stages.empty()) return "Race";
+    if (!session.data.stageChain || session.data.stageChain->stages.empty()) return Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Race"));
     const SharedList<Stage>& stages = session.data.stageChain->stages;
     for (const StageRace& race : BuiltInStages().raceStages) {
         if (race.stageIds.size() != stages.size()) continue;
@@ -88,35 +104,35 @@ std::string RaceName(const Session& session) {
         if (same) return race.name;
     }
     if (stages.size() == 1) return stages[0].name;
-    return "Stage race in " + std::to_string(stages.size()) + " stages";
+    return Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Stage race in %1 stages"), std::to_string(stages.size()));
 }
 
 std::string ProgressText(const Session& session) {
     const Standings::Progress progress = Standings::StageProgress(session);
-    const std::string of = " of " + std::to_string(progress.stageCount);
+    const int count = progress.stageCount;
     if (progress.stageNumber == 0 || (progress.stageClosed && progress.stageNumber == progress.stageCount))
-        return "Final standings";
-    if (progress.stageClosed) return "After stage " + std::to_string(progress.stageNumber) + of;
+        return Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Final standings"));
+    if (progress.stageClosed) return Tr(QT_TRANSLATE_NOOP("ResultsFiles", "After stage %1 of %2"), progress.stageNumber, count);
     // Between two stages the next one is current before its results record exists.
     if (!session.stageIdToStageResultsDic.count(session.GetCurrentStageId()))
-        return progress.stageNumber == 1 ? "Before stage 1" + of
-                                         : "After stage " + std::to_string(progress.stageNumber - 1) + of;
-    return "During stage " + std::to_string(progress.stageNumber) + of;
+        return progress.stageNumber == 1 ? Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Before stage %1 of %2"), 1, count)
+                                         : Tr(QT_TRANSLATE_NOOP("ResultsFiles", "After stage %1 of %2"), progress.stageNumber - 1, count);
+    return Tr(QT_TRANSLATE_NOOP("ResultsFiles", "During stage %1 of %2"), progress.stageNumber, count);
 }
 
 ShareDocument ReportDocument(const Session& session) {
     ShareDocument document;
     document.raceName = RaceName(session);
     const Session::OverallResults& general = session.data.results.overallResults;
-    document.sections.push_back({"General classification", ProgressText(session),
+    document.sections.push_back({Tr(QT_TRANSLATE_NOOP("ResultsFiles", "General classification")), ProgressText(session),
                                  Tables(session, general.riderResultsList, general.teamResultsList,
                                         general.mRiderResultsList, general.sRiderResultsList)});
     int number = 0;
     for (const Session::StageResults& stage : session.data.results.stageResults) {
         const Stage& info = session.stageIdToStage.at(stage.stageId);
         std::string subtitle = std::to_string(info.length) + " km";
-        if (!Closed(stage)) subtitle += " · being raced";
-        document.sections.push_back({"Stage " + std::to_string(++number) + ": " + info.name, subtitle,
+        if (!Closed(stage)) subtitle += Tr(QT_TRANSLATE_NOOP("ResultsFiles", " · being raced"));
+        document.sections.push_back({Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Stage %1: %2"), std::to_string(++number), info.name), subtitle,
                                      Tables(session, stage.riderResultsList, stage.teamResultsList,
                                             stage.mRiderResultsList, stage.sRiderResultsList)});
     }
@@ -135,7 +151,8 @@ StandingsPicture::Data PictureData(const Session& session) {
         const bool points = table == Table::SPRINT || table == Table::MOUNTAIN;
         data.leaders.push_back({JerseyOf(table), table == Table::TEAM ? leader->teamName : leader->riderName,
                                 table == Table::TEAM ? "" : leader->teamName,
-                                points ? std::to_string(leader->score) + " pts" : leader->timeText, leader->teamColor});
+                                points ? Tr(QT_TRANSLATE_NOOP("ResultsFiles", "%1 pts"), std::to_string(leader->score)) : leader->timeText,
+                                leader->teamColor});
     }
 
     for (const Row& row : Standings::Rows(session, Table::TIME, Standings::Scope::GENERAL)) {
@@ -153,7 +170,7 @@ StandingsPicture::Data PictureData(const Session& session) {
         if (winner != rows.end()) {
             data.stageWinner = winner->riderName;
             data.stageWinnerTeam = winner->teamName;
-            data.stageName = "Stage " + std::to_string(i + 1) + ": " + session.stageIdToStage.at(stage->stageId).name;
+            data.stageName = Tr(QT_TRANSLATE_NOOP("ResultsFiles", "Stage %1: %2"), std::to_string(i + 1), session.stageIdToStage.at(stage->stageId).name);
         }
         break;
     }

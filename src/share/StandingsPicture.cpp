@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "share/StandingsPicture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -109,7 +110,7 @@ void PaintLeader(Card& card, const QRectF& box, const StandingsPicture::Leader& 
     const QRectF jersey(box.left() + 20, box.top() + 30, 96, box.height() - 60);
     card.Jersey(jersey, leader.jersey, TeamColor(leader.teamColor));
     const double x = jersey.right() + 20, w = box.right() - 20 - x;
-    card.Text(Fit(QRectF(x, box.top() + 12, w, 26), box, QString::fromLatin1(JerseyName(leader.jersey)).toUpper(),
+    card.Text(Fit(QRectF(x, box.top() + 12, w, 26), box, QCoreApplication::translate("Jersey", JerseyName(leader.jersey)).toUpper(),
                   Font(22, true), 14),
               Colors::TextDim);
     // The name and the team each on up to two lines; the time or points on a line of their own,
@@ -173,14 +174,15 @@ std::vector<Placed> Lay(QPainter* painter, const StandingsPicture::Data& data) {
     for (std::size_t i = 0; i < shown; ++i)
         PaintRow(card, QRectF(MARGIN, y + i * ROW_HEIGHT, width, ROW_HEIGHT - 4), data.top[i], i % 2 == 0);
     if (shown == 0)
-        card.Text(Fit(QRectF(MARGIN, y, width, ROW_HEIGHT), page, QStringLiteral("No rider has a time yet."),
+        card.Text(Fit(QRectF(MARGIN, y, width, ROW_HEIGHT), page, QCoreApplication::translate("StandingsPicture", "No rider has a time yet."),
                       Font(26, false), 18),
                   Colors::TextDim);
     y += std::max<std::size_t>(shown, 1) * ROW_HEIGHT + 8;
 
     if (!data.stageWinner.empty()) {
-        const QString title = data.stageName.empty() ? QStringLiteral("STAGE WINNER")
-                                                     : Q(data.stageName) + QStringLiteral(" · winner");
+        const QString title = data.stageName.empty()
+                                  ? QCoreApplication::translate("StandingsPicture", "STAGE WINNER")
+                                  : QCoreApplication::translate("StandingsPicture", "%1 · winner").arg(Q(data.stageName));
         card.Text(Fit(QRectF(MARGIN, y, width, 30), page, title, Font(22, true), 16), Colors::TextDim);
         QString winner = Q(data.stageWinner);
         if (!data.stageWinnerTeam.empty()) winner += QStringLiteral(" · ") + Q(data.stageWinnerTeam);
