@@ -545,6 +545,10 @@ Gespeichert wird auf der Rennuhr.</translation>
         <source>%1 · winner</source>
         <translation>%1 · Sieger</translation>
     </message>
+    <message>
+        <source>GENERAL CLASSIFICATION</source>
+        <translation>GESAMTWERTUNG</translation>
+    </message>
 </context>
 <context>
     <name>TimerScene</name>

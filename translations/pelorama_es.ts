@@ -545,6 +545,10 @@ Las partidas se guardan desde el crono.</translation>
         <source>%1 · winner</source>
         <translation>%1 · ganador</translation>
     </message>
+    <message>
+        <source>GENERAL CLASSIFICATION</source>
+        <translation>CLASIFICACIÓN GENERAL</translation>
+    </message>
 </context>
 <context>
     <name>TimerScene</name>

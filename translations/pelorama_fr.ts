@@ -545,6 +545,10 @@ On enregistre une partie depuis le chrono.</translation>
         <source>%1 · winner</source>
         <translation>%1 · vainqueur</translation>
     </message>
+    <message>
+        <source>GENERAL CLASSIFICATION</source>
+        <translation>CLASSEMENT GÉNÉRAL</translation>
+    </message>
 </context>
 <context>
     <name>TimerScene</name>

@@ -545,6 +545,10 @@ Si salva una partita dal cronometro.</translation>
         <source>%1 · winner</source>
         <translation>%1 · vincitore</translation>
     </message>
+    <message>
+        <source>GENERAL CLASSIFICATION</source>
+        <translation>CLASSIFICA GENERALE</translation>
+    </message>
 </context>
 <context>
     <name>TimerScene</name>

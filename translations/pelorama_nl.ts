@@ -545,6 +545,10 @@ Je slaat een spel op vanaf de klok.</translation>
         <source>%1 · winner</source>
         <translation>%1 · winnaar</translation>
     </message>
+    <message>
+        <source>GENERAL CLASSIFICATION</source>
+        <translation>ALGEMEEN KLASSEMENT</translation>
+    </message>
 </context>
 <context>
     <name>TimerScene</name>

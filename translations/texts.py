@@ -316,3 +316,5 @@ T("No rider has a time yet.", fr="Aucun coureur n'a encore de temps.", nl="Nog g
 T("STAGE WINNER", fr="VAINQUEUR DE L'ÉTAPE", nl="ETAPPEWINNAAR", de="ETAPPENSIEGER", es="GANADOR DE LA ETAPA",
   it="VINCITORE DI TAPPA")
 T("%1 · winner", fr="%1 · vainqueur", nl="%1 · winnaar", de="%1 · Sieger", es="%1 · ganador", it="%1 · vincitore")
+T("GENERAL CLASSIFICATION", fr="CLASSEMENT GÉNÉRAL", nl="ALGEMEEN KLASSEMENT", de="GESAMTWERTUNG",
+  es="CLASIFICACIÓN GENERAL", it="CLASSIFICA GENERALE")

@@ -167,7 +167,7 @@ std::vector<Placed> Lay(QPainter* painter, const StandingsPicture::Data& data) {
     }
     if (!data.leaders.empty()) y += ((std::min<std::size_t>(data.leaders.size(), 4) + 1) / 2) * (cardHeight + gap) + 4;
 
-    card.Text(Fit(QRectF(MARGIN, y, width, 36), page, QStringLiteral("GENERAL CLASSIFICATION"), Font(24, true), 18),
+    card.Text(Fit(QRectF(MARGIN, y, width, 36), page, QCoreApplication::translate("StandingsPicture", "GENERAL CLASSIFICATION"), Font(24, true), 18),
               Colors::TextDim);
     y += 38;
     const std::size_t shown = std::min<std::size_t>(data.top.size(), SP::TOP_ROWS);
