@@ -22,6 +22,29 @@ protected:
         return Game(played.session->data);
     }
 
+    // The game's entries handed over one by one to a session that keeps no index, as the
+    // panels enter them: what every play, which keeps one, must give.
+    std::string EnteredWithoutIndex() const {
+        const Session::Data& data = manager.session->data;
+        Session s;
+        s.data = RaceLog::StartOf(data).Unshared();
+        s.BuildDictionaries();
+        s.OnLoadSession();
+        s.CreateStageResults(s.GetCurrentStageId());
+        bool closed = false;
+        for (const RaceEntry& entry : data.entries.Vec()) {
+            if (closed) RaceActions::StartNextStage(s);
+            const std::string reason = RaceLog::Check(s, entry);
+            if (!reason.empty()) return "refused: " + reason;
+            closed = RaceLog::Apply(s, entry);
+            if (closed) s.StageFinished();
+        }
+        if (closed && RaceActions::HasNextStage(s)) RaceActions::StartNextStage(s);
+        s.data.key = data.key;
+        s.data.entries = data.entries.Copy();
+        return Game(s.data);
+    }
+
     // A random entry the race takes where it stands, or none when the race is over.
     std::optional<RaceEntry> RandomEntry(std::mt19937& rng) const {
         const Session& s = *manager.session;
@@ -127,4 +150,39 @@ TEST_F(CheckpointTest, UndoAfterALoadPlaysOnFromThePointsTheLoadKept) {
         }
     }
     EXPECT_GT(loads, 4u) << "seed " << seed << ": too few races still running to load";
+}
+
+// Undos play on from a kept point and corrections from the start, each play keeping the
+// session's index; entries made after them go into the game so played. Whatever the order,
+// the game is what its entries give handed over one by one to a session without an index.
+TEST_F(CheckpointTest, PlaysThatKeepTheIndexGiveWhatEnteringWithoutOneGives) {
+    const unsigned seed = std::random_device{}();
+    std::printf("CheckpointTest seed %u\n", seed);
+    std::mt19937 rng(seed);
+    size_t undos = 0, corrections = 0;
+    for (const size_t every : {1u, 4u}) {
+        for (int round = 0; round < 6; ++round) {
+            Fresh();
+            manager.SetCheckpointEvery(every);
+            for (int step = 0; step < 100; ++step) {
+                const unsigned op = rng() % 10;
+                if (op < 3 && manager.CanUndo()) {
+                    manager.Undo();
+                    ++undos;
+                } else if (op == 3 && !manager.session->data.entries.empty()) {
+                    // Any entry of the stage being raced taken out, when the race takes it.
+                    try {
+                        manager.Correct(rng() % manager.session->data.entries.size(), std::nullopt);
+                        ++corrections;
+                    } catch (const RaceLog::EntryRefused&) {
+                    }
+                } else if (const std::optional<RaceEntry> entry = RandomEntry(rng)) {
+                    Enter(manager, {*entry});
+                }
+                ASSERT_EQ(Text(), EnteredWithoutIndex()) << "seed " << seed << ", every " << every << ", step " << step;
+            }
+        }
+    }
+    EXPECT_GT(undos, 100u) << "seed " << seed;
+    EXPECT_GT(corrections, 10u) << "seed " << seed;
 }
