@@ -12,6 +12,13 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
+// Two entries and whether what a test asks of them holds.
+struct Pair {
+    const char* rule;
+    RaceEntry a, b;
+    bool holds;
+};
+
 // Each kind as the journal and a save's "entries" hold it, byte for byte: the layout old files
 // were written in, read back as the same entry.
 TEST(EntryKinds, EachKindKeepsItsLayoutAndReadsBackTheSame) {
@@ -66,12 +73,7 @@ TEST(EntryKinds, ReaderRefusesWithThePlaceAndTheKindsItKnows) {
 // Entries are the same only when of one kind with the same fields: a kept point of play is
 // matched to the entries by this.
 TEST(EntryKinds, EqualOnlyInKindAndEveryField) {
-    struct Case {
-        const char* rule;
-        RaceEntry a, b;
-        bool equal;
-    };
-    const Case cases[] = {
+    const Pair cases[] = {
         {"two single turns", RaceEntry::Turn(), RaceEntry::Turns(1), true},
         {"runs of other lengths", RaceEntry::Turns(2), RaceEntry::Turns(3), false},
         {"a turn is no empty group", RaceEntry::Turn(), RaceEntry::Finish(0, {}), false},
@@ -85,21 +87,16 @@ TEST(EntryKinds, EqualOnlyInKindAndEveryField) {
         {"the same group", RaceEntry::Finish(5, {"1", "2"}), RaceEntry::Finish(5, {"1", "2"}), true},
         {"a group and the abandon of its riders", RaceEntry::Finish(0, {"1"}), RaceEntry::Finish(-1, {"1"}), false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.a == c.b, c.equal) << c.rule;
-        EXPECT_EQ(c.b == c.a, c.equal) << c.rule;
+    for (const Pair& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.holds) << c.rule;
+        EXPECT_EQ(c.b == c.a, c.holds) << c.rule;
     }
 }
 
 // A correction puts an entry of the same kind in an entry's place (a bonus's of the same
 // bonus); a turn is only removed.
 TEST(EntryKinds, ACorrectionKeepsTheKindAndTheBonus) {
-    struct Case {
-        const char* rule;
-        RaceEntry target, replacement;
-        bool allowed;
-    };
-    const Case cases[] = {
+    const Pair cases[] = {
         {"a turn by a turn", RaceEntry::Turn(), RaceEntry::Turn(), false},
         {"a run of turns by a shorter one", RaceEntry::Turns(3), RaceEntry::Turns(2), false},
         {"a group by other riders and another second", RaceEntry::Finish(5, {"1"}), RaceEntry::Finish(40, {"2", "3"}), true},
@@ -115,7 +112,8 @@ TEST(EntryKinds, ACorrectionKeepsTheKindAndTheBonus) {
          RaceEntry::Bonus(BonusType::M, 1, {"1"}), false},
         {"a bonus by a group", RaceEntry::Bonus(BonusType::M, 0, {"1"}), RaceEntry::Finish(5, {"1"}), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(RaceLog::CanReplace(c.target, c.replacement), c.allowed) << c.rule;
+    // a: the entry corrected, b: what is to stand in its place.
+    for (const Pair& c : cases) EXPECT_EQ(RaceLog::CanReplace(c.a, c.b), c.holds) << c.rule;
 }
 
 // What each kind answers for its riders and its kind.
