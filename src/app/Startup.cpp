@@ -3,7 +3,6 @@
 
 #include "core/DataFolderMove.h"
 #include "core/Log.h"
-#include "screens/SceneManager.h"
 #include "ui/FrameLoop.h"
 
 #include <QDir>
@@ -60,19 +59,19 @@ const char* NoDisplayText() {
            "'xvfb-run -a pelorama' (or set QT_QPA_PLATFORM=offscreen).";
 }
 
-bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames) {
+bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames, std::function<void()> quit) {
     const QString path = qEnvironmentVariable("PELORAMA_SCREENSHOT_AND_QUIT");
     if (path.isEmpty()) return false;
-    frames.AtEndOfFrame(window, [window, path] {
+    frames.AtEndOfFrame(window, [window, path, quit] {
         const bool saved = window->grab().save(path, "PNG");
         if (saved)
             Log::Info("Screenshot saved [" + path.toStdString() + "]");
         else
             Log::Error("Cannot write the screenshot [" + path.toStdString() + "]");
         // Queued so that the frame finishes first; quitting goes the way the menu's quit goes.
-        QTimer::singleShot(0, qApp, [saved] {
-            if (saved && SceneManager::Instance)
-                SceneManager::Instance->ExitApp();
+        QTimer::singleShot(0, qApp, [saved, quit] {
+            if (saved && quit)
+                quit();
             else
                 QCoreApplication::exit(saved ? 0 : 1);
         });

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 #include <string>
 
 class FrameLoop;
@@ -29,9 +30,10 @@ bool NoDisplay();
 const char* NoDisplayText();
 
 // PELORAMA_SCREENSHOT_AND_QUIT=path: once the first frame of `frames` has run, grabs `window`
-// to the PNG at path and quits (exit code 1 when the file could not be written). Returns
-// whether the switch is set.
-bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames);
+// to the PNG at path and quits: through `quit` when given (the way the menu's quit goes), else
+// with exit code 0; exit code 1 when the file could not be written. Returns whether the switch
+// is set.
+bool ScreenshotAndQuitIfAsked(QWidget* window, FrameLoop& frames, std::function<void()> quit = {});
 
 // PELORAMA_WINDOW_SIZE=WIDTHxHEIGHT (e.g. 1280x800 for a landscape tablet); invalid or missing:
 // `fallback`.

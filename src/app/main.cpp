@@ -4,6 +4,7 @@
 #include "app/AppWindow.h"
 #include "app/FolderLock.h"
 #include "app/Startup.h"
+#include "screens/SceneManager.h"
 #include "core/Log.h"
 #include "ui/ColorScheme.h"
 #include "ui/FrameLoop.h"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     });
-    Startup::ScreenshotAndQuitIfAsked(&window, window.frameLoop());
+    Startup::ScreenshotAndQuitIfAsked(&window, window.frameLoop(), [&window] {
+        if (SceneManager* scenes = window.sceneManager()) scenes->ExitApp();
+    });
     return app.exec();
 }

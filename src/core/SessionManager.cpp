@@ -15,11 +15,9 @@
 #include "core/SaveBin.h"
 #include "core/StoreJson.h"
 
-SessionManager::SessionManager() { Instance = this; }
+SessionManager::SessionManager() = default;
 
-SessionManager::~SessionManager() {
-    if (Instance == this) Instance = nullptr;
-}
+SessionManager::~SessionManager() = default;
 
 void SessionManager::SetNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
 

@@ -18,22 +18,14 @@
 #include "core/Session.h"
 #include "core/Standings.h"
 
-class SceneManager;
-
-// Owns the current game and creates, saves and loads it. One per app, reached through
-// `Instance`. Knows no user interface: what the player is told goes through the notifier the
+// Owns the current game and creates, saves and loads it. The app makes one and hands it to
+// whatever needs the game. Knows no user interface: what the player is told goes through the notifier the
 // app installs (the overlay's message box).
 class SessionManager {
 public:
     using Notifier = std::function<void(const std::string& message)>;
 
     static inline const std::string SAVED_MESSAGE = "Game saved!";
-
-    // The shared instance; set by the constructor, cleared when that manager is destroyed.
-    static inline SessionManager* Instance = nullptr;
-
-    // The screen sequencer, set by the app; the store's own operations do not use it.
-    SceneManager* sceneManager = nullptr;
 
     // The current game; replaced by CreateSession and by a successful LoadSession.
     std::shared_ptr<Session> session;

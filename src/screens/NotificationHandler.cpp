@@ -159,14 +159,10 @@ NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
 
     if (parent) parent->installEventFilter(this);
     FitToParent();
-
-    if (Instance) Log::Error("A second NotificationHandler replaces the first");
-    Instance = this;
 }
 
 NotificationHandler::~NotificationHandler() {
     if (m_blockingKeys) qApp->removeEventFilter(this);
-    if (Instance == this) Instance = nullptr;
 }
 
 void NotificationHandler::DisplayNotification(const std::string& info) {

@@ -10,8 +10,9 @@ class QLabel;
 class QPushButton;
 
 // The one overlay through which the app tells the user something ("Game saved!") or asks a
-// yes/no question ("Save before quitting?"). It lies over every screen of the window and is
-// reached through `Instance`, so code without a user interface can show a message too.
+// yes/no question ("Save before quitting?"). It lies over every screen of the window; the app
+// hands it to the screens, and code without a user interface tells through a notifier that
+// calls it.
 // No queue, no timer: it fills in texts, shows boxes, blocks the screen beneath and calls back
 // one function with the user's answer. The overlay widget is shown only while a box is up, so
 // it never takes touches meant for the screen.
@@ -21,11 +22,9 @@ class QPushButton;
 class NotificationHandler : public QWidget {
     Q_OBJECT
 public:
-    // Covers `parent` (the window's screen area) and becomes the shared instance.
+    // Covers `parent` (the window's screen area).
     explicit NotificationHandler(QWidget* parent);
     ~NotificationHandler() override;
-
-    static inline NotificationHandler* Instance = nullptr;
 
     QWidget* interactionFade = nullptr;
     QFrame* notificationBox = nullptr;

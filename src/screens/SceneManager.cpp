@@ -19,11 +19,11 @@
 SceneManager::SceneManager(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("SceneManager")); }
 
 SceneManager::~SceneManager() {
-    if (Instance == this) Instance = nullptr;
+    if (s_inCharge == this) s_inCharge = nullptr;
 }
 
 bool SceneManager::Launch() {
-    if (Instance && Instance != this) {
+    if (s_inCharge && s_inCharge != this) {
         Log::Error("Cannot create multiple SceneManagers in one scene");
         deleteLater();
         return false;
@@ -37,7 +37,7 @@ bool SceneManager::Launch() {
     std::filesystem::create_directories(saves, error);
     if (error) Log::Error("Cannot create the saves folder [" + saves.string() + "]: " + error.message());
 
-    Instance = this;
+    s_inCharge = this;
     if (sessionManager) {
         // The session manager outlives the app's sequencer, not always a test's: a sequencer
         // destroyed first is no longer called.

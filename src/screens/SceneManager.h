@@ -36,8 +36,6 @@ public:
     explicit SceneManager(QObject* parent = nullptr);
     ~SceneManager() override;
 
-    static inline SceneManager* Instance = nullptr;
-
     // Borrowed: the session manager is created before the sequencer and outlives it.
     SessionManager* sessionManager = nullptr;
     // Borrowed: the overlay that tells the user when no key is free; created before the
@@ -58,8 +56,8 @@ public:
 
     // Start-up, once per app run, after the fields are set. When a sequencer is already in
     // charge this one logs "Cannot create multiple SceneManagers in one scene", destroys itself
-    // at the end of the frame and returns false. Otherwise it creates the saves folder, becomes
-    // the shared instance, follows the session manager's notifications (GameChanged) and, with
+    // at the end of the frame and returns false. Otherwise it creates the saves folder, takes
+    // charge, follows the session manager's notifications (GameChanged) and, with
     // `runAtLaunch`, hides every screen and starts `sceneIndex`.
     bool Launch();
 
@@ -123,4 +121,6 @@ private:
     bool Enter(int index, bool run, const Place& from);
     void ReturnTo(const Place& from, Scene* failed);
     bool m_launched = false;
+    // The sequencer in charge of the app's screens, for the refusal of a second one.
+    static inline const SceneManager* s_inCharge = nullptr;
 };

@@ -86,7 +86,22 @@ protected:
 
 }  // namespace
 
-TEST_F(SessionStoreTest, InstanceIsTheManager) { EXPECT_EQ(SessionManager::Instance, &manager); }
+// No manager is shared: each one made holds its own game and tells its own listeners.
+TEST_F(SessionStoreTest, EachManagerIsItsOwn) {
+    manager.CreateSession("22-12-26_AA");
+    int heard = 0;
+    const int id = manager.Subscribe([&heard](const GameEvent&) { ++heard; });
+    SessionManager other;
+    other.CreateSession("22-12-26_BB");
+    EXPECT_EQ(manager.session->data.key, "22-12-26_AA");
+    EXPECT_EQ(other.session->data.key, "22-12-26_BB");
+    EXPECT_NE(manager.session, other.session);
+    EXPECT_EQ(heard, 0) << "another manager's new game is not this one's change";
+    manager.CreateSession("22-12-26_CC");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(other.session->data.key, "22-12-26_BB");
+    manager.Unsubscribe(id);
+}
 
 TEST_F(SessionStoreTest, GoldenFileLoadsAndSavesBackByteForByte) {
     WriteFile(Saves() / "22-12-26_AB.json", Golden());

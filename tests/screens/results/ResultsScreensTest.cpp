@@ -916,10 +916,6 @@ protected:
         ASSERT_TRUE(sequencer.Launch());
         window.show();
     }
-    void TearDown() override {
-        SceneManager::Instance = nullptr;
-        ResultsScreens::TearDown();
-    }
 
     EndScene* end = nullptr;
     SceneManager sequencer;

@@ -76,11 +76,11 @@ protected:
 
 }  // namespace
 
-TEST_F(AppWindowTest, OpensOnTheMenuInAPhoneSizedWindowWithTheSharedInstancesSet) {
+TEST_F(AppWindowTest, OpensOnTheMenuInAPhoneSizedWindowWithItsServicesComposed) {
     EXPECT_EQ(window->size(), AppWindow::DEFAULT_SIZE);
-    EXPECT_EQ(SceneManager::Instance, window->sceneManager());
-    EXPECT_EQ(NotificationHandler::Instance, window->notificationHandler());
-    EXPECT_EQ(SessionManager::Instance, &window->sessionManager());
+    ASSERT_NE(window->sceneManager(), nullptr);
+    EXPECT_EQ(window->sceneManager()->sessionManager, &window->sessionManager());
+    EXPECT_EQ(window->sceneManager()->notificationHandler, window->notificationHandler());
     EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "saves"));
     EXPECT_EQ(CSVFileBuilder::GetSavePath(), data.Str()) << "CSV files go to the data folder";
 

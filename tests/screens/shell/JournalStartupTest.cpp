@@ -146,7 +146,7 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
             EXPECT_FALSE(overlay->isVisible()) << "a whole file with nothing to resume says nothing";
         }
 
-        SessionManager& manager = *SessionManager::Instance;
+        SessionManager& manager = window->sessionManager();
         if (asking) {
             QTest::mouseClick(overlay->confirmBtn, Qt::LeftButton);
             QApplication::processEvents();

@@ -32,8 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NotificationHandlerTest, IsTheSharedInstanceAndStartsHidden) {
-    EXPECT_EQ(NotificationHandler::Instance, overlay);
+TEST_F(NotificationHandlerTest, StartsHidden) {
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(window.childAt(under->geometry().center()), under) << "a hidden overlay takes no touches";
 }

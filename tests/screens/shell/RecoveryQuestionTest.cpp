@@ -91,7 +91,7 @@ TEST_F(RecoveryQuestionTest, YesBringsTheRaceBackOnTheTimerUnsaved) {
     auto* timer = window->findChild<TimerScene*>();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isVisible());
-    const Session& s = *SessionManager::Instance->session;
+    const Session& s = *window->sessionManager().session;
     EXPECT_EQ(s.data.key, KEY);
     EXPECT_EQ(RaceActions::CurrentStageNumber(s), 2);
     EXPECT_EQ(s.GetTurn(), 13);
@@ -153,7 +153,7 @@ TEST_F(RecoveryQuestionTest, AfterNoTheSavedGamesListTheRaceAndResumeIt) {
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isVisible());
     EXPECT_FALSE(load->isVisible());
-    const Session& s = *SessionManager::Instance->session;
+    const Session& s = *window->sessionManager().session;
     EXPECT_EQ(s.data.key, KEY);
     EXPECT_EQ(RaceActions::CurrentStageNumber(s), 2);
     EXPECT_EQ(s.GetTurn(), 13);
@@ -258,7 +258,7 @@ TEST_F(RecoveryQuestionTest, AfterNoToAPartTheSavedGamesListThatPart) {
 
     QTest::mouseClick(load->unsavedRace->btn, Qt::LeftButton);
     QApplication::processEvents();
-    const Session& s = *SessionManager::Instance->session;
+    const Session& s = *window->sessionManager().session;
     EXPECT_EQ(s.data.key, CraftedJournals::KEY);
     EXPECT_EQ(s.GetTurn(), 2);
 }

@@ -89,7 +89,6 @@ protected:
 
 TEST_F(SceneManagerTest, LaunchCreatesTheSavesFolderHidesAllAndRunsTheStartScreen) {
     ASSERT_TRUE(sequencer->Launch());
-    EXPECT_EQ(SceneManager::Instance, sequencer);
     EXPECT_TRUE(std::filesystem::is_directory(Saves()));
     EXPECT_EQ(journal, "R0 ");
     EXPECT_EQ(sequencer->current, scenes[0]);
@@ -114,7 +113,6 @@ TEST_F(SceneManagerTest, ASecondSequencerLogsAndDestroysItselfTheFirstStaysInCha
 
     EXPECT_FALSE(second->Launch());
     EXPECT_TRUE(log.Has(Log::Level::Error, "Cannot create multiple SceneManagers in one scene"));
-    EXPECT_EQ(SceneManager::Instance, sequencer);
     EXPECT_EQ(journal, "R0 ") << "the second one started no screen";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull()) << "destroyed at the end of the frame";

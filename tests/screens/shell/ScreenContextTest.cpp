@@ -31,8 +31,8 @@
 namespace {
 
 // Screens built on their own with a context of the test's making, no app around them. Decoys
-// made after the given services are the shared instances, so a screen that reached for a
-// shared instance instead of its context would act on a decoy; the frame loop given is the
+// are made after the given services, so a screen that found its services anywhere but in its
+// context (the last one made, a static) would act on a decoy; the frame loop given is the
 // test's own, so one that ticked on the app's loop would not move.
 class ScreenContextTest : public ::testing::Test {
 public:
@@ -50,13 +50,10 @@ public:
         }
         decoy.CreateSession("decoy");
         decoyChain = decoy.session->data.stageChain = std::make_shared<StageChain>();
-        ASSERT_EQ(SessionManager::Instance, &decoy);
-        ASSERT_EQ(NotificationHandler::Instance, decoyOverlay);
 
         for (int i = 0; i < 6; ++i) scenes.push_back(new Scene(QStringLiteral("Scene%1").arg(i), ScreenContext{}, &host));
         sequencer.scenes = scenes;
         sequencer.sceneIndex = 3;
-        ASSERT_EQ(SceneManager::Instance, nullptr) << "the given sequencer is never the shared one";
         host.resize(430, 900);
         host.show();
     }

@@ -293,8 +293,7 @@ TEST_F(FinishFoldedTest, AGroupTheSessionRefusesKeepsItsRidersOnOffer) {
     EXPECT_EQ(StageResult("1"), nullptr);
     EXPECT_EQ(StageResult("2"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_NE(NotificationHandler::Instance, nullptr);
-    EXPECT_TRUE(NotificationHandler::Instance->notificationBox->isVisible()) << "the player is told";
+    EXPECT_TRUE(overlay->notificationBox->isVisible()) << "the player is told";
     EXPECT_TRUE(Finish()->selectRidersPanel->isVisible()) << "the group can be entered again";
     const std::vector<int> offered = Offered();
     EXPECT_NE(std::find(offered.begin(), offered.end(), 1), offered.end()) << "rider 1 still to place";

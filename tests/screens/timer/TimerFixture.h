@@ -53,9 +53,7 @@ protected:
         window->resize(WIDTH, HEIGHT);
         manager = std::make_unique<SessionManager>();
         overlay = new NotificationHandler(window.get());
-        manager->SetNotifier([](const std::string& message) {
-            if (NotificationHandler::Instance) NotificationHandler::Instance->DisplayNotification(message);
-        });
+        manager->SetNotifier([overlay = overlay](const std::string& message) { overlay->DisplayNotification(message); });
 
         tell = std::make_unique<TellThrough>(*overlay);
         sequencer = std::make_unique<SceneManager>();
