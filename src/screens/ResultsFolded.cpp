@@ -21,7 +21,6 @@
 #include "export/CSVResultsExporter.h"
 #include "screens/NotificationHandler.h"
 #include "screens/PanelHeader.h"
-#include "screens/RowList.h"
 #include "screens/ShareSheet.h"
 #include "share/ResultsFiles.h"
 #include "screens/ScreenSession.h"

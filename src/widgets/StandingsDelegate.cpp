@@ -19,10 +19,18 @@ StandingsDelegate::StandingsDelegate(NewRow newRow, FillRow fill, int spacing, i
       m_spacing(spacing),
       m_rightMargin(rightMargin) {}
 
+StandingsDelegate::~StandingsDelegate() = default;
+
 QWidget* StandingsDelegate::NewRowWidget() const {
-    // Under the view's viewport, so that the style sheet and the fonts reach it as they reach
-    // the view; hidden, so that it takes no part in the view's layout or painting.
-    QWidget* row = m_newRow(m_view->viewport());
+    // In a window of its own that never shows: drawing a hidden widget first lays out and
+    // polishes every widget of its window, which for a row inside the app's window would be
+    // every screen's widgets, for every row painted. The rows' look comes from the app's style
+    // sheet, which reaches every window alike.
+    if (!m_holder) {
+        m_holder = std::make_unique<QWidget>();
+        m_holder->setObjectName(QStringLiteral("paintedRows"));
+    }
+    QWidget* row = m_newRow(m_holder.get());
     row->hide();
     row->ensurePolished();
     return row;

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <memory>
 
 class QAbstractItemView;
 class StandingsModel;
@@ -24,11 +25,13 @@ public:
     using FillRow = std::function<void(QWidget* rowWidget, const StandingsModel& model, int row)>;
 
     StandingsDelegate(NewRow newRow, FillRow fill, int spacing, int rightMargin, QAbstractItemView* view);
+    ~StandingsDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // A row of the template, hidden, under the view: what the delegate paints with.
+    // A row of the template, hidden, in the delegate's own window that never shows (it goes
+    // with the delegate): what the delegate paints with.
     QWidget* NewRowWidget() const;
     // Fills `rowWidget` with the standing at `index` and lays it out at the size the view gives
     // the row: the row exactly as it is painted.
@@ -43,6 +46,8 @@ private:
     FillRow m_fill;
     int m_spacing;
     int m_rightMargin;
+    // The window the rows are made in, and the row every standing is painted with.
+    mutable std::unique_ptr<QWidget> m_holder;
     mutable QWidget* m_stamp = nullptr;
     // What a row is drawn into before it is painted, kept from row to row.
     mutable QPixmap m_canvas;
