@@ -2,6 +2,7 @@
 #include "widgets/StandingsDelegate.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLayout>
 #include <QPainter>
 #include <algorithm>
@@ -37,7 +38,11 @@ QWidget* StandingsDelegate::NewRowWidget() const {
 }
 
 QWidget* StandingsDelegate::Stamp() const {
-    if (!m_stamp) m_stamp = NewRowWidget();
+    if (!m_stamp) {
+        m_stamp = NewRowWidget();
+        // A new look or language draws every row again.
+        m_stamp->installEventFilter(const_cast<StandingsDelegate*>(this));
+    }
     return m_stamp;
 }
 
@@ -71,21 +76,48 @@ void StandingsDelegate::Lay(QWidget* rowWidget, const QModelIndex& index) const 
 }
 
 void StandingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const StandingsModel*>(index.model());
+    if (!model) return;
     QWidget* row = Stamp();
-    Lay(row, index);
-    // Drawn into a picture of the row first, which the painter then places as it places
-    // anything: a widget rendered straight into another widget's painting lands where the
-    // window's painting, not the view's, would put it.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = row->size() * ratio;
-    if (m_canvas.size() != pixels || m_canvas.devicePixelRatioF() != ratio) {
-        m_canvas = QPixmap(pixels);
-        m_canvas.setDevicePixelRatio(ratio);
+    const int width = m_view->viewport()->width() - m_rightMargin;
+    const Drawn drawnFor{model, model->Generation(), QSize(width, row->minimumHeight()), ratio, m_look};
+    if (!(drawnFor == m_drawnFor)) {
+        m_drawn.clear();
+        m_drawnFor = drawnFor;
     }
-    m_canvas.fill(Qt::transparent);
-    // The row's own card and its parts; nothing under the card (its corners stay the view's).
-    row->render(&m_canvas, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->drawPixmap(option.rect.topLeft(), m_canvas);
+    auto drawn = m_drawn.find(index.row());
+    if (drawn == m_drawn.end()) {
+        // Drawn into a picture of the row first, which the painter then places as it places
+        // anything: a widget rendered straight into another widget's painting lands where the
+        // window's painting, not the view's, would put it.
+        Lay(row, index);
+        QPixmap picture(row->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        // The row's own card and its parts; nothing under the card (its corners stay the view's).
+        row->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        // A few views' worth: scrolling back and forth draws each row once.
+        const int pitch = std::max(1, row->minimumHeight() + m_spacing);
+        const size_t keep = static_cast<size_t>(3 * (m_view->viewport()->height() / pitch + 2));
+        if (m_drawn.size() >= keep) m_drawn.clear();
+        drawn = m_drawn.emplace(index.row(), std::move(picture)).first;
+    }
+    painter->drawPixmap(option.rect.topLeft(), drawn->second);
+}
+
+bool StandingsDelegate::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LocaleChange:
+    case QEvent::LanguageChange:
+        ++m_look;
+        break;
+    default: break;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 QSize StandingsDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QAbstractItemView;
 class StandingsModel;
@@ -49,6 +50,20 @@ private:
     // The window the rows are made in, and the row every standing is painted with.
     mutable std::unique_ptr<QWidget> m_holder;
     mutable QWidget* m_stamp = nullptr;
-    // What a row is drawn into before it is painted, kept from row to row.
-    mutable QPixmap m_canvas;
+    // The rows drawn lately, by row, for the model's rows, the rows' size and pixel ratio and
+    // the look they were drawn for: a repaint or a scroll draws only the rows it has not drawn.
+    // Bounded to a few views' worth of rows.
+    struct Drawn {
+        const StandingsModel* model = nullptr;
+        quint64 generation = 0;
+        QSize size;
+        qreal ratio = 0;
+        quint64 look = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    mutable Drawn m_drawnFor;
+    mutable std::unordered_map<int, QPixmap> m_drawn;
+    // Changes with the look (the style sheet, the colour scheme, the text size).
+    quint64 m_look = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -15,6 +15,7 @@ void StandingsModel::SetRows(std::vector<Standings::Row> rows, std::string leade
     m_rows = std::move(rows);
     m_leaderId = std::move(leaderId);
     m_showsMoves = showsMoves;
+    ++m_generation;
     endResetModel();
 }
 
@@ -24,6 +25,7 @@ void StandingsModel::Clear() {
     // Swapped out, not cleared: a cleared vector keeps its room.
     std::vector<Standings::Row>().swap(m_rows);
     m_leaderId.clear();
+    ++m_generation;
     endResetModel();
 }
 

@@ -28,6 +28,8 @@ public:
     // Whether the row's rider or team wears the table's jersey.
     bool Leads(int row) const;
     bool ShowsMoves() const { return m_showsMoves; }
+    // Changes whenever the rows are replaced or let go of: what was painted from them is stale.
+    quint64 Generation() const { return m_generation; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // The row as one line of plain text (display and accessible text): place, rider or team,
@@ -41,4 +43,5 @@ private:
     std::vector<Standings::Row> m_rows;
     std::string m_leaderId;
     bool m_showsMoves = false;
+    quint64 m_generation = 0;
 };

@@ -38,6 +38,7 @@
 #include "ui/Colors.h"
 #include "ui/FrameLoop.h"
 #include "ui/ShareDialog.h"
+#include "ui/Theme.h"
 #include "widgets/ColorImage.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/UIBonusRow.h"
@@ -857,6 +858,72 @@ TEST_F(ResultsScreens, APhoneShowsEightRidersWithTheirWholeFamilyNames) {
                 EXPECT_TRUE(Screenshot(&panel, "results-320x480-five-rows.png"));
             }
         }
+    }
+}
+
+// What the view paints in each row's place is that row of the table's template as it lays out
+// the row's standing, after every change the view may have drawn rows for before: a switch of
+// the classification, new results, another tab, a scroll, a change of colour scheme.
+TEST_F(ResultsScreens, TheViewPaintsEachRowAsItsTemplateLaysItOut) {
+    PlayFirstStage(session());
+    ResultsFolded panel(context, &window);
+    panel.setGeometry(0, 0, 360, 900);
+    window.show();
+    panel.show();
+    using Type = ResultsFolded::Type;
+    // The rows of the table in front that differ from their template's picture (opaque pixels
+    // only: a card's rounded corners show what lies under the list).
+    const auto misdrawn = [&panel] {
+        std::vector<std::string> wrong;
+        QApplication::processEvents();
+        const QListView* view = panel.typeToData.at(panel.type).contentRows;
+        const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const std::vector<int> inView = RowsInView(view, true);
+        const PaintedRows rows(view, &inView);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QImage expected(rows[i]->size() * shown.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(shown.devicePixelRatio());
+            expected.fill(Qt::transparent);
+            rows[i]->render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+            expected = expected.convertToFormat(QImage::Format_ARGB32);
+            const QPoint at = view->visualRect(view->model()->index(inView[i], 0)).topLeft() * shown.devicePixelRatio();
+            int differ = 0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    if (qAlpha(expected.pixel(x, y)) == 255 && shown.valid(at + QPoint(x, y)) &&
+                        shown.pixel(at + QPoint(x, y)) != expected.pixel(x, y))
+                        ++differ;
+            if (differ > 0) wrong.push_back("row " + std::to_string(inView[i] + 1) + ": " + std::to_string(differ) + " pixels");
+        }
+        if (inView.empty()) wrong.push_back("no row wholly in view");
+        return wrong;
+    };
+    using Step = std::pair<const char*, std::function<void()>>;
+    // Tall enough for every row at first: the rows keep their width from one table to the next.
+    const Step steps[] = {
+        {"the stage table", [] {}},
+        {"the general table", [&panel] { panel.Switch(true); }},
+        {"the next stage's table", [&] {
+             session().NextStage();
+             session().CreateStageResults(session().GetCurrentStageId());
+             Finish(session(), 5, {14, 9, 8, 7});
+             Finish(session(), 30, {1, 2, 12, 13});
+             panel.Switch(false);
+         }},
+        {"the general table after it", [&panel] { panel.Switch(true); }},
+        {"the general mountain tab", [&panel] { emit panel.onTabClicked(static_cast<int>(Type::M)); }},
+        {"the time tab on a phone, scrolled", [&panel] {
+             emit panel.onTabClicked(static_cast<int>(Type::INDIVIDUAL));
+             panel.setGeometry(0, 0, 360, 480);
+             QApplication::processEvents();
+             panel.ScrollOf(Type::INDIVIDUAL)->verticalScrollBar()->setValue(60);
+         }},
+        {"the light colour scheme", [] { Theme::SetScheme(*qApp, Colors::Scheme::Light); }},
+        {"the dark one again", [] { Theme::SetScheme(*qApp, Colors::Scheme::Dark); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(misdrawn(), std::vector<std::string>()) << what;
     }
 }
 
