@@ -34,7 +34,8 @@ RaceSetup BuiltInField(int teams, size_t ridersPerTeam);
 constexpr int LIMIT_TEAMS = 100;
 constexpr int LIMIT_RIDERS_PER_TEAM = 50;
 void AddLimitField(Session::Data& data);
-// The large end of the growth series: as many riders as a save may hold.
+// The growth series beyond the standard race: 600 riders, and as many as a save may hold.
+constexpr int MEDIUM_RIDERS = 600;
 constexpr int LARGE_RIDERS = LIMIT_TEAMS * LIMIT_RIDERS_PER_TEAM;
 
 // How a stage is raced in the replay: this many finish groups, whatever the field's size (a

@@ -52,7 +52,7 @@ double BenchBudget() {
 }
 
 void RegisterRaceBenchmarks() {
-    const int fields[] = {STANDARD_RIDERS, 600, LARGE_RIDERS};
+    const int fields[] = {STANDARD_RIDERS, MEDIUM_RIDERS, LARGE_RIDERS};
     std::vector<std::string> names;
     for (int field : fields) {
         const RaceSetup setup = FieldOf(field);

@@ -88,13 +88,14 @@ struct Screens {
     StartingListScene* startingList = nullptr;
     TimerScene* timer = nullptr;
     EndScene* end = nullptr;
-    // The standard race after its last stage (also with 5000 riders), at the close of stage 20
-    // (the end-of-stage screen), at the start of stage 21 (its results record open), and before
-    // its first stage.
-    std::shared_ptr<Session> finished, finishedLarge, stage20Closed, stage21, fresh;
+    // The standard race after its last stage (also with 600 and 5000 riders), at the close of
+    // stage 20 (the end-of-stage screen), at the start of stage 21 (its results record open),
+    // and before its first stage.
+    std::shared_ptr<Session> finished, finishedMedium, finishedLarge, stage20Closed, stage21, fresh;
     // The race at the start of stage 21, saved for the saved-games list to load: 160 riders
-    // under FIELD_KEY, 5000 under LARGE_KEY.
+    // under FIELD_KEY, 600 under MEDIUM_KEY, 5000 under LARGE_KEY.
     static constexpr const char* FIELD_KEY = "23-12-26_FL";
+    static constexpr const char* MEDIUM_KEY = "23-12-26_MD";
     static constexpr const char* LARGE_KEY = "23-12-26_LG";
     // The floor of the paint figures: a bare window of the app window's size, with the app's
     // style sheet (applied to the whole application).
@@ -123,6 +124,10 @@ struct Screens {
         stage21 = Stage21(setup);
         fresh = NewSession(setup);
         DataHandler::Save(stage21->data, FIELD_KEY);
+        const RaceSetup medium = FieldOf(MEDIUM_RIDERS);
+        finishedMedium = NewSession(medium);
+        PlayRace(*finishedMedium);
+        DataHandler::Save(Stage21(medium)->data, MEDIUM_KEY);
         const RaceSetup large = FieldOf(LARGE_RIDERS);
         finishedLarge = NewSession(large);
         PlayRace(*finishedLarge);
@@ -321,11 +326,30 @@ std::function<void()> LoadFromList(const char* key, size_t riders) {
     };
 }
 
-// The taps whose cost could grow with the field: with the standard race and, under the same
-// names after "growth/", with 5000 riders.
+// One field of the growth series: its riders, the race after its last stage, and the key of
+// the race saved at the start of stage 21.
+struct Field {
+    int riders;
+    std::shared_ptr<Session> Screens::*finished;
+    const char* savedKey;
+};
+const Field FIELDS[] = {{STANDARD_RIDERS, &Screens::finished, Screens::FIELD_KEY},
+                        {MEDIUM_RIDERS, &Screens::finishedMedium, Screens::MEDIUM_KEY},
+                        {LARGE_RIDERS, &Screens::finishedLarge, Screens::LARGE_KEY}};
+
+// A tap whose cost could grow with the field, with an id for each field: the standard race's
+// figure is against the repaint, the others against the standard race's figure.
 struct FieldTap {
-    Tap standard;
-    Tap large;
+    std::string what;
+    std::string ids[std::size(FIELDS)];
+    std::function<Tap(const std::string& id, const std::string& label, const Field&)> make;
+
+    Tap At(size_t field) const {
+        const Field& f = FIELDS[field];
+        std::string label = what + ", " + std::to_string(f.riders) + " riders";
+        if (field > 0) label += " / " + std::to_string(FIELDS[0].riders) + " riders";
+        return make(ids[field], label, f);
+    }
 };
 
 std::vector<FieldTap> FieldTaps() {
@@ -340,17 +364,22 @@ std::vector<FieldTap> FieldTaps() {
         S().timer->resultsBtn->click();
     };
     return {
-        {{"tap/load", "Saved game loaded from the list, 160 riders", SavedGamesShown,
-          LoadFromList(Screens::FIELD_KEY, STANDARD_RIDERS), SavedGamesShown},
-         {"growth/load", "Saved game loaded from the list, 5000 riders / 160 riders", SavedGamesShown,
-          LoadFromList(Screens::LARGE_KEY, LARGE_RIDERS), SavedGamesShown}},
-        {{"tap/results-close", "Results panel closed, 160 riders", ResultsOn(&Screens::finished), close, open},
-         {"growth/results-close", "Results panel closed, 5000 riders / 160 riders", ResultsOn(&Screens::finishedLarge),
-          close, open}},
-        {{"first-show/overall-time", "Overall time table first shown, 160 riders", ResultsOn(&Screens::finished),
-          overall, reopen},
-         {"growth/first-show", "Overall time table first shown, 5000 riders / 160 riders",
-          ResultsOn(&Screens::finishedLarge), overall, reopen}},
+        {"Saved game loaded from the list",
+         {"tap/load", "growth-600/load", "growth/load"},
+         [](const std::string& id, const std::string& label, const Field& f) {
+             return Tap{id, label, SavedGamesShown, LoadFromList(f.savedKey, static_cast<size_t>(f.riders)),
+                        SavedGamesShown};
+         }},
+        {"Results panel closed",
+         {"tap/results-close", "growth-600/results-close", "growth/results-close"},
+         [close, open](const std::string& id, const std::string& label, const Field& f) {
+             return Tap{id, label, ResultsOn(f.finished), close, open};
+         }},
+        {"Overall time table first shown",
+         {"first-show/overall-time", "growth-600/first-show", "growth/first-show"},
+         [overall, reopen](const std::string& id, const std::string& label, const Field& f) {
+             return Tap{id, label, ResultsOn(f.finished), overall, reopen};
+         }},
     };
 }
 
@@ -431,7 +460,7 @@ void RegisterScreenBenchmarks() {
     group.rounds = 3;
     std::string ids;
     for (const Tap& tap : Taps()) ids += (ids.empty() ? "" : "|") + tap.id;
-    group.filter = "^(" + ids + "|growth/results-tab)/";
+    group.filter = "^(" + ids + "|growth/results-tab|growth-600/results-tab)/";
     for (const Tap& tap : Taps()) {
         Register(tap.id + "/figure", [tap](benchmark::State& s) { TimeTap(s, tap); });
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
@@ -441,17 +470,23 @@ void RegisterScreenBenchmarks() {
         row.maxMs = 8;
         group.rows.push_back(row);
     }
-    const Tap large{"growth/results-tab", "", ResultsOn(&Screens::finishedLarge), NextTab(), {}};
-    Register(large.id + "/figure", [large](benchmark::State& s) { TimeTap(s, large); });
-    BenchRow growth{"Results tab, 5000 riders / 160 riders", large.id + "/figure", "tap/results-tab/figure"};
-    growth.id = large.id;
-    growth.maxRatio = 1.3;
-    group.rows.push_back(growth);
+    // The results tab with 600 riders (a point of the series, without a goal) and 5000.
+    for (const auto& [id, field] : {std::pair{"growth-600/results-tab", &FIELDS[1]}, {"growth/results-tab", &FIELDS[2]}}) {
+        const Tap large{id, "", ResultsOn(field->finished), NextTab(), {}};
+        Register(large.id + "/figure", [large](benchmark::State& s) { TimeTap(s, large); });
+        BenchRow growth{"Results tab, " + std::to_string(field->riders) + " riders / 160 riders", large.id + "/figure",
+                        "tap/results-tab/figure"};
+        if (field == &FIELDS[2]) {
+            growth.id = large.id;
+            growth.maxRatio = 1.3;
+        }
+        group.rows.push_back(growth);
+    }
     AddGroup(group);
 
     BenchGroup field;
     field.title = "Taps and repaints with their frame (offscreen, the standard race, and with 5000 riders)";
-    field.filter = "^(tap/load|tap/results-close|first-show|paint|growth/load|growth/results-close|growth/first-show)/";
+    field.filter = "^(tap/load|tap/results-close|first-show|paint|growth(-600)?/(load|results-close|first-show))/";
     field.rounds = 3;
     // A fixed count: what each tap's untimed reset costs (opening the results panel) would
     // otherwise run for many times the timed part. With 5000 riders a tap and its reset take
@@ -464,7 +499,7 @@ void RegisterScreenBenchmarks() {
     };
     std::vector<BenchRow> growthRows;
     for (const FieldTap& taps : FieldTaps()) {
-        const Tap& tap = taps.standard;
+        const Tap tap = taps.At(0);
         registerTap(tap, 30);
         Register(tap.id + "/floor", [tap](benchmark::State& s) { TimeRepaint(s, tap); });
         BenchRow row{tap.label + " / repaint", tap.id + "/figure", tap.id + "/floor"};
@@ -474,11 +509,16 @@ void RegisterScreenBenchmarks() {
         if (tap.id == "tap/load") row.maxMs = 16;
         field.rows.push_back(row);
 
-        registerTap(taps.large, 3);
-        BenchRow growthRow{taps.large.label, taps.large.id + "/figure", tap.id + "/figure"};
-        growthRow.id = taps.large.id;
+        // 600 riders: a point of the series in the table, without a goal or a line of its own.
+        const Tap medium = taps.At(1);
+        registerTap(medium, 10);
+        growthRows.push_back({medium.label, medium.id + "/figure", tap.id + "/figure"});
+        const Tap large = taps.At(2);
+        registerTap(large, 3);
+        BenchRow growthRow{large.label, large.id + "/figure", tap.id + "/figure"};
+        growthRow.id = large.id;
         // Loading the largest game: its frame within 100 ms. The others cost what is visible.
-        if (taps.large.id == "growth/load") growthRow.maxMs = 100;
+        if (large.id == "growth/load") growthRow.maxMs = 100;
         else growthRow.maxRatio = 1.3;
         growthRows.push_back(growthRow);
     }
