@@ -222,21 +222,24 @@ void RaceLogFolded::OpenCorrection(size_t index, int turn) {
     m_index = index;
     m_entry = entries[index];
     const RaceLog::Played played = manager.PlayedEntries();
-    // What can be changed: a turn is only removed, a group also has its second.
-    const bool turns = m_entry.Visit(Overloaded{
-        [](const TurnsEntry&) { return true; },
-        [](const BonusEntry&) { return false; },
-        [](const FinishEntry&) { return false; },
+    // What the page offers for each kind: a turn is only removed, a group also has its second.
+    struct Form {
+        bool turns = false;
+        QString subtitle;
+    };
+    const Form form = m_entry.Visit(Overloaded{
+        [](const TurnsEntry&) { return Form{true, QStringLiteral("Removing the turn takes it back")}; },
+        [](const BonusEntry&) { return Form{false, QStringLiteral("Change the riders or their order, or remove the entry")}; },
+        [](const FinishEntry&) { return Form{false, QStringLiteral("Change the second or the riders, or remove the group")}; },
     });
+    const bool turns = form.turns;
     const FinishEntry* group = m_entry.As<FinishEntry>();
     const bool finish = group != nullptr;
     // One turn of a run is taken back by itself (a row that stands for one turn of it): the
     // title names that turn, not the run.
     correctionTitle->setText(turns && turn > 0 ? QStringLiteral("Turn %1").arg(turn)
                                                : QString::fromStdString(played.lines[index].text));
-    m_subtitle->setText(turns    ? QStringLiteral("Removing the turn takes it back")
-                        : finish ? QStringLiteral("Change the second or the riders, or remove the group")
-                                 : QStringLiteral("Change the riders or their order, or remove the entry"));
+    m_subtitle->setText(form.subtitle);
     secondsRow->setVisible(finish);
     abandonToggle->setVisible(finish);
     m_title->setText(QStringLiteral("Correct entry"));

@@ -191,6 +191,47 @@ TEST_F(CorrectionsTest, TheCorrectionPageNamesWhatItCorrects) {
     EXPECT_EQ(session().GetTurn(), 2);
 }
 
+// Each kind of entry opens the page with what can be changed in it: a turn is only removed, a
+// bonus its riders, a group its riders and its second.
+TEST_F(CorrectionsTest, TheCorrectionPageOffersWhatEachKindCanChange) {
+    Click(timer->endTurnBtn);
+    Click(timer, "mountainBtn");
+    ASSERT_TRUE(timer->mountain->isVisible());
+    TapRiders(timer->mountain->contentRiders, {2, 12});
+    Click(timer->mountain->saveBtn);
+    EnterGroup(20, {1, 11});
+    Click(timer->raceLogBtn);
+    RaceLogFolded* log = timer->raceLog;
+    ASSERT_EQ(LogRows().size(), 3u);
+    QLabel* subtitle = log->findChild<QLabel*>(QStringLiteral("raceLogCaption"));
+    ASSERT_NE(subtitle, nullptr);
+
+    struct Case {
+        const char* rule;
+        const char* row;
+        std::string subtitle;
+        bool second;  // the seconds row and the abandon toggle show
+        bool save;
+    };
+    const Case cases[] = {
+        {"a turn", "entry0", "Removing the turn takes it back", false, false},
+        {"a bonus", "entry1", "Change the riders or their order, or remove the entry", false, true},
+        {"a finish group", "entry2", "Change the second or the riders, or remove the group", true, true},
+    };
+    for (const Case& c : cases) {
+        QPushButton* row = log->contentEntries->findChild<QPushButton*>(QString::fromLatin1(c.row));
+        ASSERT_NE(row, nullptr) << c.rule;
+        Click(row);
+        ASSERT_TRUE(log->correctionPage->isVisible()) << c.rule;
+        EXPECT_EQ(subtitle->text().toStdString(), c.subtitle) << c.rule;
+        EXPECT_EQ(log->secondsRow->isVisible(), c.second) << c.rule;
+        EXPECT_EQ(log->abandonToggle->isVisible(), c.second) << c.rule;
+        EXPECT_EQ(log->saveCorrectionBtn->isVisible(), c.save) << c.rule;
+        Click(log->closeBtn);
+        ASSERT_TRUE(log->logPage->isVisible()) << c.rule;
+    }
+}
+
 // A correction steps a group's second along the very seconds the finish panel offers, both
 // ways, and stops at their ends.
 TEST_F(CorrectionsTest, ACorrectionStepsTheSecondsTheFinishPanelOffers) {
