@@ -213,6 +213,41 @@
     </message>
 </context>
 <context>
+    <name>LiveSharePanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live teilen</translation>
+    </message>
+    <message>
+        <source>The standings on every phone at the table</source>
+        <translation>Die Wertung auf jedem Telefon am Tisch</translation>
+    </message>
+    <message>
+        <source>Share the race live</source>
+        <translation>Das Rennen live teilen</translation>
+    </message>
+    <message>
+        <source>1 device watching</source>
+        <translation>1 Gerät schaut zu</translation>
+    </message>
+    <message>
+        <source>%1 devices watching</source>
+        <translation>%1 Geräte schauen zu</translation>
+    </message>
+    <message>
+        <source>Off: nobody can open the page.</source>
+        <translation>Aus: niemand kann die Seite öffnen.</translation>
+    </message>
+    <message>
+        <source>Cannot share: %1</source>
+        <translation>Teilen nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>

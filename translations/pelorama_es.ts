@@ -213,6 +213,41 @@
     </message>
 </context>
 <context>
+    <name>LiveSharePanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Compartir en directo</translation>
+    </message>
+    <message>
+        <source>The standings on every phone at the table</source>
+        <translation>La clasificación en cada teléfono de la mesa</translation>
+    </message>
+    <message>
+        <source>Share the race live</source>
+        <translation>Compartir la carrera en directo</translation>
+    </message>
+    <message>
+        <source>1 device watching</source>
+        <translation>1 dispositivo mirando</translation>
+    </message>
+    <message>
+        <source>%1 devices watching</source>
+        <translation>%1 dispositivos mirando</translation>
+    </message>
+    <message>
+        <source>Off: nobody can open the page.</source>
+        <translation>Apagado: nadie puede abrir la página.</translation>
+    </message>
+    <message>
+        <source>Cannot share: %1</source>
+        <translation>No se puede compartir: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>

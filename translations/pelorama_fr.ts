@@ -213,6 +213,41 @@
     </message>
 </context>
 <context>
+    <name>LiveSharePanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Partager en direct</translation>
+    </message>
+    <message>
+        <source>The standings on every phone at the table</source>
+        <translation>Le classement sur chaque téléphone autour de la table</translation>
+    </message>
+    <message>
+        <source>Share the race live</source>
+        <translation>Partager la course en direct</translation>
+    </message>
+    <message>
+        <source>1 device watching</source>
+        <translation>1 appareil regarde</translation>
+    </message>
+    <message>
+        <source>%1 devices watching</source>
+        <translation>%1 appareils regardent</translation>
+    </message>
+    <message>
+        <source>Off: nobody can open the page.</source>
+        <translation>Arrêté : personne ne peut ouvrir la page.</translation>
+    </message>
+    <message>
+        <source>Cannot share: %1</source>
+        <translation>Partage impossible : %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>

@@ -213,6 +213,41 @@
     </message>
 </context>
 <context>
+    <name>LiveSharePanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Condividi in diretta</translation>
+    </message>
+    <message>
+        <source>The standings on every phone at the table</source>
+        <translation>La classifica su ogni telefono al tavolo</translation>
+    </message>
+    <message>
+        <source>Share the race live</source>
+        <translation>Condividi la gara in diretta</translation>
+    </message>
+    <message>
+        <source>1 device watching</source>
+        <translation>1 dispositivo collegato</translation>
+    </message>
+    <message>
+        <source>%1 devices watching</source>
+        <translation>%1 dispositivi collegati</translation>
+    </message>
+    <message>
+        <source>Off: nobody can open the page.</source>
+        <translation>Spento: nessuno può aprire la pagina.</translation>
+    </message>
+    <message>
+        <source>Cannot share: %1</source>
+        <translation>Impossibile condividere: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>

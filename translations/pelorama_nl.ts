@@ -213,6 +213,41 @@
     </message>
 </context>
 <context>
+    <name>LiveSharePanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live delen</translation>
+    </message>
+    <message>
+        <source>The standings on every phone at the table</source>
+        <translation>De stand op elke telefoon aan tafel</translation>
+    </message>
+    <message>
+        <source>Share the race live</source>
+        <translation>De koers live delen</translation>
+    </message>
+    <message>
+        <source>1 device watching</source>
+        <translation>1 apparaat kijkt mee</translation>
+    </message>
+    <message>
+        <source>%1 devices watching</source>
+        <translation>%1 apparaten kijken mee</translation>
+    </message>
+    <message>
+        <source>Off: nobody can open the page.</source>
+        <translation>Uit: niemand kan de pagina openen.</translation>
+    </message>
+    <message>
+        <source>Cannot share: %1</source>
+        <translation>Delen lukt niet: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadScene</name>
     <message>
         <source>Saved game</source>

@@ -318,3 +318,23 @@ T("STAGE WINNER", fr="VAINQUEUR DE L'ÉTAPE", nl="ETAPPEWINNAAR", de="ETAPPENSIE
 T("%1 · winner", fr="%1 · vainqueur", nl="%1 · winnaar", de="%1 · Sieger", es="%1 · ganador", it="%1 · vincitore")
 T("GENERAL CLASSIFICATION", fr="CLASSEMENT GÉNÉRAL", nl="ALGEMEEN KLASSEMENT", de="GESAMTWERTUNG",
   es="CLASIFICACIÓN GENERAL", it="CLASSIFICA GENERALE")
+# Sharing the race live
+T("Share live", fr="Partager en direct", nl="Live delen", de="Live teilen", es="Compartir en directo",
+  it="Condividi in diretta")
+T("The standings on every phone at the table",
+  fr="Le classement sur chaque téléphone autour de la table",
+  nl="De stand op elke telefoon aan tafel",
+  de="Die Wertung auf jedem Telefon am Tisch",
+  es="La clasificación en cada teléfono de la mesa",
+  it="La classifica su ogni telefono al tavolo")
+T("Share the race live", fr="Partager la course en direct", nl="De koers live delen", de="Das Rennen live teilen",
+  es="Compartir la carrera en directo", it="Condividi la gara in diretta")
+T("1 device watching", fr="1 appareil regarde", nl="1 apparaat kijkt mee", de="1 Gerät schaut zu",
+  es="1 dispositivo mirando", it="1 dispositivo collegato")
+T("%1 devices watching", fr="%1 appareils regardent", nl="%1 apparaten kijken mee", de="%1 Geräte schauen zu",
+  es="%1 dispositivos mirando", it="%1 dispositivi collegati")
+T("Off: nobody can open the page.", fr="Arrêté : personne ne peut ouvrir la page.",
+  nl="Uit: niemand kan de pagina openen.", de="Aus: niemand kann die Seite öffnen.",
+  es="Apagado: nadie puede abrir la página.", it="Spento: nessuno può aprire la pagina.")
+T("Cannot share: %1", fr="Partage impossible : %1", nl="Delen lukt niet: %1", de="Teilen nicht möglich: %1",
+  es="No se puede compartir: %1", it="Impossibile condividere: %1")

@@ -17,17 +17,23 @@ QString SettingOf(const std::string& key) {
 
 }  // namespace
 
-LiveShare::LiveShare(SessionManager& manager, QObject* parent) : QObject(parent), m_manager(manager) {}
+LiveShare::LiveShare(SessionManager& manager, const QString& settingsFile, QObject* parent)
+    : QObject(parent), m_manager(manager), m_settingsFile(settingsFile) {}
+
+std::unique_ptr<QSettings> LiveShare::Settings() const {
+    return m_settingsFile.isEmpty() ? std::make_unique<QSettings>()
+                                    : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
 
 LiveShare::~LiveShare() {
     m_feed.reset();
     m_server.reset();
 }
 
-bool LiveShare::RememberedOn(const std::string& key) { return QSettings().value(SettingOf(key), false).toBool(); }
+bool LiveShare::RememberedOn(const std::string& key) const { return Settings()->value(SettingOf(key), false).toBool(); }
 
 void LiveShare::Remember(bool on) {
-    if (m_manager.session) QSettings().setValue(SettingOf(m_manager.session->data.key), on);
+    if (m_manager.session) Settings()->setValue(SettingOf(m_manager.session->data.key), on);
 }
 
 bool LiveShare::IsOn() const { return m_server && m_server->IsListening(); }

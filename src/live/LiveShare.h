@@ -17,8 +17,9 @@ class SessionManager;
 class LiveShare : public QObject {
     Q_OBJECT
 public:
-    // `manager` outlives the share.
-    explicit LiveShare(SessionManager& manager, QObject* parent = nullptr);
+    // `manager` outlives the share. The choices are kept in the settings file `settingsFile`
+    // (an INI file), or in the app's settings when it is empty.
+    explicit LiveShare(SessionManager& manager, const QString& settingsFile = {}, QObject* parent = nullptr);
     ~LiveShare() override;
 
     // Switches sharing for the current game and remembers the choice. On can fail (no local
@@ -34,7 +35,7 @@ public:
     LiveServer* Server() const { return m_server.get(); }
 
     // Whether sharing was left on for the game `key`.
-    static bool RememberedOn(const std::string& key);
+    bool RememberedOn(const std::string& key) const;
 
 signals:
     void Changed();
@@ -44,7 +45,10 @@ private:
     bool Start();
     void Remember(bool on);
 
+    std::unique_ptr<class QSettings> Settings() const;
+
     SessionManager& m_manager;
+    QString m_settingsFile;
     std::unique_ptr<LiveServer> m_server;
     std::unique_ptr<LiveFeed> m_feed;
     QString m_problem;
