@@ -578,9 +578,30 @@ void SessionManager::Resume(RaceLog::Played played) {
     KeepForRecovery(nullptr);
 }
 
+SessionManager::Held SessionManager::Hold() const {
+    return Held{session,        m_game,        IsWritten(), m_lastEntry,  m_recoveryFailure,
+                m_checkpoints,  m_livePlayed,  m_ownFiles,  m_replacesKey, m_pendingSave};
+}
+
+void SessionManager::Restore(Held held) {
+    session = std::move(held.session);
+    m_game = held.game;
+    // Whatever was worked out for the other game is not this one's.
+    ++m_changes;
+    m_writtenAt = held.written ? m_changes : UINT64_MAX;
+    m_plannedUndo.reset();
+    m_lastEntry = std::move(held.lastEntry);
+    m_recoveryFailure = std::move(held.recoveryFailure);
+    m_checkpoints = std::move(held.checkpoints);
+    m_livePlayed = held.livePlayed;
+    m_ownFiles = std::move(held.ownFiles);
+    m_replacesKey = held.replacesKey;
+    m_pendingSave = std::move(held.pendingSave);
+}
+
 bool SessionManager::TakeUp(const std::function<void()>& load, bool closeEndOfStage) {
     const Change change(m_listeners);
-    const std::shared_ptr<Session> previous = session;
+    Held previous = Hold();
     try {
         load();
         Session& game = Current();
@@ -589,11 +610,11 @@ bool SessionManager::TakeUp(const std::function<void()>& load, bool closeEndOfSt
         // Saved before StageFinished, as the finish entry writes it: the stage closes again.
         const bool endOfStage = closeEndOfStage && game.data.saveOnStageFinished;
         if (endOfStage) game.StageFinished();
-        m_beforeResume = previous;
+        m_beforeResume = std::move(previous);
         Tell(GameChange::GameResumed);
         return endOfStage;
     } catch (...) {
-        session = previous;
+        Restore(std::move(previous));
         throw;
     }
 }
@@ -614,7 +635,11 @@ bool SessionManager::ResumeGame(RaceLog::Played played) {
 
 void SessionManager::ReturnToPreviousGame() {
     const Change change(m_listeners);
-    session = std::move(m_beforeResume);
+    if (m_beforeResume)
+        Restore(std::move(*m_beforeResume));
+    else
+        session.reset();
+    m_beforeResume.reset();
     Tell(GameChange::GameResumed);
 }
 

@@ -262,7 +262,23 @@ private:
     // The steps every resume shares after `load` made the game current; `closeEndOfStage` runs
     // StageFinished for an end-of-stage save.
     bool TakeUp(const std::function<void()>& load, bool closeEndOfStage);
-    std::shared_ptr<Session> m_beforeResume;
+    // What makes a game current besides `session`: held by a resume, so that the game before
+    // comes back whole (its saves, its undo points, whether it is written, its journal).
+    struct Held {
+        std::shared_ptr<Session> session;
+        uint64_t game = 0;
+        bool written = false;
+        EntryDone lastEntry;
+        std::string recoveryFailure;
+        std::vector<RaceLog::Checkpoint> checkpoints;
+        bool livePlayed = true;
+        std::set<std::string> ownFiles;
+        bool replacesKey = false;
+        std::optional<NewerSave> pendingSave;
+    };
+    Held Hold() const;
+    void Restore(Held held);
+    std::optional<Held> m_beforeResume;
 
     // A game read in full becomes the current one.
     void Adopt(Session::Data data);

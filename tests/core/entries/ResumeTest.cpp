@@ -85,4 +85,43 @@ TEST_F(ResumeTest, TheGameBeforeStaysOrComesBack) {
     EXPECT_EQ(manager.session, before) << "the screens could not show it";
 }
 
+// The game that comes back is the one the player had, not only its record: still unsaved when
+// it was, its last entry still the one on offer to take back, and taking it back gives the game
+// without it, whichever door the other game came through.
+TEST_F(ResumeTest, TheGameBeforeComesBackWhole) {
+    Enter(manager, {Turn(), Turn(), Turn()});
+    ASSERT_TRUE(manager.SaveSession(""));
+    const std::shared_ptr<RaceLog::Played> played = std::make_shared<RaceLog::Played>(manager.PlayedEntries());
+    struct Case {
+        const char* rule;
+        std::function<void()> resume;
+    };
+    const Case cases[] = {
+        {"a save in the store", [&] { manager.ResumeGame("K"); }},
+        {"a save's text", [&] { manager.ResumeGameText(ReadFile(SaveFile("K")), "K"); }},
+        {"a race played back", [&] { manager.ResumeGame(RaceLog::Played{*played}); }},
+    };
+    for (const Case& c : cases) {
+        // The player's game: a new race of its own, two entries made and not saved.
+        NewTwoTeamRace(manager);
+        manager.Enter(Sprint(0, {"1"}));
+        manager.Enter(Turn());
+        const std::string playing = Text();
+        const std::string sprintOnly = Without({Sprint(0, {"1"})});
+        ASSERT_FALSE(manager.IsWritten());
+
+        c.resume();
+        ASSERT_TRUE(manager.IsWritten() || std::string(c.rule) == "a race played back") << c.rule;
+        manager.ReturnToPreviousGame();
+
+        EXPECT_EQ(Text(), playing) << c.rule;
+        EXPECT_FALSE(manager.IsWritten()) << c.rule << ": its entries are still in no file";
+        EXPECT_TRUE(manager.LastEntry().recorded) << c.rule << ": its last entry is still on offer";
+        EXPECT_EQ(manager.LastEntry().text, "Turn 1") << c.rule;
+        ASSERT_TRUE(manager.CanUndo()) << c.rule;
+        manager.Undo();
+        EXPECT_EQ(Text(), sprintOnly) << c.rule << ": the turn taken back";
+    }
+}
+
 }  // namespace
