@@ -430,11 +430,14 @@ void ResultsFolded::BuildLayout() {
         QListView* contentRows = ScrollList::RowView(page, pageColumn, "contentRows", ROW_SPACING);
         auto* model = new StandingsModel(contentRows);
         const Type tableType = table.type;
-        contentRows->setItemDelegate(new StandingsDelegate(
+        auto* delegate = new StandingsDelegate(
             table.row,
             [tableType](QWidget* row, const StandingsModel& rows, int index) { FillTableRow(tableType, row, rows, index); },
-            ROW_SPACING, ROWS_RIGHT_MARGIN, contentRows));
+            ROW_SPACING, ROWS_RIGHT_MARGIN, contentRows);
+        contentRows->setItemDelegate(delegate);
         contentRows->setModel(model);
+        // What was drawn of the old rows goes with them (a closed panel keeps none).
+        connect(model, &QAbstractItemModel::modelReset, delegate, &StandingsDelegate::Forget);
         m_models[table.type] = model;
         column->addWidget(page, 1);
         page->hide();

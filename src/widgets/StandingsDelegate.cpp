@@ -97,13 +97,19 @@ void StandingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         picture.fill(Qt::transparent);
         // The row's own card and its parts; nothing under the card (its corners stay the view's).
         row->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        // A few views' worth: scrolling back and forth draws each row once.
+        // Two views' worth: scrolling back and forth draws each row once.
         const int pitch = std::max(1, row->minimumHeight() + m_spacing);
-        const size_t keep = static_cast<size_t>(3 * (m_view->viewport()->height() / pitch + 2));
+        const size_t keep = static_cast<size_t>(2 * (m_view->viewport()->height() / pitch + 2));
         if (m_drawn.size() >= keep) m_drawn.clear();
         drawn = m_drawn.emplace(index.row(), std::move(picture)).first;
     }
     painter->drawPixmap(option.rect.topLeft(), drawn->second);
+}
+
+void StandingsDelegate::Forget() {
+    // Swapped out: a cleared map keeps its buckets.
+    std::unordered_map<int, QPixmap>().swap(m_drawn);
+    m_drawnFor = Drawn{};
 }
 
 bool StandingsDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,8 @@ public:
     void Lay(QWidget* rowWidget, const QModelIndex& index) const;
     // The height of a row, without the spacing.
     int RowHeight() const;
+    // Lets go of the rows drawn so far (the model's rows were replaced or let go of).
+    void Forget();
 
 private:
     QWidget* Stamp() const;
