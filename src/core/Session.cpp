@@ -70,35 +70,6 @@ bool MergeableTimes(const std::vector<RiderResults>& list) {
     return true;
 }
 
-// What std::stable_sort(list, before) gives, for a list whose entries other than those at
-// `changed` (ascending places) stand in order already: the changed entries sorted apart and
-// merged in, a tie going to the entry that stood first. A few comparisons per changed entry
-// and one pass, instead of sorting the whole list after every finish.
-template <typename Before>
-std::vector<RiderResults> MergedInOrder(std::vector<RiderResults> list, const std::vector<size_t>& changed, Before before) {
-    std::vector<size_t> moving = changed;
-    std::stable_sort(moving.begin(), moving.end(), [&](size_t a, size_t b) { return before(list[a], list[b]); });
-    std::vector<char> isMoving(list.size(), 0);
-    for (size_t i : changed) isMoving[i] = 1;
-    std::vector<RiderResults> merged;
-    merged.reserve(list.size());
-    size_t u = 0;
-    auto nextStill = [&] {
-        while (u < list.size() && isMoving[u]) ++u;
-    };
-    nextStill();
-    for (size_t m : moving) {
-        while (u < list.size() && !(before(list[m], list[u]) || (!before(list[u], list[m]) && m < u))) {
-            merged.push_back(std::move(list[u++]));
-            nextStill();
-        }
-        merged.push_back(std::move(list[m]));
-    }
-    for (; u < list.size(); ++u)
-        if (!isMoving[u]) merged.push_back(std::move(list[u]));
-    return merged;
-}
-
 void Renumber(std::vector<RiderResults>& list) {
     for (size_t i = 0; i < list.size(); ++i) list[i].rank = static_cast<int32_t>(i) + 1;
 }
@@ -128,13 +99,15 @@ ListState Survey(const std::vector<RiderResults>& list, Before before) {
 
 // Where the first entry of `riderId` stands in a general list in its order, found from the
 // finished stages and time that entry holds: the entries level with it in the order are found
-// by halves, then walked. The end when none of them has the id.
+// by halves, then walked, `steps` of them at most (the walk takes its own off). The end when
+// none of them has the id, or the walk would be longer: a field that often crosses in one group
+// is level in long runs, and the list is then read once instead.
 size_t Locate(const std::vector<RiderResults>& general, const std::string& riderId, int32_t finishedStages,
-              int32_t time) {
+              int32_t time, size_t& steps) {
     const RiderResults first{std::numeric_limits<int32_t>::min(), riderId, time, finishedStages, false};
     const RiderResults last{std::numeric_limits<int32_t>::max(), riderId, time, finishedStages, false};
     for (auto it = std::lower_bound(general.begin(), general.end(), first, GeneralBefore);
-         it != general.end() && !GeneralBefore(last, *it); ++it)
+         steps > 0 && it != general.end() && !GeneralBefore(last, *it); ++it, --steps)
         if (it->riderId == riderId) return static_cast<size_t>(it - general.begin());
     return general.size();
 }
@@ -156,6 +129,14 @@ int32_t LessBonus(int32_t time, int32_t bonus, const std::string& riderId) {
 }
 int32_t TeamTime(int64_t value, const std::string& teamId) { return Checked(value, "Time", "team", teamId); }
 int32_t Score(int64_t value, const std::string& riderId) { return Checked(value, "Score", "rider", riderId); }
+
+// A rider's general entry with a stage result added: once without a time, always without (a
+// time added to -1 would read as a real one), and one more finished stage.
+void Added(RiderResults& entry, const RiderResults& r) {
+    if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
+    else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
+    entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
+}
 
 // "The first entry with that id" for a few ids at once, in one walk through the list instead
 // of one walk per id: the keys are views of ids held by a list that does not change meanwhile.
@@ -663,9 +644,10 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
         if (index && index->uniqueIds) {
             const auto standing = index->standing.find(r.riderId);
             if (standing != index->standing.end()) {
+                size_t steps = 64;
                 found = g.begin() + static_cast<std::ptrdiff_t>(
-                                        Locate(g, r.riderId, standing->second.first, standing->second.second));
-                // Not where the index says: read the list.
+                                        Locate(g, r.riderId, standing->second.first, standing->second.second, steps));
+                // Not found so: read the list.
                 if (found == g.end())
                     found = std::find_if(g.begin(), g.end(), [&r](const RiderResults& e) { return e.riderId == r.riderId; });
             }
@@ -675,9 +657,7 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
         RiderResults entry{r.rank, r.riderId, r.time, 1, r.disabled};
         if (found != g.end()) {
             entry = *found;
-            if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
-            else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
-            entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
+            Added(entry, r);
         }
         if (entry.time != LAST) {
             // Nothing fails from here on.
@@ -724,9 +704,20 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
         }
     }
 
+    if (generalState.ordered && stageState.ordered && MergeableTimes(batch) &&
+        MergeBatch(general.Vec(), stageList.Vec(), batch, generalState.ranked, stageState.ranked, index)) {
+        if (index) {
+            index->generalCount = general.size();
+            index->stageCount = stageList.size();
+            index->generalState.ranked = true;
+            index->stageState.ranked = true;
+        }
+        return;
+    }
+
+    // Lists out of order (a loaded game may hold them so), or a sum at the time that sorts level
+    // with none: the batch added, both lists sorted whole.
     std::vector<RiderResults> generalNext = general.Vec();
-    bool merge = generalState.ordered && stageState.ordered && MergeableTimes(batch);
-    std::vector<size_t> changed;
     Places places;
     places.reserve(batch.size());
     for (const RiderResults& r : batch) places.emplace(r.riderId, NOWHERE);
@@ -734,57 +725,145 @@ void Session::AddResults(const SharedList<RiderResults>& rList) {
     for (const RiderResults& r : batch) {
         size_t& at = places.at(r.riderId);
         if (at != NOWHERE) {
-            RiderResults& entry = generalNext[at];
-            // Once without a time, always without: a time added to -1 would read as a real one.
-            if (r.time == NO_TIME || entry.time == NO_TIME) entry.time = NO_TIME;
-            else entry.time = RiderTime(int64_t{entry.time} + r.time, r.riderId);
-            entry.finishedStages = Checked(int64_t{entry.finishedStages} + 1, "Finished stages", "rider", r.riderId);
-            changed.push_back(at);
+            Added(generalNext[at], r);
         } else {
             at = generalNext.size();
             generalNext.push_back(RiderResults{r.rank, r.riderId, r.time, 1, r.disabled});
-            changed.push_back(at);
         }
     }
     std::vector<RiderResults> stageNext = stageList.Vec();
     stageNext.insert(stageNext.end(), batch.begin(), batch.end());
-    // A sum can reach the largest int, the time that sorts level with none.
-    for (size_t i : changed)
-        if (generalNext[i].time == LAST) merge = false;
-    // What the index learns of the batch's riders (their places move below).
-    std::vector<std::pair<int32_t, int32_t>> standings;
-    if (index && index->uniqueIds)
-        for (const RiderResults& r : batch) {
-            const RiderResults& entry = generalNext[places.at(r.riderId)];
-            standings.emplace_back(entry.finishedStages, entry.time);
-        }
-    if (merge) {
-        std::sort(changed.begin(), changed.end());
-        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-        generalNext = MergedInOrder(std::move(generalNext), changed, GeneralBefore);
-        const auto batchFrom = stageNext.begin() + static_cast<std::ptrdiff_t>(stageList.size());
-        std::stable_sort(batchFrom, stageNext.end(), StageBefore);
-        std::inplace_merge(stageNext.begin(), batchFrom, stageNext.end(), StageBefore);
-    } else {
-        std::stable_sort(generalNext.begin(), generalNext.end(), GeneralBefore);
-        std::stable_sort(stageNext.begin(), stageNext.end(), StageBefore);
-    }
+    std::stable_sort(generalNext.begin(), generalNext.end(), GeneralBefore);
+    std::stable_sort(stageNext.begin(), stageNext.end(), StageBefore);
     Renumber(stageNext);
     Renumber(generalNext);
 
     stageList.Vec() = std::move(stageNext);
     general.Vec() = std::move(generalNext);
-    if (index) {
-        for (size_t i = 0; i < batch.size(); ++i) {
-            index->Placed(batch[i].riderId);
-            if (index->uniqueIds) index->standing[batch[i].riderId] = standings[i];
-        }
-        index->generalCount = general.size();
-        index->stageCount = stageList.size();
-        // Merged in, the lists stay in their order; sorted whole, they are read again.
-        index->generalState = merge ? ListState{true, true, true} : ListState{};
-        index->stageState = merge ? ListState{true, true, true} : ListState{};
+    // Sorted whole, the lists are indexed again.
+    ForgetIndex();
+}
+
+bool Session::MergeBatch(std::vector<RiderResults>& g, std::vector<RiderResults>& st, const std::vector<RiderResults>& batch,
+                         bool generalRanked, bool stageRanked, Index* index) {
+    // Where each rider's entry stands (the first with his id), found by halves where the index
+    // knows his standing.
+    Places places;
+    places.reserve(batch.size());
+    for (const RiderResults& r : batch) places.emplace(r.riderId, NOWHERE);
+    bool read = !index || !index->uniqueIds;
+    // No more steps than one reading of the list.
+    size_t steps = g.size();
+    for (auto place = places.begin(); !read && place != places.end(); ++place) {
+        const std::string riderId(place->first);
+        const auto standing = index->standing.find(riderId);
+        if (standing == index->standing.end()) continue;
+        place->second = Locate(g, riderId, standing->second.first, standing->second.second, steps);
+        // Not found so: the list is read.
+        if (place->second == g.size()) read = true;
     }
+    if (read) {
+        for (auto& place : places) place.second = NOWHERE;
+        FindFirst(places, g, &RiderResults::riderId);
+    }
+
+    // The entries the batch changes, with their new values: a rider's entry at its place, a new
+    // rider's after the end of the list in the batch's order (where sorting whole finds them).
+    struct Moving {
+        size_t at;
+        RiderResults entry;
+    };
+    std::vector<Moving> moving;
+    std::unordered_map<std::string_view, size_t> movingOf;
+    size_t added = 0;
+    for (const RiderResults& r : batch) {
+        const auto [it, first] = movingOf.emplace(r.riderId, moving.size());
+        if (first) {
+            const size_t at = places.at(r.riderId);
+            if (at == NOWHERE) {
+                moving.push_back({g.size() + added++, RiderResults{r.rank, r.riderId, r.time, 1, r.disabled}});
+                continue;
+            }
+            moving.push_back({at, g[at]});
+        }
+        Added(moving[it->second].entry, r);
+    }
+    // A sum can reach the largest int, the time that sorts level with none: then sorted whole.
+    for (const Moving& m : moving)
+        if (m.entry.time == LAST) return false;
+    // Nothing fails from here on.
+
+    // In the order they are merged in: by the order, a tie by place.
+    std::sort(moving.begin(), moving.end(), [](const Moving& a, const Moving& b) { return a.at < b.at; });
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](const Moving& a, const Moving& b) { return GeneralBefore(a.entry, b.entry); });
+    std::vector<size_t> left;  // the places the changed entries leave
+    for (const Moving& m : moving)
+        if (m.at < g.size()) left.push_back(m.at);
+    std::sort(left.begin(), left.end());
+    // The entries that stay, counted in order: the j-th stands at j plus the places left before it
+    // (left[t] has left[t] - t staying entries before it).
+    const size_t staying = g.size() - left.size();
+    const auto placeOf = [&left](size_t j) {
+        size_t lo = 0, hi = left.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (left[mid] - mid <= j) lo = mid + 1;
+            else hi = mid;
+        }
+        return j + lo;
+    };
+    // How many staying entries go before each changed one: those ahead in the order, and on a
+    // tie those that stood first.
+    std::vector<size_t> slot(moving.size());
+    for (size_t i = 0, from = 0; i < moving.size(); ++i) {
+        const Moving& m = moving[i];
+        size_t lo = from, hi = staying;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            const size_t at = placeOf(mid);
+            if (GeneralBefore(g[at], m.entry) || (!GeneralBefore(m.entry, g[at]) && at < m.at)) lo = mid + 1;
+            else hi = mid;
+        }
+        slot[i] = from = lo;
+    }
+    if (index)
+        for (const Moving& m : moving) index->standing[m.entry.riderId] = {m.entry.finishedStages, m.entry.time};
+
+    // Only the stretch from the first place left or taken to the last changes; with new riders,
+    // everything after the last place taken moves on.
+    const size_t first = std::min(left.empty() ? g.size() : left.front(), slot.front());
+    const size_t total = g.size() + added;
+    const size_t last = added > 0 ? total : std::max(left.back() + 1, slot.back() + moving.size());
+    std::vector<RiderResults> stretch;
+    stretch.reserve(last - first);
+    for (size_t i = 0, at = first, t = 0, j = first; stretch.size() < last - first;) {
+        if (i < moving.size() && slot[i] <= j) {
+            stretch.push_back(std::move(moving[i++].entry));
+            continue;
+        }
+        for (; t < left.size() && left[t] == at; ++t) ++at;
+        stretch.push_back(std::move(g[at++]));
+        ++j;
+    }
+    g.resize(total);
+    std::move(stretch.begin(), stretch.end(), g.begin() + static_cast<std::ptrdiff_t>(first));
+    if (generalRanked) Renumber(g, first, last - 1);
+    else Renumber(g);
+
+    // Each entry of the batch in turn after those level with it: what merging the batch, sorted
+    // stably, into the list gives.
+    size_t from = st.size();
+    for (const RiderResults& r : batch) {
+        const auto at = std::upper_bound(st.begin(), st.end(), r, StageBefore);
+        from = std::min(from, static_cast<size_t>(at - st.begin()));
+        st.insert(at, r);
+    }
+    if (stageRanked) Renumber(st, from, st.size() - 1);
+    else Renumber(st);
+    if (index)
+        for (const RiderResults& r : batch) index->Placed(r.riderId);
+    return true;
 }
 
 int32_t Session::GetTimeReduction(int32_t rank) {

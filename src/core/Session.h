@@ -214,6 +214,12 @@ private:
 
     StageChain& Chain();
     const StageChain& Chain() const;
+    // Merges a finish batch into the general and the stage time list, both in their order, where
+    // they stand: what adding it and sorting both whole gives, without copying them. False, with
+    // nothing changed, when a sum reaches the time that sorts level with none. `index` learns the
+    // batch's riders.
+    static bool MergeBatch(std::vector<RiderResults>& general, std::vector<RiderResults>& stage,
+                           const std::vector<RiderResults>& batch, bool generalRanked, bool stageRanked, Index* index);
     // The index brought in step with the lists; null when none is kept.
     Index* Indexed() const;
     // The stage list or the general list was changed by an operation that does not keep the index.

@@ -178,3 +178,82 @@ TEST(MergeOrder, AnyRiderToPlaceAnswersAsTheListOfRidersToPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Batches into lists put together by hand: riders of the batch anywhere in the general list,
+// with more or fewer finished stages than those around them, long runs of level times, ranks
+// that are not the places, riders new to the list; with the session's index kept and without.
+TEST(MergeOrder, BatchesIntoListsOfEveryShapeGiveTheListsOfAWholeSort) {
+    const unsigned seed = std::random_device{}();
+    std::printf("MergeOrderTest seed %u\n", seed);
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng); };
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int field = 2 + pick(30);
+        std::vector<int32_t> numbers;
+        for (int n = 1; n <= field; ++n) numbers.push_back(n);
+        Session s = MakeSession({{"1", numbers}}, {MakeStage(1, 600)});
+        s.CreateStageResults(1);
+        std::vector<int32_t> order = numbers;
+        std::shuffle(order.begin(), order.end(), rng);
+        // Most riders in the general list, some of them placed in the stage already.
+        std::vector<RR> general, stage;
+        const int32_t times = 1 + pick(4);
+        const bool ranked = pick(3) > 0;
+        size_t at = 0;
+        for (; at < order.size() * 3 / 4; ++at) {
+            const std::string id = std::to_string(order[at]);
+            general.push_back(RR{0, id, pick(6) == 0 ? -1 : 100 * pick(times), 1 + pick(3), false});
+            if (pick(4) == 0) stage.push_back(At(id, 50 * pick(times), 0));
+        }
+        std::stable_sort(general.begin(), general.end(), Session::GeneralOrder);
+        std::stable_sort(stage.begin(), stage.end(), Session::GeneralOrder);
+        Renumber(general);
+        Renumber(stage);
+        const int32_t shift = ranked ? 0 : 1 + pick(3);
+        for (RR& r : general) r.rank += shift;
+        s.data.results.overallResults.riderResultsList.Vec() = general;
+        s.GetCurrentStageResults().riderResultsList.Vec() = stage;
+        const bool indexed = trial % 2 == 0;
+        s.KeepIndex(indexed);
+
+        // A batch of riders not yet placed in the stage: some in the general list, some new.
+        std::vector<RR> batch;
+        const int32_t already = static_cast<int32_t>(stage.size());
+        std::shuffle(order.begin(), order.end(), rng);
+        const int size = 1 + pick(6);
+        const bool abandon = pick(6) == 0;
+        for (int32_t n : order) {
+            const std::string id = std::to_string(n);
+            if (static_cast<int>(batch.size()) == size) break;
+            if (std::any_of(stage.begin(), stage.end(), [&](const RR& r) { return r.riderId == id; })) continue;
+            const int32_t rank = pick(4) ? already + static_cast<int32_t>(batch.size()) + 1 : 1 + pick(already + 3);
+            batch.push_back(abandon ? Dnf(id) : At(id, 50 * pick(times), rank));
+        }
+        const std::string where = "seed " + std::to_string(seed) + ", trial " + std::to_string(trial);
+        const std::vector<RR> wantGeneral = ModelGeneral(general, batch);
+        const std::vector<RR> wantStage = ModelStage(stage, batch);
+        s.AddResults(SharedList<RR>(batch));
+        ASSERT_EQ(s.data.results.overallResults.riderResultsList.Vec(), wantGeneral) << where;
+        ASSERT_EQ(s.GetCurrentStageResults().riderResultsList.Vec(), wantStage) << where;
+        // A second batch on what the first left, as the next entry of a play.
+        if (indexed) {
+            std::vector<RR> next;
+            for (int32_t n : numbers) {
+                const std::string id = std::to_string(n);
+                if (s.IsPlacedInStage(id) || pick(3)) continue;
+                next.push_back(At(id, 100 * pick(times), static_cast<int32_t>(s.GetCurrentStageResults().riderResultsList.size() + next.size()) + 1));
+                if (next.size() == 3) break;
+            }
+            if (next.empty()) continue;
+            const std::vector<RR> general2 = ModelGeneral(wantGeneral, next);
+            const std::vector<RR> stage2 = ModelStage(wantStage, next);
+            s.AddResults(SharedList<RR>(next));
+            ASSERT_EQ(s.data.results.overallResults.riderResultsList.Vec(), general2) << where << ", second batch";
+            ASSERT_EQ(s.GetCurrentStageResults().riderResultsList.Vec(), stage2) << where << ", second batch";
+        }
+    }
+}
+
+}  // namespace
