@@ -8,6 +8,21 @@
 
 #include "core/Log.h"
 
+const char* GameChangeName(GameChange change) {
+    switch (change) {
+        case GameChange::GameMade: return "GameMade";
+        case GameChange::GameResumed: return "GameResumed";
+        case GameChange::EntryMade: return "EntryMade";
+        case GameChange::EntryTakenBack: return "EntryTakenBack";
+        case GameChange::EntryCorrected: return "EntryCorrected";
+        case GameChange::StageClosed: return "StageClosed";
+        case GameChange::StageOpened: return "StageOpened";
+        case GameChange::GameSaved: return "GameSaved";
+        case GameChange::RaceOver: return "RaceOver";
+    }
+    return "";
+}
+
 int GameListeners::Subscribe(Listener listener) {
     if (!listener) throw std::invalid_argument("an empty game listener");
     const int id = m_nextId++;

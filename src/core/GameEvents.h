@@ -20,6 +20,9 @@ enum class GameChange {
     RaceOver,        // the last stage closed: no next stage
 };
 
+// The change's name as written above ("StageClosed"), for logs and the live page's messages.
+const char* GameChangeName(GameChange change);
+
 struct GameEvent {
     GameChange change;
     uint64_t sequence = 0;  // counts every event of this manager, from 1, never reused

@@ -21,20 +21,7 @@ LiveFeed::LiveFeed(SessionManager& manager, LiveServer& server, QObject* parent)
 
 LiveFeed::~LiveFeed() { m_manager.Unsubscribe(m_subscription); }
 
-const char* LiveFeed::ChangeName(GameChange change) {
-    switch (change) {
-    case GameChange::GameMade: return "GameMade";
-    case GameChange::GameResumed: return "GameResumed";
-    case GameChange::EntryMade: return "EntryMade";
-    case GameChange::EntryTakenBack: return "EntryTakenBack";
-    case GameChange::EntryCorrected: return "EntryCorrected";
-    case GameChange::StageClosed: return "StageClosed";
-    case GameChange::StageOpened: return "StageOpened";
-    case GameChange::GameSaved: return "GameSaved";
-    case GameChange::RaceOver: return "RaceOver";
-    }
-    return "";
-}
+const char* LiveFeed::ChangeName(GameChange change) { return GameChangeName(change); }
 
 void LiveFeed::Changed(const std::string& change, uint64_t sequence, int stage, size_t entries) {
     m_game.Note(m_manager, change);

@@ -18,20 +18,7 @@ using Changes = std::vector<GameChange>;
 
 const Ids ALL{"1", "2", "3", "4", "5", "11", "12", "13", "14", "15"};
 
-const char* Name(GameChange c) {
-    switch (c) {
-        case GameChange::GameMade: return "GameMade";
-        case GameChange::GameResumed: return "GameResumed";
-        case GameChange::EntryMade: return "EntryMade";
-        case GameChange::EntryTakenBack: return "EntryTakenBack";
-        case GameChange::EntryCorrected: return "EntryCorrected";
-        case GameChange::StageClosed: return "StageClosed";
-        case GameChange::StageOpened: return "StageOpened";
-        case GameChange::GameSaved: return "GameSaved";
-        case GameChange::RaceOver: return "RaceOver";
-    }
-    return "?";
-}
+const char* Name(GameChange c) { return GameChangeName(c); }
 
 std::string Names(const Changes& changes) {
     std::string out;
@@ -272,4 +259,16 @@ TEST_F(GameEventsTest, ListenersThatFailOrChangeTheGame) {
     EXPECT_EQ(heard[1].event.sequence, heard[0].event.sequence + 1);
     EXPECT_TRUE(log.Has(Log::Level::Error, "listener fault"));
     for (int id : {failing, saving, last}) manager.Unsubscribe(id);
+}
+
+// The names the live page sends are the enum's own, one per change.
+TEST(GameChangeName, EachChangeIsNamedAsItIsSpelled) {
+    const std::pair<GameChange, std::string> names[] = {
+        {GameChange::GameMade, "GameMade"},           {GameChange::GameResumed, "GameResumed"},
+        {GameChange::EntryMade, "EntryMade"},         {GameChange::EntryTakenBack, "EntryTakenBack"},
+        {GameChange::EntryCorrected, "EntryCorrected"}, {GameChange::StageClosed, "StageClosed"},
+        {GameChange::StageOpened, "StageOpened"},     {GameChange::GameSaved, "GameSaved"},
+        {GameChange::RaceOver, "RaceOver"},
+    };
+    for (const auto& [change, name] : names) EXPECT_EQ(GameChangeName(change), name);
 }
