@@ -133,6 +133,10 @@
         <source>Stage %1: %2, in the order of the general classification</source>
         <translation>Etappe %1: %2, in der Reihenfolge der Gesamtwertung</translation>
     </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live teilen</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -694,6 +698,10 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>Save</source>
         <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live teilen</translation>
     </message>
 </context>
 <context>

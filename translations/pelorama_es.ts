@@ -133,6 +133,10 @@
         <source>Stage %1: %2, in the order of the general classification</source>
         <translation>Etapa %1: %2, en el orden de la clasificación general</translation>
     </message>
+    <message>
+        <source>Share live</source>
+        <translation>Compartir en directo</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -694,6 +698,10 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Compartir en directo</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>Stage %1: %2, in the order of the general classification</source>
         <translation>Étape %1 : %2, dans l&apos;ordre du classement général</translation>
     </message>
+    <message>
+        <source>Share live</source>
+        <translation>Partager en direct</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -694,6 +698,10 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Partager en direct</translation>
     </message>
 </context>
 <context>

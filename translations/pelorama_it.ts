@@ -133,6 +133,10 @@
         <source>Stage %1: %2, in the order of the general classification</source>
         <translation>Tappa %1: %2, nell&apos;ordine della classifica generale</translation>
     </message>
+    <message>
+        <source>Share live</source>
+        <translation>Condividi in diretta</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -694,6 +698,10 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Condividi in diretta</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,10 @@
         <source>Stage %1: %2, in the order of the general classification</source>
         <translation>Etappe %1: %2, in de volgorde van het algemeen klassement</translation>
     </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live delen</translation>
+    </message>
 </context>
 <context>
     <name>FinishFolded</name>
@@ -694,6 +698,10 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>Save</source>
         <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Share live</source>
+        <translation>Live delen</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/SaveBin.h"
 #include "core/SessionManager.h"
+#include "live/LiveShare.h"
 #include "screens/LoadScene.h"
 #include "screens/MenuScene.h"
 #include "screens/NotificationHandler.h"
@@ -108,8 +109,9 @@ AppWindow::AppWindow(const Options& options, QWidget* parent) : QWidget(parent) 
     // built; it starts (creates the saves folder, runs the menu) only once everything is ready.
     // Each screen is built the first time it is needed, so start-up builds only the menu.
     m_sceneManager = new SceneManager(this);
+    m_liveShare = std::make_unique<LiveShare>(*m_sessionManager);
     m_context = ScreenContext{m_sessionManager.get(), m_sceneManager, m_notificationHandler, device,
-                              m_frameLoop, shareDialog, options.colorScheme, options.language};
+                              m_frameLoop, shareDialog, options.colorScheme, options.language, m_liveShare.get()};
     m_device = device;
     m_sceneList.scenes.assign(SCENE_COUNT, nullptr);
     AppLayout::Apply({this, m_sceneRoot, {}, m_notificationHandler}, {*device, *m_tween, *m_audioManager});

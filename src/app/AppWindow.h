@@ -15,6 +15,7 @@
 class AudioManager;
 class ColorScheme;
 class Language;
+class LiveShare;
 class Device;
 class FrameLoop;
 class Tween;
@@ -105,6 +106,8 @@ private:
     void PurgeDeletedLeftovers();
 
     std::unique_ptr<SessionManager> m_sessionManager;
+    // Sharing the race live; after the screens (which show its panel), before the manager.
+    std::unique_ptr<LiveShare> m_liveShare;
     ScreenContext m_context;
     Device* m_device = nullptr;
     QWidget* m_sceneRoot = nullptr;

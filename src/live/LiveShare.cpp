@@ -2,6 +2,7 @@
 #include "live/LiveShare.h"
 
 #include <QSettings>
+#include <QTimer>
 
 #include "core/SessionManager.h"
 #include "live/LiveFeed.h"
@@ -18,7 +19,13 @@ QString SettingOf(const std::string& key) {
 }  // namespace
 
 LiveShare::LiveShare(SessionManager& manager, const QString& settingsFile, QObject* parent)
-    : QObject(parent), m_manager(manager), m_settingsFile(settingsFile) {}
+    : QObject(parent), m_manager(manager), m_settingsFile(settingsFile) {
+    m_subscription = m_manager.Subscribe([this](const GameEvent& e) {
+        // Another game: sharing as it was left for that one, once the change is over.
+        if (e.change == GameChange::GameMade || e.change == GameChange::GameResumed)
+            QTimer::singleShot(0, this, [this] { FollowGame(); });
+    });
+}
 
 std::unique_ptr<QSettings> LiveShare::Settings() const {
     return m_settingsFile.isEmpty() ? std::make_unique<QSettings>()
@@ -26,6 +33,7 @@ std::unique_ptr<QSettings> LiveShare::Settings() const {
 }
 
 LiveShare::~LiveShare() {
+    m_manager.Unsubscribe(m_subscription);
     m_feed.reset();
     m_server.reset();
 }

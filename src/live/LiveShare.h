@@ -26,7 +26,8 @@ public:
     // network, the set port taken): then it stays off and Problem() says why.
     void SetOn(bool on);
     bool IsOn() const;
-    // Sharing as the current game was left: on when it was on for it.
+    // Sharing as the current game was left: on when it was on for it. Done by itself after each
+    // game made or resumed.
     void FollowGame();
 
     QString Url() const;
@@ -49,6 +50,7 @@ private:
 
     SessionManager& m_manager;
     QString m_settingsFile;
+    int m_subscription = 0;
     std::unique_ptr<LiveServer> m_server;
     std::unique_ptr<LiveFeed> m_feed;
     QString m_problem;

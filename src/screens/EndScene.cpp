@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/EndScene.h"
+#include "screens/LiveSharePanel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -117,6 +118,13 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
         column->addWidget(results, 1);
         button = NewButton(panel, buttonName, buttonText, true, true);
         results->AddAction(button);
+        if (m_context.liveShare) {
+            QPushButton* live = NewButton(panel, "liveBtn", QT_TR_NOOP("Share live"), false);
+            live->setMinimumHeight(48);
+            column->addWidget(live);
+            m_liveBtns.push_back(live);
+            Guard::Connect(live, &QPushButton::clicked, this, [this, panel] { OpenLivePanel(panel); }, "the share live control");
+        }
         screen->addWidget(panel, 1);
         return panel;
     };
@@ -150,6 +158,16 @@ void EndScene::BuildLayout(CSVResultsExporter* exporter) {
                                  "contentStartingRows", contentStartingRows, continueBtn, "continueBtn",
                                  QT_TR_NOOP("Start the stage"));
 
+    if (m_context.liveShare) {
+        livePanel = new LiveSharePanel(*m_context.liveShare, this);
+        livePanel->hide();
+        screen->addWidget(livePanel, 1);
+        connect(livePanel, &LiveSharePanel::closed, this, [this] {
+            livePanel->hide();
+            if (m_beforeLive) m_beforeLive->show();
+        });
+    }
+
     startingListMenuBtn = NewButton(startingListPanel, "startingListMenuBtn", QT_TR_NOOP("Back to the menu"), false);
     BackKey::Mark(startingListMenuBtn);
     startingListPanel->layout()->addWidget(startingListMenuBtn);
@@ -176,6 +194,7 @@ void EndScene::RunScene() {
         undoBar->Withdraw();
     nextStagePanel->hide();
     startingListPanel->hide();
+    if (livePanel) livePanel->hide();
     const Session& session = CurrentSession();
     // The results are filled before the screen shows, so that showing lays them out once.
     // The last stage, or every rider out of the race: nothing is left to race.
@@ -197,6 +216,21 @@ void EndScene::RunScene() {
         resultsPanel->show();
     }
     Scene::RunScene();
+}
+
+void EndScene::resizeEvent(QResizeEvent* event) {
+    Scene::resizeEvent(event);
+    // A short screen (or larger text) leaves the results no row to spare: the live control is
+    // then left to the timer of a larger screen.
+    const bool room = height() >= 600 && width() >= 340 && Theme::FontScale() <= 1.0;
+    for (QPushButton* live : m_liveBtns) live->setVisible(room);
+}
+
+void EndScene::OpenLivePanel(QWidget* from) {
+    m_beforeLive = from;
+    from->hide();
+    livePanel->Refresh();
+    livePanel->show();
 }
 
 void EndScene::NextStage() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "screens/Scene.h"
 
@@ -11,6 +12,7 @@ class QPushButton;
 class QWidget;
 class ResultsFolded;
 class UndoBar;
+class LiveSharePanel;
 class Session;
 class SessionManager;
 
@@ -30,6 +32,9 @@ public:
     QWidget* finalResultsPanel = nullptr;
     QWidget* nextStagePanel = nullptr;
     QWidget* startingListPanel = nullptr;
+    // "Share live" on the results pages: the live page's panel; none without a share in the
+    // context.
+    LiveSharePanel* livePanel = nullptr;
     // Row templates: each creates one empty row under the given container.
     std::function<QWidget*(QWidget* content)> ui_StartingListRow;
     std::function<QWidget*(QWidget* content)> ui_Stage;
@@ -60,6 +65,11 @@ public:
     std::vector<QWidget*> FoldOutPanels() const override;
     // The offer's Undo: the stage reopens on the timer.
     void UndoStageEnd();
+    // Shows the live panel in place of the results page `from`, which comes back when it closes.
+    void OpenLivePanel(QWidget* from);
+    QWidget* m_beforeLive = nullptr;
+    std::vector<QPushButton*> m_liveBtns;
+    void resizeEvent(QResizeEvent* event) override;
     void NextStage();
     void RunStartingList();
     // The starting list's continue control: the game timer with its run step, for the new

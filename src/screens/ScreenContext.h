@@ -5,6 +5,7 @@
 
 class ColorScheme;
 class Language;
+class LiveShare;
 class Device;
 class FrameLoop;
 class NotificationHandler;
@@ -36,6 +37,9 @@ struct ScreenContext {
     // The language the texts are in, which the settings panel shows and changes; none: the
     // panel has no choice of language to offer.
     Language* language = nullptr;
+    // Sharing the race live, which the timer and the end-of-stage screen offer ("Share live");
+    // none: they offer no such control.
+    LiveShare* liveShare = nullptr;
 
     // Tells the player through the overlay; without one the message is only logged.
     void Tell(const std::string& message) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/TimerScene.h"
+#include "screens/LiveSharePanel.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -149,7 +150,11 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
     results = new ResultsFolded(context, this);
     results->SetClosable(true);
     raceLog = new RaceLogFolded(context, this);
-    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog}) {
+    if (context.liveShare) {
+        livePanel = new LiveSharePanel(*context.liveShare, this);
+        connect(livePanel, &LiveSharePanel::closed, this, [this] { ClosePanels(); });
+    }
+    for (QWidget* panel : Panels()) {
         TapSettle::Watch(panel);
         panel->hide();
         stack->addWidget(panel, 0, 0);
@@ -182,6 +187,11 @@ TimerScene::TimerScene(const ScreenContext& context, QWidget* parent) : Scene(QS
         OpenPanel(raceLog);
     }, "the race log control");
     Guard::Connect(undoBtn, &QPushButton::clicked, this, [this] { Undo(); }, "the undo control");
+    if (liveBtn)
+        Guard::Connect(liveBtn, &QPushButton::clicked, this, [this] {
+            livePanel->Refresh();
+            OpenPanel(livePanel);
+        }, "the share live control");
 
     Retranslate::Keep(saveBtn, [this] { UpdateSaveBtn(); });
 }
@@ -285,7 +295,23 @@ void TimerScene::BuildTimerPanel() {
     endTurnBtn->setMinimumHeight(96);
     endTurnBtn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Theme::SetAccent(endTurnBtn);
-    controls->addWidget(endTurnBtn, 3);
+    if (m_context.liveShare) {
+        // Beside the end of the turn, the one control of the timer as wide as the screen: a sign,
+        // not a word, so that the turn's caption keeps its room on a small phone.
+        auto* turnRow = new QHBoxLayout();
+        turnRow->setSpacing(12);
+        turnRow->addWidget(endTurnBtn, 1);
+        liveBtn = new QPushButton(QStringLiteral("📡"), timerPanel);
+        Retranslate::AccessibleName(liveBtn, [] { return tr("Share live"); }, true);
+        liveBtn->setObjectName(QStringLiteral("liveBtn"));
+        liveBtn->setCursor(Qt::PointingHandCursor);
+        liveBtn->setFixedWidth(60);
+        liveBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        turnRow->addWidget(liveBtn);
+        controls->addLayout(turnRow, 3);
+    } else {
+        controls->addWidget(endTurnBtn, 3);
+    }
     auto* grid = new QGridLayout();
     grid->setSpacing(12);
     m_grid = grid;
@@ -640,14 +666,20 @@ void TimerScene::OpenPanel(QWidget* panel) {
     // Every panel opens at its top, whatever was scrolled when it closed.
     ScrollList::ToTop(panel);
     timerPanel->hide();
-    for (QWidget* other : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog})
+    for (QWidget* other : Panels())
         if (other != panel) other->hide();
     panel->show();
     panel->raise();
 }
 
+std::vector<QWidget*> TimerScene::Panels() const {
+    std::vector<QWidget*> panels{mountain, sprint, finish, results, raceLog};
+    if (livePanel) panels.push_back(livePanel);
+    return panels;
+}
+
 void TimerScene::ClosePanels() {
-    for (QWidget* panel : std::initializer_list<QWidget*>{mountain, sprint, finish, results, raceLog}) panel->hide();
+    for (QWidget* panel : Panels()) panel->hide();
     timerPanel->show();
 }
 
@@ -681,6 +713,9 @@ void TimerScene::UpdateOrientation(bool landscape) {
     m_topBar->setSpacing(tightBar ? 4 : 8);
     KeepSaveWidth();
     endTurnBtn->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 60 : 96);
+    // The live control gives up its room on a phone with none to spare (or larger text): the
+    // end-of-stage screen offers it there.
+    if (liveBtn) liveBtn->setVisible(!narrow && !tiny && !sideways && Theme::FontScale() <= 1.0);
     for (QPushButton* button : {raceLogBtn, undoBtn, mountainBtn, sprintBtn, finishBtn, resultsBtn}) {
         if (!button) continue;
         button->setMinimumHeight(tiny ? Theme::TOUCH_TARGET : low ? 56 : 84);

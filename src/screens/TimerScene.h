@@ -16,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class RaceLogFolded;
+class LiveSharePanel;
 class ResultsFolded;
 class UndoBar;
 class SessionManager;
@@ -60,6 +61,9 @@ public:
     ResultsFolded* results = nullptr;
     // The race log with its corrections, and the offer to take back the entry just made.
     RaceLogFolded* raceLog = nullptr;
+    // "Share live": the live page's panel; none without a share in the context.
+    LiveSharePanel* livePanel = nullptr;
+    QPushButton* liveBtn = nullptr;
     UndoBar* undoBar = nullptr;
     QWidget* timerPanel = nullptr;
     QLabel* timeClock = nullptr;
@@ -135,6 +139,8 @@ public:
     void OpenPanel(QWidget* panel);
     // Gives the screen back to the timer panel.
     void ClosePanels();
+    // The panels that fold out over the timer.
+    std::vector<QWidget*> Panels() const;
 
 private:
     // Undo without the question.
