@@ -571,6 +571,105 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
 </context>
 <context>
+    <name>StageScene</name>
+    <message>
+        <source>RACE TYPE</source>
+        <translation>RENNART</translation>
+    </message>
+    <message>
+        <source>What do you race today?</source>
+        <translation>Was fahren wir heute?</translation>
+    </message>
+    <message>
+        <source>Stage race</source>
+        <translation>Etappenrennen</translation>
+    </message>
+    <message>
+        <source>Several stages with a general classification. Pick them in the order you ride them.</source>
+        <translation>Mehrere Etappen mit Gesamtwertung. Wähle sie in der Reihenfolge, in der ihr sie fahrt.</translation>
+    </message>
+    <message>
+        <source>Single race</source>
+        <translation>Eintagesrennen</translation>
+    </message>
+    <message>
+        <source>One stage, one day: pick the stage and go.</source>
+        <translation>Eine Etappe, ein Tag: Etappe wählen und los.</translation>
+    </message>
+    <message>
+        <source>Built-in stage race</source>
+        <translation>Fertiges Etappenrennen</translation>
+    </message>
+    <message>
+        <source>Start from a prepared tour: its stages only, in any order you like.</source>
+        <translation>Starte mit einer fertigen Rundfahrt: nur ihre Etappen, in beliebiger Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>STAGE RACES</source>
+        <translation>ETAPPENRENNEN</translation>
+    </message>
+    <message>
+        <source>Choose a tour, then pick its stages.</source>
+        <translation>Wähle eine Rundfahrt, dann ihre Etappen.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>AVAILABLE STAGES</source>
+        <translation>VERFÜGBARE ETAPPEN</translation>
+    </message>
+    <message>
+        <source>Tap a stage to add it to the race.</source>
+        <translation>Tippe eine Etappe an, um sie ins Rennen zu nehmen.</translation>
+    </message>
+    <message>
+        <source>+  Add stage</source>
+        <translation>+  Etappe hinzufügen</translation>
+    </message>
+    <message>
+        <source>+  Add all stages in order</source>
+        <translation>+  Alle Etappen der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage earlier</source>
+        <translation>Gewählte Etappe nach vorn</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage later</source>
+        <translation>Gewählte Etappe nach hinten</translation>
+    </message>
+    <message>
+        <source>%1 taken out</source>
+        <translation>%1 herausgenommen</translation>
+    </message>
+    <message>
+        <source>Add the stage of the day.</source>
+        <translation>Füge die Etappe des Tages hinzu.</translation>
+    </message>
+    <message>
+        <source>Add stages in the order you ride them.</source>
+        <translation>Füge Etappen in der Reihenfolge hinzu, in der ihr sie fahrt.</translation>
+    </message>
+    <message>
+        <source>1 stage · %1 km</source>
+        <translation>1 Etappe · %1 km</translation>
+    </message>
+    <message>
+        <source>%1 stages · %2 km · tap one to move it</source>
+        <translation>%1 Etappen · %2 km · zum Verschieben antippen</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[STAGE RACE]</source>
+        <translation>ETAPPEN IM SPIEL &lt;color=#FFFF00&gt;[ETAPPENRENNEN]</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
+        <translation>ETAPPEN IM SPIEL &lt;color=#FFFF00&gt;[EINTAGESRENNEN]</translation>
+    </message>
+</context>
+<context>
     <name>StandingsPicture</name>
     <message>
         <source>No rider has a time yet.</source>
@@ -587,6 +686,115 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>GENERAL CLASSIFICATION</source>
         <translation>GESAMTWERTUNG</translation>
+    </message>
+</context>
+<context>
+    <name>StartingListScene</name>
+    <message>
+        <source>STARTING LIST</source>
+        <translation>STARTLISTE</translation>
+    </message>
+    <message>
+        <source>Every rider of the race, by number.</source>
+        <translation>Alle Fahrer des Rennens, nach Startnummer.</translation>
+    </message>
+    <message>
+        <source>Draw team order</source>
+        <translation>Teamreihenfolge losen</translation>
+    </message>
+    <message>
+        <source>TEAM ORDER</source>
+        <translation>TEAMREIHENFOLGE</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Start the race</source>
+        <translation>Rennen starten</translation>
+    </message>
+    <message>
+        <source>Roll the dice to draw the order in which the teams line up on the board.</source>
+        <translation>Würfle die Reihenfolge aus, in der sich die Teams auf dem Brett aufstellen.</translation>
+    </message>
+    <message>
+        <source>Line the teams up on the board in this order, number 1 first.</source>
+        <translation>Stellt die Teams in dieser Reihenfolge aufs Brett, Nummer 1 zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditFolded</name>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation>TEAM BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save team</source>
+        <translation>Team sichern</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Tick the %1 riders who ride: %2 of %1 chosen</source>
+        <translation>Hake die %1 Fahrer an, die fahren: %2 von %1 gewählt</translation>
+    </message>
+    <message>
+        <source>, untick %1</source>
+        <translation>, %1 abhaken</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsScene</name>
+    <message>
+        <source>FIGURINES</source>
+        <translation>FIGUREN</translation>
+    </message>
+    <message>
+        <source>How many riders does each team put on the board?</source>
+        <translation>Wie viele Fahrer stellt jedes Team aufs Brett?</translation>
+    </message>
+    <message>
+        <source>riders per team</source>
+        <translation>Fahrer pro Team</translation>
+    </message>
+    <message>
+        <source>%1 riders per team</source>
+        <translation>%1 Fahrer pro Team</translation>
+    </message>
+    <message>
+        <source>Every team fields the same number of figurines. The next step picks the teams.</source>
+        <translation>Jedes Team stellt gleich viele Figuren. Im nächsten Schritt wählst du die Teams.</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TEAMS</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>%1 riders per team · </source>
+        <translation>%1 Fahrer pro Team · </translation>
+    </message>
+    <message>
+        <source>tick at least two teams</source>
+        <translation>hake mindestens zwei Teams an</translation>
+    </message>
+    <message>
+        <source>1 team ticked, tick one more</source>
+        <translation>1 Team angehakt, noch eins</translation>
+    </message>
+    <message>
+        <source>%1 teams ticked</source>
+        <translation>%1 Teams angehakt</translation>
     </message>
 </context>
 <context>

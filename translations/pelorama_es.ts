@@ -571,6 +571,105 @@ Las partidas se guardan desde el crono.</translation>
     </message>
 </context>
 <context>
+    <name>StageScene</name>
+    <message>
+        <source>RACE TYPE</source>
+        <translation>TIPO DE CARRERA</translation>
+    </message>
+    <message>
+        <source>What do you race today?</source>
+        <translation>¿Qué corremos hoy?</translation>
+    </message>
+    <message>
+        <source>Stage race</source>
+        <translation>Vuelta por etapas</translation>
+    </message>
+    <message>
+        <source>Several stages with a general classification. Pick them in the order you ride them.</source>
+        <translation>Varias etapas con clasificación general. Elígelas en el orden en que las corréis.</translation>
+    </message>
+    <message>
+        <source>Single race</source>
+        <translation>Clásica de un día</translation>
+    </message>
+    <message>
+        <source>One stage, one day: pick the stage and go.</source>
+        <translation>Una etapa, un día: elige la etapa y a correr.</translation>
+    </message>
+    <message>
+        <source>Built-in stage race</source>
+        <translation>Vuelta ya preparada</translation>
+    </message>
+    <message>
+        <source>Start from a prepared tour: its stages only, in any order you like.</source>
+        <translation>Empieza con una vuelta preparada: solo sus etapas, en el orden que quieras.</translation>
+    </message>
+    <message>
+        <source>STAGE RACES</source>
+        <translation>VUELTAS POR ETAPAS</translation>
+    </message>
+    <message>
+        <source>Choose a tour, then pick its stages.</source>
+        <translation>Elige una vuelta y luego sus etapas.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>AVAILABLE STAGES</source>
+        <translation>ETAPAS DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>Tap a stage to add it to the race.</source>
+        <translation>Toca una etapa para añadirla a la carrera.</translation>
+    </message>
+    <message>
+        <source>+  Add stage</source>
+        <translation>+  Añadir etapa</translation>
+    </message>
+    <message>
+        <source>+  Add all stages in order</source>
+        <translation>+  Añadir todas las etapas en orden</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage earlier</source>
+        <translation>Adelantar la etapa elegida</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage later</source>
+        <translation>Retrasar la etapa elegida</translation>
+    </message>
+    <message>
+        <source>%1 taken out</source>
+        <translation>%1 quitada</translation>
+    </message>
+    <message>
+        <source>Add the stage of the day.</source>
+        <translation>Añade la etapa del día.</translation>
+    </message>
+    <message>
+        <source>Add stages in the order you ride them.</source>
+        <translation>Añade las etapas en el orden en que las corréis.</translation>
+    </message>
+    <message>
+        <source>1 stage · %1 km</source>
+        <translation>1 etapa · %1 km</translation>
+    </message>
+    <message>
+        <source>%1 stages · %2 km · tap one to move it</source>
+        <translation>%1 etapas · %2 km · toca una para moverla</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[STAGE RACE]</source>
+        <translation>ETAPAS DE LA PARTIDA &lt;color=#FFFF00&gt;[VUELTA POR ETAPAS]</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
+        <translation>ETAPAS DE LA PARTIDA &lt;color=#FFFF00&gt;[CLÁSICA DE UN DÍA]</translation>
+    </message>
+</context>
+<context>
     <name>StandingsPicture</name>
     <message>
         <source>No rider has a time yet.</source>
@@ -587,6 +686,115 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>GENERAL CLASSIFICATION</source>
         <translation>CLASIFICACIÓN GENERAL</translation>
+    </message>
+</context>
+<context>
+    <name>StartingListScene</name>
+    <message>
+        <source>STARTING LIST</source>
+        <translation>LISTA DE SALIDA</translation>
+    </message>
+    <message>
+        <source>Every rider of the race, by number.</source>
+        <translation>Todos los ciclistas de la carrera, por dorsal.</translation>
+    </message>
+    <message>
+        <source>Draw team order</source>
+        <translation>Sortear el orden de equipos</translation>
+    </message>
+    <message>
+        <source>TEAM ORDER</source>
+        <translation>ORDEN DE EQUIPOS</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Tirar el dado</translation>
+    </message>
+    <message>
+        <source>Start the race</source>
+        <translation>¡Salida!</translation>
+    </message>
+    <message>
+        <source>Roll the dice to draw the order in which the teams line up on the board.</source>
+        <translation>Tira el dado para sortear el orden en que los equipos se colocan en el tablero.</translation>
+    </message>
+    <message>
+        <source>Line the teams up on the board in this order, number 1 first.</source>
+        <translation>Coloca los equipos en el tablero en este orden, el número 1 primero.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditFolded</name>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation>EDITAR EQUIPO</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save team</source>
+        <translation>Guardar equipo</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Tick the %1 riders who ride: %2 of %1 chosen</source>
+        <translation>Marca los %1 ciclistas que corren: %2 de %1 elegidos</translation>
+    </message>
+    <message>
+        <source>, untick %1</source>
+        <translation>, desmarca %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsScene</name>
+    <message>
+        <source>FIGURINES</source>
+        <translation>FIGURAS</translation>
+    </message>
+    <message>
+        <source>How many riders does each team put on the board?</source>
+        <translation>¿Cuántos ciclistas pone cada equipo en el tablero?</translation>
+    </message>
+    <message>
+        <source>riders per team</source>
+        <translation>ciclistas por equipo</translation>
+    </message>
+    <message>
+        <source>%1 riders per team</source>
+        <translation>%1 ciclistas por equipo</translation>
+    </message>
+    <message>
+        <source>Every team fields the same number of figurines. The next step picks the teams.</source>
+        <translation>Cada equipo alinea el mismo número de figuras. El siguiente paso elige los equipos.</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>EQUIPOS</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>%1 riders per team · </source>
+        <translation>%1 ciclistas por equipo · </translation>
+    </message>
+    <message>
+        <source>tick at least two teams</source>
+        <translation>marca al menos dos equipos</translation>
+    </message>
+    <message>
+        <source>1 team ticked, tick one more</source>
+        <translation>1 equipo marcado, marca otro</translation>
+    </message>
+    <message>
+        <source>%1 teams ticked</source>
+        <translation>%1 equipos marcados</translation>
     </message>
 </context>
 <context>

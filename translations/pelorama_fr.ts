@@ -571,6 +571,105 @@ On enregistre une partie depuis le chrono.</translation>
     </message>
 </context>
 <context>
+    <name>StageScene</name>
+    <message>
+        <source>RACE TYPE</source>
+        <translation>TYPE DE COURSE</translation>
+    </message>
+    <message>
+        <source>What do you race today?</source>
+        <translation>Qu&apos;est-ce qu&apos;on court aujourd&apos;hui ?</translation>
+    </message>
+    <message>
+        <source>Stage race</source>
+        <translation>Course par étapes</translation>
+    </message>
+    <message>
+        <source>Several stages with a general classification. Pick them in the order you ride them.</source>
+        <translation>Plusieurs étapes et un classement général. Choisissez-les dans l&apos;ordre où vous les courez.</translation>
+    </message>
+    <message>
+        <source>Single race</source>
+        <translation>Course d&apos;un jour</translation>
+    </message>
+    <message>
+        <source>One stage, one day: pick the stage and go.</source>
+        <translation>Une étape, un jour : choisissez l&apos;étape et c&apos;est parti.</translation>
+    </message>
+    <message>
+        <source>Built-in stage race</source>
+        <translation>Course par étapes prête</translation>
+    </message>
+    <message>
+        <source>Start from a prepared tour: its stages only, in any order you like.</source>
+        <translation>Partez d&apos;un tour tout prêt : ses étapes seulement, dans l&apos;ordre qui vous plaît.</translation>
+    </message>
+    <message>
+        <source>STAGE RACES</source>
+        <translation>COURSES PAR ÉTAPES</translation>
+    </message>
+    <message>
+        <source>Choose a tour, then pick its stages.</source>
+        <translation>Choisissez un tour, puis ses étapes.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>AVAILABLE STAGES</source>
+        <translation>ÉTAPES DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>Tap a stage to add it to the race.</source>
+        <translation>Touchez une étape pour l&apos;ajouter à la course.</translation>
+    </message>
+    <message>
+        <source>+  Add stage</source>
+        <translation>+  Ajouter une étape</translation>
+    </message>
+    <message>
+        <source>+  Add all stages in order</source>
+        <translation>+  Ajouter toutes les étapes dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage earlier</source>
+        <translation>Avancer l&apos;étape choisie</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage later</source>
+        <translation>Reculer l&apos;étape choisie</translation>
+    </message>
+    <message>
+        <source>%1 taken out</source>
+        <translation>%1 retirée</translation>
+    </message>
+    <message>
+        <source>Add the stage of the day.</source>
+        <translation>Ajoutez l&apos;étape du jour.</translation>
+    </message>
+    <message>
+        <source>Add stages in the order you ride them.</source>
+        <translation>Ajoutez les étapes dans l&apos;ordre où vous les courez.</translation>
+    </message>
+    <message>
+        <source>1 stage · %1 km</source>
+        <translation>1 étape · %1 km</translation>
+    </message>
+    <message>
+        <source>%1 stages · %2 km · tap one to move it</source>
+        <translation>%1 étapes · %2 km · touchez-en une pour la déplacer</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[STAGE RACE]</source>
+        <translation>ÉTAPES DE LA PARTIE &lt;color=#FFFF00&gt;[COURSE PAR ÉTAPES]</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
+        <translation>ÉTAPES DE LA PARTIE &lt;color=#FFFF00&gt;[COURSE D&apos;UN JOUR]</translation>
+    </message>
+</context>
+<context>
     <name>StandingsPicture</name>
     <message>
         <source>No rider has a time yet.</source>
@@ -587,6 +686,115 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>GENERAL CLASSIFICATION</source>
         <translation>CLASSEMENT GÉNÉRAL</translation>
+    </message>
+</context>
+<context>
+    <name>StartingListScene</name>
+    <message>
+        <source>STARTING LIST</source>
+        <translation>LISTE DE DÉPART</translation>
+    </message>
+    <message>
+        <source>Every rider of the race, by number.</source>
+        <translation>Tous les coureurs de la course, par dossard.</translation>
+    </message>
+    <message>
+        <source>Draw team order</source>
+        <translation>Tirer l&apos;ordre des équipes</translation>
+    </message>
+    <message>
+        <source>TEAM ORDER</source>
+        <translation>ORDRE DES ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Lancer le dé</translation>
+    </message>
+    <message>
+        <source>Start the race</source>
+        <translation>Départ !</translation>
+    </message>
+    <message>
+        <source>Roll the dice to draw the order in which the teams line up on the board.</source>
+        <translation>Lancez le dé pour tirer l&apos;ordre dans lequel les équipes s&apos;alignent sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Line the teams up on the board in this order, number 1 first.</source>
+        <translation>Alignez les équipes sur le plateau dans cet ordre, le numéro 1 en premier.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditFolded</name>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation>MODIFIER L&apos;ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save team</source>
+        <translation>Enregistrer l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Tick the %1 riders who ride: %2 of %1 chosen</source>
+        <translation>Cochez les %1 coureurs au départ : %2 sur %1 choisis</translation>
+    </message>
+    <message>
+        <source>, untick %1</source>
+        <translation>, décochez-en %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsScene</name>
+    <message>
+        <source>FIGURINES</source>
+        <translation>FIGURINES</translation>
+    </message>
+    <message>
+        <source>How many riders does each team put on the board?</source>
+        <translation>Combien de coureurs chaque équipe met-elle sur le plateau ?</translation>
+    </message>
+    <message>
+        <source>riders per team</source>
+        <translation>coureurs par équipe</translation>
+    </message>
+    <message>
+        <source>%1 riders per team</source>
+        <translation>%1 coureurs par équipe</translation>
+    </message>
+    <message>
+        <source>Every team fields the same number of figurines. The next step picks the teams.</source>
+        <translation>Chaque équipe aligne le même nombre de figurines. L&apos;étape suivante choisit les équipes.</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>%1 riders per team · </source>
+        <translation>%1 coureurs par équipe · </translation>
+    </message>
+    <message>
+        <source>tick at least two teams</source>
+        <translation>cochez au moins deux équipes</translation>
+    </message>
+    <message>
+        <source>1 team ticked, tick one more</source>
+        <translation>1 équipe cochée, encore une</translation>
+    </message>
+    <message>
+        <source>%1 teams ticked</source>
+        <translation>%1 équipes cochées</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,105 @@ Si salva una partita dal cronometro.</translation>
     </message>
 </context>
 <context>
+    <name>StageScene</name>
+    <message>
+        <source>RACE TYPE</source>
+        <translation>TIPO DI GARA</translation>
+    </message>
+    <message>
+        <source>What do you race today?</source>
+        <translation>Cosa corriamo oggi?</translation>
+    </message>
+    <message>
+        <source>Stage race</source>
+        <translation>Corsa a tappe</translation>
+    </message>
+    <message>
+        <source>Several stages with a general classification. Pick them in the order you ride them.</source>
+        <translation>Più tappe con una classifica generale. Sceglile nell&apos;ordine in cui le correte.</translation>
+    </message>
+    <message>
+        <source>Single race</source>
+        <translation>Corsa in linea</translation>
+    </message>
+    <message>
+        <source>One stage, one day: pick the stage and go.</source>
+        <translation>Una tappa, un giorno: scegli la tappa e via.</translation>
+    </message>
+    <message>
+        <source>Built-in stage race</source>
+        <translation>Corsa a tappe pronta</translation>
+    </message>
+    <message>
+        <source>Start from a prepared tour: its stages only, in any order you like.</source>
+        <translation>Parti da un giro già pronto: solo le sue tappe, nell&apos;ordine che vuoi.</translation>
+    </message>
+    <message>
+        <source>STAGE RACES</source>
+        <translation>CORSE A TAPPE</translation>
+    </message>
+    <message>
+        <source>Choose a tour, then pick its stages.</source>
+        <translation>Scegli un giro, poi le sue tappe.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>AVAILABLE STAGES</source>
+        <translation>TAPPE DISPONIBILI</translation>
+    </message>
+    <message>
+        <source>Tap a stage to add it to the race.</source>
+        <translation>Tocca una tappa per aggiungerla alla gara.</translation>
+    </message>
+    <message>
+        <source>+  Add stage</source>
+        <translation>+  Aggiungi tappa</translation>
+    </message>
+    <message>
+        <source>+  Add all stages in order</source>
+        <translation>+  Aggiungi tutte le tappe in ordine</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage earlier</source>
+        <translation>Anticipa la tappa scelta</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage later</source>
+        <translation>Posticipa la tappa scelta</translation>
+    </message>
+    <message>
+        <source>%1 taken out</source>
+        <translation>%1 tolta</translation>
+    </message>
+    <message>
+        <source>Add the stage of the day.</source>
+        <translation>Aggiungi la tappa del giorno.</translation>
+    </message>
+    <message>
+        <source>Add stages in the order you ride them.</source>
+        <translation>Aggiungi le tappe nell&apos;ordine in cui le correte.</translation>
+    </message>
+    <message>
+        <source>1 stage · %1 km</source>
+        <translation>1 tappa · %1 km</translation>
+    </message>
+    <message>
+        <source>%1 stages · %2 km · tap one to move it</source>
+        <translation>%1 tappe · %2 km · toccane una per spostarla</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[STAGE RACE]</source>
+        <translation>TAPPE IN GIOCO &lt;color=#FFFF00&gt;[CORSA A TAPPE]</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
+        <translation>TAPPE IN GIOCO &lt;color=#FFFF00&gt;[CORSA IN LINEA]</translation>
+    </message>
+</context>
+<context>
     <name>StandingsPicture</name>
     <message>
         <source>No rider has a time yet.</source>
@@ -587,6 +686,115 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>GENERAL CLASSIFICATION</source>
         <translation>CLASSIFICA GENERALE</translation>
+    </message>
+</context>
+<context>
+    <name>StartingListScene</name>
+    <message>
+        <source>STARTING LIST</source>
+        <translation>ORDINE DI PARTENZA</translation>
+    </message>
+    <message>
+        <source>Every rider of the race, by number.</source>
+        <translation>Tutti i corridori della gara, per numero.</translation>
+    </message>
+    <message>
+        <source>Draw team order</source>
+        <translation>Sorteggia l&apos;ordine delle squadre</translation>
+    </message>
+    <message>
+        <source>TEAM ORDER</source>
+        <translation>ORDINE DELLE SQUADRE</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Tira il dado</translation>
+    </message>
+    <message>
+        <source>Start the race</source>
+        <translation>Via alla gara</translation>
+    </message>
+    <message>
+        <source>Roll the dice to draw the order in which the teams line up on the board.</source>
+        <translation>Tira il dado per sorteggiare l&apos;ordine in cui le squadre si schierano sul tabellone.</translation>
+    </message>
+    <message>
+        <source>Line the teams up on the board in this order, number 1 first.</source>
+        <translation>Schiera le squadre sul tabellone in quest&apos;ordine, prima la numero 1.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditFolded</name>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation>MODIFICA SQUADRA</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save team</source>
+        <translation>Salva squadra</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nome della squadra</translation>
+    </message>
+    <message>
+        <source>Tick the %1 riders who ride: %2 of %1 chosen</source>
+        <translation>Spunta i %1 corridori in gara: %2 su %1 scelti</translation>
+    </message>
+    <message>
+        <source>, untick %1</source>
+        <translation>, togline %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsScene</name>
+    <message>
+        <source>FIGURINES</source>
+        <translation>PEDINE</translation>
+    </message>
+    <message>
+        <source>How many riders does each team put on the board?</source>
+        <translation>Quanti corridori mette ogni squadra sul tabellone?</translation>
+    </message>
+    <message>
+        <source>riders per team</source>
+        <translation>corridori per squadra</translation>
+    </message>
+    <message>
+        <source>%1 riders per team</source>
+        <translation>%1 corridori per squadra</translation>
+    </message>
+    <message>
+        <source>Every team fields the same number of figurines. The next step picks the teams.</source>
+        <translation>Ogni squadra schiera lo stesso numero di pedine. Il passo successivo sceglie le squadre.</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>SQUADRE</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>%1 riders per team · </source>
+        <translation>%1 corridori per squadra · </translation>
+    </message>
+    <message>
+        <source>tick at least two teams</source>
+        <translation>spunta almeno due squadre</translation>
+    </message>
+    <message>
+        <source>1 team ticked, tick one more</source>
+        <translation>1 squadra spuntata, spuntane un&apos;altra</translation>
+    </message>
+    <message>
+        <source>%1 teams ticked</source>
+        <translation>%1 squadre spuntate</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,105 @@ Je slaat een spel op vanaf de klok.</translation>
     </message>
 </context>
 <context>
+    <name>StageScene</name>
+    <message>
+        <source>RACE TYPE</source>
+        <translation>SOORT KOERS</translation>
+    </message>
+    <message>
+        <source>What do you race today?</source>
+        <translation>Wat rijden we vandaag?</translation>
+    </message>
+    <message>
+        <source>Stage race</source>
+        <translation>Etappekoers</translation>
+    </message>
+    <message>
+        <source>Several stages with a general classification. Pick them in the order you ride them.</source>
+        <translation>Meerdere etappes met een algemeen klassement. Kies ze in de volgorde waarin je ze rijdt.</translation>
+    </message>
+    <message>
+        <source>Single race</source>
+        <translation>Eendagskoers</translation>
+    </message>
+    <message>
+        <source>One stage, one day: pick the stage and go.</source>
+        <translation>Eén etappe, één dag: kies de etappe en gaan.</translation>
+    </message>
+    <message>
+        <source>Built-in stage race</source>
+        <translation>Kant-en-klare etappekoers</translation>
+    </message>
+    <message>
+        <source>Start from a prepared tour: its stages only, in any order you like.</source>
+        <translation>Begin met een kant-en-klare ronde: alleen haar etappes, in elke volgorde die je wilt.</translation>
+    </message>
+    <message>
+        <source>STAGE RACES</source>
+        <translation>ETAPPEKOERSEN</translation>
+    </message>
+    <message>
+        <source>Choose a tour, then pick its stages.</source>
+        <translation>Kies een ronde, dan haar etappes.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>AVAILABLE STAGES</source>
+        <translation>BESCHIKBARE ETAPPES</translation>
+    </message>
+    <message>
+        <source>Tap a stage to add it to the race.</source>
+        <translation>Tik op een etappe om haar aan de koers toe te voegen.</translation>
+    </message>
+    <message>
+        <source>+  Add stage</source>
+        <translation>+  Etappe toevoegen</translation>
+    </message>
+    <message>
+        <source>+  Add all stages in order</source>
+        <translation>+  Alle etappes op volgorde</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage earlier</source>
+        <translation>Gekozen etappe naar voren</translation>
+    </message>
+    <message>
+        <source>Move the chosen stage later</source>
+        <translation>Gekozen etappe naar achteren</translation>
+    </message>
+    <message>
+        <source>%1 taken out</source>
+        <translation>%1 eruit gehaald</translation>
+    </message>
+    <message>
+        <source>Add the stage of the day.</source>
+        <translation>Voeg de etappe van de dag toe.</translation>
+    </message>
+    <message>
+        <source>Add stages in the order you ride them.</source>
+        <translation>Voeg etappes toe in de volgorde waarin je ze rijdt.</translation>
+    </message>
+    <message>
+        <source>1 stage · %1 km</source>
+        <translation>1 etappe · %1 km</translation>
+    </message>
+    <message>
+        <source>%1 stages · %2 km · tap one to move it</source>
+        <translation>%1 etappes · %2 km · tik er een aan om te verplaatsen</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[STAGE RACE]</source>
+        <translation>ETAPPES IN HET SPEL &lt;color=#FFFF00&gt;[ETAPPEKOERS]</translation>
+    </message>
+    <message>
+        <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
+        <translation>ETAPPES IN HET SPEL &lt;color=#FFFF00&gt;[EENDAGSKOERS]</translation>
+    </message>
+</context>
+<context>
     <name>StandingsPicture</name>
     <message>
         <source>No rider has a time yet.</source>
@@ -587,6 +686,115 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>GENERAL CLASSIFICATION</source>
         <translation>ALGEMEEN KLASSEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>StartingListScene</name>
+    <message>
+        <source>STARTING LIST</source>
+        <translation>STARTLIJST</translation>
+    </message>
+    <message>
+        <source>Every rider of the race, by number.</source>
+        <translation>Alle renners van de koers, op rugnummer.</translation>
+    </message>
+    <message>
+        <source>Draw team order</source>
+        <translation>Ploegvolgorde loten</translation>
+    </message>
+    <message>
+        <source>TEAM ORDER</source>
+        <translation>PLOEGVOLGORDE</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Gooi de dobbelsteen</translation>
+    </message>
+    <message>
+        <source>Start the race</source>
+        <translation>Start de koers</translation>
+    </message>
+    <message>
+        <source>Roll the dice to draw the order in which the teams line up on the board.</source>
+        <translation>Gooi de dobbelsteen om te loten in welke volgorde de ploegen op het bord staan.</translation>
+    </message>
+    <message>
+        <source>Line the teams up on the board in this order, number 1 first.</source>
+        <translation>Zet de ploegen in deze volgorde op het bord, nummer 1 eerst.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEditFolded</name>
+    <message>
+        <source>EDIT TEAM</source>
+        <translation>PLOEG AANPASSEN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save team</source>
+        <translation>Ploeg bewaren</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Ploegnaam</translation>
+    </message>
+    <message>
+        <source>Tick the %1 riders who ride: %2 of %1 chosen</source>
+        <translation>Vink de %1 renners aan die rijden: %2 van %1 gekozen</translation>
+    </message>
+    <message>
+        <source>, untick %1</source>
+        <translation>, vink er %1 uit</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsScene</name>
+    <message>
+        <source>FIGURINES</source>
+        <translation>POPPETJES</translation>
+    </message>
+    <message>
+        <source>How many riders does each team put on the board?</source>
+        <translation>Hoeveel renners zet elke ploeg op het bord?</translation>
+    </message>
+    <message>
+        <source>riders per team</source>
+        <translation>renners per ploeg</translation>
+    </message>
+    <message>
+        <source>%1 riders per team</source>
+        <translation>%1 renners per ploeg</translation>
+    </message>
+    <message>
+        <source>Every team fields the same number of figurines. The next step picks the teams.</source>
+        <translation>Elke ploeg zet evenveel poppetjes in. De volgende stap kiest de ploegen.</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>PLOEGEN</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>%1 riders per team · </source>
+        <translation>%1 renners per ploeg · </translation>
+    </message>
+    <message>
+        <source>tick at least two teams</source>
+        <translation>vink minstens twee ploegen aan</translation>
+    </message>
+    <message>
+        <source>1 team ticked, tick one more</source>
+        <translation>1 ploeg aangevinkt, nog één</translation>
+    </message>
+    <message>
+        <source>%1 teams ticked</source>
+        <translation>%1 ploegen aangevinkt</translation>
     </message>
 </context>
 <context>

@@ -338,3 +338,122 @@ T("Off: nobody can open the page.", fr="Arrêté : personne ne peut ouvrir la pa
   es="Apagado: nadie puede abrir la página.", it="Spento: nessuno può aprire la pagina.")
 T("Cannot share: %1", fr="Partage impossible : %1", nl="Delen lukt niet: %1", de="Teilen nicht möglich: %1",
   es="No se puede compartir: %1", it="Impossibile condividere: %1")
+
+
+# Setting up a race: teams, stages, the starting list
+T("RACE TYPE", fr="TYPE DE COURSE", nl="SOORT KOERS", de="RENNART", es="TIPO DE CARRERA", it="TIPO DI GARA")
+T("What do you race today?", fr="Qu'est-ce qu'on court aujourd'hui ?", nl="Wat rijden we vandaag?",
+  de="Was fahren wir heute?", es="¿Qué corremos hoy?", it="Cosa corriamo oggi?")
+T("Stage race", fr="Course par étapes", nl="Etappekoers", de="Etappenrennen", es="Vuelta por etapas",
+  it="Corsa a tappe")
+T("Several stages with a general classification. Pick them in the order you ride them.",
+  fr="Plusieurs étapes et un classement général. Choisissez-les dans l'ordre où vous les courez.",
+  nl="Meerdere etappes met een algemeen klassement. Kies ze in de volgorde waarin je ze rijdt.",
+  de="Mehrere Etappen mit Gesamtwertung. Wähle sie in der Reihenfolge, in der ihr sie fahrt.",
+  es="Varias etapas con clasificación general. Elígelas en el orden en que las corréis.",
+  it="Più tappe con una classifica generale. Sceglile nell'ordine in cui le correte.")
+T("Single race", fr="Course d'un jour", nl="Eendagskoers", de="Eintagesrennen", es="Clásica de un día",
+  it="Corsa in linea")
+T("One stage, one day: pick the stage and go.", fr="Une étape, un jour : choisissez l'étape et c'est parti.",
+  nl="Eén etappe, één dag: kies de etappe en gaan.", de="Eine Etappe, ein Tag: Etappe wählen und los.",
+  es="Una etapa, un día: elige la etapa y a correr.", it="Una tappa, un giorno: scegli la tappa e via.")
+T("Built-in stage race", fr="Course par étapes prête", nl="Kant-en-klare etappekoers", de="Fertiges Etappenrennen",
+  es="Vuelta ya preparada", it="Corsa a tappe pronta")
+T("Start from a prepared tour: its stages only, in any order you like.",
+  fr="Partez d'un tour tout prêt : ses étapes seulement, dans l'ordre qui vous plaît.",
+  nl="Begin met een kant-en-klare ronde: alleen haar etappes, in elke volgorde die je wilt.",
+  de="Starte mit einer fertigen Rundfahrt: nur ihre Etappen, in beliebiger Reihenfolge.",
+  es="Empieza con una vuelta preparada: solo sus etapas, en el orden que quieras.",
+  it="Parti da un giro già pronto: solo le sue tappe, nell'ordine che vuoi.")
+T("STAGE RACES", fr="COURSES PAR ÉTAPES", nl="ETAPPEKOERSEN", de="ETAPPENRENNEN", es="VUELTAS POR ETAPAS",
+  it="CORSE A TAPPE")
+T("Choose a tour, then pick its stages.", fr="Choisissez un tour, puis ses étapes.",
+  nl="Kies een ronde, dan haar etappes.", de="Wähle eine Rundfahrt, dann ihre Etappen.",
+  es="Elige una vuelta y luego sus etapas.", it="Scegli un giro, poi le sue tappe.")
+T("Next", fr="Suivant", nl="Verder", de="Weiter", es="Siguiente", it="Avanti")
+T("AVAILABLE STAGES", fr="ÉTAPES DISPONIBLES", nl="BESCHIKBARE ETAPPES", de="VERFÜGBARE ETAPPEN",
+  es="ETAPAS DISPONIBLES", it="TAPPE DISPONIBILI")
+T("Tap a stage to add it to the race.", fr="Touchez une étape pour l'ajouter à la course.",
+  nl="Tik op een etappe om haar aan de koers toe te voegen.", de="Tippe eine Etappe an, um sie ins Rennen zu nehmen.",
+  es="Toca una etapa para añadirla a la carrera.", it="Tocca una tappa per aggiungerla alla gara.")
+T("+  Add stage", fr="+  Ajouter une étape", nl="+  Etappe toevoegen", de="+  Etappe hinzufügen",
+  es="+  Añadir etapa", it="+  Aggiungi tappa")
+T("+  Add all stages in order", fr="+  Ajouter toutes les étapes dans l'ordre", nl="+  Alle etappes op volgorde",
+  de="+  Alle Etappen der Reihe nach", es="+  Añadir todas las etapas en orden", it="+  Aggiungi tutte le tappe in ordine")
+T("Move the chosen stage earlier", fr="Avancer l'étape choisie", nl="Gekozen etappe naar voren",
+  de="Gewählte Etappe nach vorn", es="Adelantar la etapa elegida", it="Anticipa la tappa scelta")
+T("Move the chosen stage later", fr="Reculer l'étape choisie", nl="Gekozen etappe naar achteren",
+  de="Gewählte Etappe nach hinten", es="Retrasar la etapa elegida", it="Posticipa la tappa scelta")
+T("%1 taken out", fr="%1 retirée", nl="%1 eruit gehaald", de="%1 herausgenommen", es="%1 quitada", it="%1 tolta")
+T("Add the stage of the day.", fr="Ajoutez l'étape du jour.", nl="Voeg de etappe van de dag toe.",
+  de="Füge die Etappe des Tages hinzu.", es="Añade la etapa del día.", it="Aggiungi la tappa del giorno.")
+T("Add stages in the order you ride them.", fr="Ajoutez les étapes dans l'ordre où vous les courez.",
+  nl="Voeg etappes toe in de volgorde waarin je ze rijdt.", de="Füge Etappen in der Reihenfolge hinzu, in der ihr sie fahrt.",
+  es="Añade las etapas en el orden en que las corréis.", it="Aggiungi le tappe nell'ordine in cui le correte.")
+T("1 stage · %1 km", fr="1 étape · %1 km", nl="1 etappe · %1 km", de="1 Etappe · %1 km", es="1 etapa · %1 km",
+  it="1 tappa · %1 km")
+T("%1 stages · %2 km · tap one to move it", fr="%1 étapes · %2 km · touchez-en une pour la déplacer",
+  nl="%1 etappes · %2 km · tik er een aan om te verplaatsen", de="%1 Etappen · %2 km · zum Verschieben antippen",
+  es="%1 etapas · %2 km · toca una para moverla", it="%1 tappe · %2 km · toccane una per spostarla")
+T("STAGES IN GAME <color=#FFFF00>[STAGE RACE]", fr="ÉTAPES DE LA PARTIE <color=#FFFF00>[COURSE PAR ÉTAPES]",
+  nl="ETAPPES IN HET SPEL <color=#FFFF00>[ETAPPEKOERS]", de="ETAPPEN IM SPIEL <color=#FFFF00>[ETAPPENRENNEN]",
+  es="ETAPAS DE LA PARTIDA <color=#FFFF00>[VUELTA POR ETAPAS]", it="TAPPE IN GIOCO <color=#FFFF00>[CORSA A TAPPE]")
+T("STAGES IN GAME <color=#FFFF00>[SINGLE RACE]", fr="ÉTAPES DE LA PARTIE <color=#FFFF00>[COURSE D'UN JOUR]",
+  nl="ETAPPES IN HET SPEL <color=#FFFF00>[EENDAGSKOERS]", de="ETAPPEN IM SPIEL <color=#FFFF00>[EINTAGESRENNEN]",
+  es="ETAPAS DE LA PARTIDA <color=#FFFF00>[CLÁSICA DE UN DÍA]", it="TAPPE IN GIOCO <color=#FFFF00>[CORSA IN LINEA]")
+T("STARTING LIST", fr="LISTE DE DÉPART", nl="STARTLIJST", de="STARTLISTE", es="LISTA DE SALIDA",
+  it="ORDINE DI PARTENZA")
+T("Every rider of the race, by number.", fr="Tous les coureurs de la course, par dossard.",
+  nl="Alle renners van de koers, op rugnummer.", de="Alle Fahrer des Rennens, nach Startnummer.",
+  es="Todos los ciclistas de la carrera, por dorsal.", it="Tutti i corridori della gara, per numero.")
+T("Draw team order", fr="Tirer l'ordre des équipes", nl="Ploegvolgorde loten", de="Teamreihenfolge losen",
+  es="Sortear el orden de equipos", it="Sorteggia l'ordine delle squadre")
+T("TEAM ORDER", fr="ORDRE DES ÉQUIPES", nl="PLOEGVOLGORDE", de="TEAMREIHENFOLGE", es="ORDEN DE EQUIPOS",
+  it="ORDINE DELLE SQUADRE")
+T("Roll the dice", fr="Lancer le dé", nl="Gooi de dobbelsteen", de="Würfeln", es="Tirar el dado", it="Tira il dado")
+T("Start the race", fr="Départ !", nl="Start de koers", de="Rennen starten", es="¡Salida!", it="Via alla gara")
+T("Roll the dice to draw the order in which the teams line up on the board.",
+  fr="Lancez le dé pour tirer l'ordre dans lequel les équipes s'alignent sur le plateau.",
+  nl="Gooi de dobbelsteen om te loten in welke volgorde de ploegen op het bord staan.",
+  de="Würfle die Reihenfolge aus, in der sich die Teams auf dem Brett aufstellen.",
+  es="Tira el dado para sortear el orden en que los equipos se colocan en el tablero.",
+  it="Tira il dado per sorteggiare l'ordine in cui le squadre si schierano sul tabellone.")
+T("Line the teams up on the board in this order, number 1 first.",
+  fr="Alignez les équipes sur le plateau dans cet ordre, le numéro 1 en premier.",
+  nl="Zet de ploegen in deze volgorde op het bord, nummer 1 eerst.",
+  de="Stellt die Teams in dieser Reihenfolge aufs Brett, Nummer 1 zuerst.",
+  es="Coloca los equipos en el tablero en este orden, el número 1 primero.",
+  it="Schiera le squadre sul tabellone in quest'ordine, prima la numero 1.")
+T("EDIT TEAM", fr="MODIFIER L'ÉQUIPE", nl="PLOEG AANPASSEN", de="TEAM BEARBEITEN", es="EDITAR EQUIPO",
+  it="MODIFICA SQUADRA")
+T("Save team", fr="Enregistrer l'équipe", nl="Ploeg bewaren", de="Team sichern", es="Guardar equipo",
+  it="Salva squadra")
+T("Team name", fr="Nom de l'équipe", nl="Ploegnaam", de="Teamname", es="Nombre del equipo", it="Nome della squadra")
+T("Tick the %1 riders who ride: %2 of %1 chosen", fr="Cochez les %1 coureurs au départ : %2 sur %1 choisis",
+  nl="Vink de %1 renners aan die rijden: %2 van %1 gekozen", de="Hake die %1 Fahrer an, die fahren: %2 von %1 gewählt",
+  es="Marca los %1 ciclistas que corren: %2 de %1 elegidos", it="Spunta i %1 corridori in gara: %2 su %1 scelti")
+T(", untick %1", fr=", décochez-en %1", nl=", vink er %1 uit", de=", %1 abhaken", es=", desmarca %1",
+  it=", togline %1")
+T("FIGURINES", fr="FIGURINES", nl="POPPETJES", de="FIGUREN", es="FIGURAS", it="PEDINE")
+T("How many riders does each team put on the board?", fr="Combien de coureurs chaque équipe met-elle sur le plateau ?",
+  nl="Hoeveel renners zet elke ploeg op het bord?", de="Wie viele Fahrer stellt jedes Team aufs Brett?",
+  es="¿Cuántos ciclistas pone cada equipo en el tablero?", it="Quanti corridori mette ogni squadra sul tabellone?")
+T("riders per team", fr="coureurs par équipe", nl="renners per ploeg", de="Fahrer pro Team", es="ciclistas por equipo",
+  it="corridori per squadra")
+T("%1 riders per team", fr="%1 coureurs par équipe", nl="%1 renners per ploeg", de="%1 Fahrer pro Team",
+  es="%1 ciclistas por equipo", it="%1 corridori per squadra")
+T("Every team fields the same number of figurines. The next step picks the teams.",
+  fr="Chaque équipe aligne le même nombre de figurines. L'étape suivante choisit les équipes.",
+  nl="Elke ploeg zet evenveel poppetjes in. De volgende stap kiest de ploegen.",
+  de="Jedes Team stellt gleich viele Figuren. Im nächsten Schritt wählst du die Teams.",
+  es="Cada equipo alinea el mismo número de figuras. El siguiente paso elige los equipos.",
+  it="Ogni squadra schiera lo stesso numero di pedine. Il passo successivo sceglie le squadre.")
+T("TEAMS", fr="ÉQUIPES", nl="PLOEGEN", de="TEAMS", es="EQUIPOS", it="SQUADRE")
+T("%1 riders per team · ", fr="%1 coureurs par équipe · ", nl="%1 renners per ploeg · ", de="%1 Fahrer pro Team · ",
+  es="%1 ciclistas por equipo · ", it="%1 corridori per squadra · ")
+T("tick at least two teams", fr="cochez au moins deux équipes", nl="vink minstens twee ploegen aan",
+  de="hake mindestens zwei Teams an", es="marca al menos dos equipos", it="spunta almeno due squadre")
+T("1 team ticked, tick one more", fr="1 équipe cochée, encore une", nl="1 ploeg aangevinkt, nog één",
+  de="1 Team angehakt, noch eins", es="1 equipo marcado, marca otro", it="1 squadra spuntata, spuntane un'altra")
+T("%1 teams ticked", fr="%1 équipes cochées", nl="%1 ploegen aangevinkt", de="%1 Teams angehakt",
+  es="%1 equipos marcados", it="%1 squadre spuntate")

@@ -2,6 +2,7 @@
 #include "screens/SetupLayout.h"
 
 #include "screens/PanelHeader.h"
+#include "ui/Retranslate.h"
 #include "ui/FitBoxLayout.h"
 #include "ui/RowGridLayout.h"
 #include "ui/ScrollList.h"
@@ -37,7 +38,7 @@ QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxW
     return panel;
 }
 
-QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const QString& title,
+QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, PanelHeader::Text title,
                const char* backName, QPushButton** back, QWidget* trailing) {
     auto* row = new QHBoxLayout();
     row->setSpacing(8);
@@ -46,7 +47,8 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
         row->addWidget(button, 0, Qt::AlignVCenter);
         if (back) *back = button;
     }
-    auto* label = new QLabel(title, panel);
+    auto* label = new QLabel(panel);
+    if (title) Retranslate::Text(label, std::move(title));
     label->setObjectName(QString::fromLatin1(titleName));
     label->setProperty("role", QStringLiteral("heading"));
     label->setWordWrap(true);
@@ -57,8 +59,9 @@ QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const
     return label;
 }
 
-QLabel* Caption(QWidget* panel, const QString& text, const char* name) {
-    auto* label = new QLabel(text, panel);
+QLabel* Caption(QWidget* panel, PanelHeader::Text text, const char* name) {
+    auto* label = new QLabel(panel);
+    if (text) Retranslate::Text(label, std::move(text));
     if (name) label->setObjectName(QString::fromLatin1(name));
     label->setProperty("role", QStringLiteral("note"));
     label->setWordWrap(true);
@@ -86,8 +89,9 @@ QBoxLayout* ButtonBar(QVBoxLayout* column) {
     return bar;
 }
 
-QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const QString& text, bool accent) {
-    auto* button = new QPushButton(text, panel);
+QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, PanelHeader::Text text, bool accent) {
+    auto* button = new QPushButton(panel);
+    Retranslate::Text(button, std::move(text));
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumHeight(BAR_BUTTON_HEIGHT);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -100,22 +104,26 @@ QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const 
     return button;
 }
 
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption) {
+QPushButton* ChoiceButton(QWidget* panel, const char* name, PanelHeader::Text title, PanelHeader::Text caption) {
     auto* button = new QPushButton(panel);
     button->setObjectName(QString::fromLatin1(name));
     button->setProperty("role", QStringLiteral("choice"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(title);
-    button->setAccessibleDescription(caption);
     auto* layout = new QVBoxLayout(button);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(4);
-    auto* heading = new QLabel(title, button);
+    auto* heading = new QLabel(button);
     heading->setObjectName(QStringLiteral("choiceTitle"));
     heading->setWordWrap(true);
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* text = new QLabel(caption, button);
+    auto* text = new QLabel(button);
+    Retranslate::Keep(button, [button, heading, text, title = std::move(title), caption = std::move(caption)] {
+        heading->setText(title());
+        text->setText(caption());
+        button->setAccessibleName(heading->text());
+        button->setAccessibleDescription(text->text());
+    });
     text->setObjectName(QStringLiteral("choiceCaption"));
     text->setProperty("role", QStringLiteral("note"));
     text->setWordWrap(true);

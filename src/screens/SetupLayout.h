@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/PanelHeader.h"
+
 #include <QString>
 
 class QBoxLayout;
@@ -33,10 +35,10 @@ QWidget* Panel(QWidget* screen, const char* name, QVBoxLayout** column, int maxW
 
 // A header line: an optional back control on the left (nullptr name: none), the title, and
 // room on the right for extra controls (`trailing`, may be null).
-QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, const QString& title,
+QLabel* Header(QWidget* panel, QVBoxLayout* column, const char* titleName, PanelHeader::Text title,
                const char* backName = nullptr, QPushButton** back = nullptr, QWidget* trailing = nullptr);
 
-QLabel* Caption(QWidget* panel, const QString& text, const char* name = nullptr);
+QLabel* Caption(QWidget* panel, PanelHeader::Text text, const char* name = nullptr);
 
 // A scrolling list filling the remaining height; its content container (named
 // `contentName`) has a top-aligned vertical layout: the layout order is the row order. With
@@ -47,11 +49,11 @@ QWidget* ScrollList(QWidget* panel, QVBoxLayout* column, const char* contentName
 // A bar of buttons at the bottom of a panel, centred; each button at most
 // BAR_BUTTON_MAX_WIDTH wide.
 QBoxLayout* ButtonBar(QVBoxLayout* column);
-QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, const QString& text,
+QPushButton* BarButton(QWidget* panel, QBoxLayout* bar, const char* name, PanelHeader::Text text,
                        bool accent = false);
 
 // A large choice button with a title and a caption (race type, figurines count).
 // Its size comes from the style sheet (role "choice", by the panel it is on).
-QPushButton* ChoiceButton(QWidget* panel, const char* name, const QString& title, const QString& caption);
+QPushButton* ChoiceButton(QWidget* panel, const char* name, PanelHeader::Text title, PanelHeader::Text caption);
 
 }  // namespace SetupLayout

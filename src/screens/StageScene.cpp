@@ -10,6 +10,7 @@
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "screens/UndoBar.h"
+#include "ui/Retranslate.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/ScrollList.h"
@@ -68,15 +69,15 @@ StageScene::StageData StageScene::BuiltInStages() { return StoreJson::Read<Stage
 void StageScene::BuildRaceTypePanel() {
     QVBoxLayout* column = nullptr;
     raceTypePanel = SetupLayout::Panel(this, "raceTypePanel", &column);
-    SetupLayout::Header(raceTypePanel, column, "raceTypeTitle", QStringLiteral("RACE TYPE"), "backBtn", &backBtn);
-    column->addWidget(SetupLayout::Caption(raceTypePanel, QStringLiteral("What do you race today?")));
+    SetupLayout::Header(raceTypePanel, column, "raceTypeTitle", [] { return tr("RACE TYPE"); }, "backBtn", &backBtn);
+    column->addWidget(SetupLayout::Caption(raceTypePanel, [] { return tr("What do you race today?"); }));
     column->addSpacing(8);
-    stageRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRaceBtn", QStringLiteral("Stage race"),
-        QStringLiteral("Several stages with a general classification. Pick them in the order you ride them."));
-    singleRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "singleRaceBtn", QStringLiteral("Single race"),
-        QStringLiteral("One stage, one day: pick the stage and go."));
-    stageRacesBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRacesBtn", QStringLiteral("Built-in stage race"),
-        QStringLiteral("Start from a prepared tour: its stages only, in any order you like."));
+    stageRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRaceBtn", [] { return tr("Stage race"); },
+        [] { return tr("Several stages with a general classification. Pick them in the order you ride them."); });
+    singleRaceBtn = SetupLayout::ChoiceButton(raceTypePanel, "singleRaceBtn", [] { return tr("Single race"); },
+        [] { return tr("One stage, one day: pick the stage and go."); });
+    stageRacesBtn = SetupLayout::ChoiceButton(raceTypePanel, "stageRacesBtn", [] { return tr("Built-in stage race"); },
+        [] { return tr("Start from a prepared tour: its stages only, in any order you like."); });
     // The choices scroll when a small or landscape phone has no room for all three.
     QWidget* choices = ScrollList::Rows(raceTypePanel, column, "raceTypeChoices", 12);
     for (QPushButton* button : {stageRaceBtn, singleRaceBtn, stageRacesBtn}) {
@@ -101,9 +102,9 @@ void StageScene::BuildRaceTypePanel() {
 void StageScene::BuildStageRacesPanel() {
     QVBoxLayout* column = nullptr;
     stageRacesPanel = SetupLayout::Panel(this, "stageRacesPanel", &column);
-    SetupLayout::Header(stageRacesPanel, column, "stageRacesTitle", QStringLiteral("STAGE RACES"),
+    SetupLayout::Header(stageRacesPanel, column, "stageRacesTitle", [] { return tr("STAGE RACES"); },
                         "stageRacesBackBtn", &stageRacesBackBtn);
-    column->addWidget(SetupLayout::Caption(stageRacesPanel, QStringLiteral("Choose a tour, then pick its stages.")));
+    column->addWidget(SetupLayout::Caption(stageRacesPanel, [] { return tr("Choose a tour, then pick its stages."); }));
     contentRaceStages = SetupLayout::ScrollList(stageRacesPanel, column, "contentRaceStages");
     Back(stageRacesBackBtn, this, [this] {
         stageRacesPanel->hide();
@@ -114,7 +115,7 @@ void StageScene::BuildStageRacesPanel() {
 void StageScene::BuildChainBuilderPanel() {
     QVBoxLayout* column = nullptr;
     stageChainBuilderPanel = SetupLayout::Panel(this, "stageChainBuilderPanel", &column);
-    header_StagesInGame = SetupLayout::Header(stageChainBuilderPanel, column, "header_StagesInGame", QString(),
+    header_StagesInGame = SetupLayout::Header(stageChainBuilderPanel, column, "header_StagesInGame", nullptr,
                                               "chainBackBtn", &chainBackBtn);
     // The summary and the offer to put back a stage taken out share one strip of one height:
     // the offer lies over the summary and the chain below never moves for it.
@@ -122,7 +123,7 @@ void StageScene::BuildChainBuilderPanel() {
     summaryStrip->setObjectName(QStringLiteral("chainSummaryStrip"));
     auto* strip = new QGridLayout(summaryStrip);
     strip->setContentsMargins(0, 0, 0, 0);
-    chainSummary = SetupLayout::Caption(summaryStrip, QString(), "chainSummary");
+    chainSummary = SetupLayout::Caption(summaryStrip, nullptr, "chainSummary");
     strip->addWidget(chainSummary, 0, 0, Qt::AlignVCenter);
     undoBar = new UndoBar(summaryStrip);
     strip->addWidget(undoBar, 0, 0, Qt::AlignVCenter);
@@ -131,30 +132,35 @@ void StageScene::BuildChainBuilderPanel() {
     Guard::Connect(undoBar, &UndoBar::undoRequested, this, [this] { UndoRemove(); }, "the stage removal's undo");
     contentStageChain = SetupLayout::ScrollList(stageChainBuilderPanel, column, "contentStageChain");
 
-    addStageBtn = new QPushButton(QStringLiteral("+  Add stage"), contentStageChain);
+    addStageBtn = new QPushButton(contentStageChain);
+    Retranslate::Text(addStageBtn, [] { return tr("+  Add stage"); });
     addStageBtn->setObjectName(QStringLiteral("addStageBtn"));
     addStageBtn->setCursor(Qt::PointingHandCursor);
     DestroyChildObjects::SetTag(addStageBtn, DestroyChildObjects::IGNORE_DESTROY);
     contentStageChain->layout()->addWidget(addStageBtn);
-    addAllStagesBtn = new QPushButton(QStringLiteral("+  Add all stages in order"), contentStageChain);
+    addAllStagesBtn = new QPushButton(contentStageChain);
     addAllStagesBtn->setObjectName(QStringLiteral("addAllStagesBtn"));
     addAllStagesBtn->setCursor(Qt::PointingHandCursor);
-    WrapCaption(addAllStagesBtn);
+    QLabel* addAllCaption = WrapCaption(addAllStagesBtn);
+    Retranslate::Keep(addAllStagesBtn, [this, addAllCaption] {
+        addAllCaption->setText(tr("+  Add all stages in order"));
+        addAllStagesBtn->setAccessibleName(addAllCaption->text());
+    });
     DestroyChildObjects::SetTag(addAllStagesBtn, DestroyChildObjects::IGNORE_DESTROY);
     contentStageChain->layout()->addWidget(addAllStagesBtn);
     Guard::Connect(addAllStagesBtn, &QPushButton::clicked, this, [this] { AddAllStages(); }, "the add-all-stages button");
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
-    nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", QStringLiteral("Next"), true);
+    nextBtn = SetupLayout::BarButton(stageChainBuilderPanel, bar, "nextBtn", [] { return tr("Next"); }, true);
     // The move controls stay in the bar, whichever stage they move: tapped again and again they
     // move the same stage on, however its row travels.
     int at = bar->indexOf(nextBtn);
     for (auto [button, name, sign, words, offset] :
-         {std::tuple{&moveUpBtn, "moveUpBtn", "▲", "Move the chosen stage earlier", -1},
-          std::tuple{&moveDownBtn, "moveDownBtn", "▼", "Move the chosen stage later", 1}}) {
+         {std::tuple{&moveUpBtn, "moveUpBtn", "▲", QT_TR_NOOP("Move the chosen stage earlier"), -1},
+          std::tuple{&moveDownBtn, "moveDownBtn", "▼", QT_TR_NOOP("Move the chosen stage later"), 1}}) {
         auto* control = new QPushButton(QString::fromUtf8(sign), stageChainBuilderPanel);
         control->setObjectName(QString::fromLatin1(name));
-        control->setAccessibleName(QString::fromLatin1(words));
+        Retranslate::AccessibleName(control, [words = words] { return tr(words); });
         control->setCursor(Qt::PointingHandCursor);
         control->setFixedSize(SetupLayout::BAR_BUTTON_HEIGHT, SetupLayout::BAR_BUTTON_HEIGHT);
         Theme::SetRole(control, "bar");
@@ -176,9 +182,9 @@ void StageScene::BuildChainBuilderPanel() {
 void StageScene::BuildStagePanel() {
     QVBoxLayout* column = nullptr;
     stagePanel = SetupLayout::Panel(this, "stagePanel", &column);
-    SetupLayout::Header(stagePanel, column, "stagesTitle", QStringLiteral("AVAILABLE STAGES"), "stagesBackBtn",
+    SetupLayout::Header(stagePanel, column, "stagesTitle", [] { return tr("AVAILABLE STAGES"); }, "stagesBackBtn",
                         &stagesBackBtn);
-    column->addWidget(SetupLayout::Caption(stagePanel, QStringLiteral("Tap a stage to add it to the race.")));
+    column->addWidget(SetupLayout::Caption(stagePanel, [] { return tr("Tap a stage to add it to the race."); }));
     contentStages = SetupLayout::ScrollList(stagePanel, column, "contentStages");
     Back(stagesBackBtn, this, [this] {
         RunBuildStageChain();
@@ -201,7 +207,7 @@ void StageScene::SetTypeToStageRace() {
     stageType = StageType::STAGE_RACE;
     stagesList = std::vector<Stage>(stageData.allStages.begin(), stageData.allStages.end());
     StageBuilderInit();
-    RichText::SetText(header_StagesInGame, std::string(STAGE_RACE_HEADER));
+    RichText::SetText(header_StagesInGame, tr(STAGE_RACE_HEADER).toStdString());
     raceTypePanel->hide();
     stageChainBuilderPanel->show();
     Log::Info("Stage Race");
@@ -211,7 +217,7 @@ void StageScene::SetTypeToSingleDay() {
     stageType = StageType::SINGLE_DAY;
     stagesList = std::vector<Stage>(stageData.allStages.begin(), stageData.allStages.end());
     StageBuilderInit();
-    RichText::SetText(header_StagesInGame, std::string(SINGLE_RACE_HEADER));
+    RichText::SetText(header_StagesInGame, tr(SINGLE_RACE_HEADER).toStdString());
     raceTypePanel->hide();
     stageChainBuilderPanel->show();
     Log::Info("Single Race");
@@ -327,7 +333,7 @@ void StageScene::RemoveStage(const Stage& stage, UIChainStage* row) {
     UpdateAddButtons();
     UpdateChainSummary();
     m_removed = Removed{stage, index};
-    undoBar->Offer(QStringLiteral("%1 taken out").arg(QString::fromStdString(UIStage::StageNameText(stage))));
+    undoBar->Offer(tr("%1 taken out").arg(QString::fromStdString(UIStage::StageNameText(stage))));
     Log::Info("Stage removed from the chain [" + stage.name + "]");
 }
 
@@ -408,12 +414,10 @@ void StageScene::UpdateChainSummary() {
     int km = 0;
     for (const Stage& stage : stageChain->stages) km += stage.length;
     if (count == 0)
-        chainSummary->setText(stageType == StageType::SINGLE_DAY ? QStringLiteral("Add the stage of the day.")
-                                                                 : QStringLiteral("Add stages in the order you ride them."));
+        chainSummary->setText(stageType == StageType::SINGLE_DAY ? tr("Add the stage of the day.")
+                                                                 : tr("Add stages in the order you ride them."));
+    else if (count == 1)
+        chainSummary->setText(tr("1 stage · %1 km").arg(km));
     else
-        chainSummary->setText(QStringLiteral("%1 %2 · %3 km%4")
-                                  .arg(count)
-                                  .arg(count == 1 ? "stage" : "stages")
-                                  .arg(km)
-                                  .arg(count > 1 ? QStringLiteral(" · tap one to move it") : QString()));
+        chainSummary->setText(tr("%1 stages · %2 km · tap one to move it").arg(count).arg(km));
 }

@@ -33,8 +33,8 @@ public:
     using StageRace = ::StageRace;
     enum class StageType { STAGE_RACE = 0, SINGLE_DAY = 1 };
 
-    static constexpr const char* STAGE_RACE_HEADER = "STAGES IN GAME <color=#FFFF00>[STAGE RACE]";
-    static constexpr const char* SINGLE_RACE_HEADER = "STAGES IN GAME <color=#FFFF00>[SINGLE RACE]";
+    static constexpr const char* STAGE_RACE_HEADER = QT_TRANSLATE_NOOP("StageScene", "STAGES IN GAME <color=#FFFF00>[STAGE RACE]");
+    static constexpr const char* SINGLE_RACE_HEADER = QT_TRANSLATE_NOOP("StageScene", "STAGES IN GAME <color=#FFFF00>[SINGLE RACE]");
 
     // The built-in stage lists are read from the app's content.
     explicit StageScene(const ScreenContext& context, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "screens/SceneManager.h"
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
+#include "ui/Retranslate.h"
 #include "ui/Guard.h"
 #include "ui/RowGridLayout.h"
 #include "ui/TimedSequence.h"
@@ -41,9 +42,9 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
 
     QVBoxLayout* column = nullptr;
     startingListPanel = SetupLayout::Panel(this, "startingListPanel", &column, SetupLayout::WIDE_COLUMN_MAX_WIDTH);
-    SetupLayout::Header(startingListPanel, column, "startingListTitle", QStringLiteral("STARTING LIST"), "backBtn",
+    SetupLayout::Header(startingListPanel, column, "startingListTitle", [] { return tr("STARTING LIST"); }, "backBtn",
                         &backBtn);
-    column->addWidget(SetupLayout::Caption(startingListPanel, QStringLiteral("Every rider of the race, by number.")));
+    column->addWidget(SetupLayout::Caption(startingListPanel, [] { return tr("Every rider of the race, by number."); }));
     contentStartingRows = SetupLayout::ScrollList(startingListPanel, column, "contentStartingRows", true);
     m_rowsScroll = startingListPanel->findChild<QScrollArea*>(QStringLiteral("contentStartingRowsScroll"));
     // A scroll or a taller or wider view brings more rows into it.
@@ -52,19 +53,19 @@ StartingListScene::StartingListScene(const ScreenContext& context, QWidget* pare
     m_rowsScroll->viewport()->installEventFilter(this);
     contentStartingRows->installEventFilter(this);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
-    teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", QStringLiteral("Draw team order"), true);
+    teamOrderBtn = SetupLayout::BarButton(startingListPanel, bar, "teamOrderBtn", [] { return tr("Draw team order"); }, true);
     WrapCaption(teamOrderBtn);
 
     teamOrderPanel = SetupLayout::Panel(this, "teamOrderPanel", &column);
-    SetupLayout::Header(teamOrderPanel, column, "teamOrderTitle", QStringLiteral("TEAM ORDER"), "teamOrderBackBtn",
+    SetupLayout::Header(teamOrderPanel, column, "teamOrderTitle", [] { return tr("TEAM ORDER"); }, "teamOrderBackBtn",
                         &teamOrderBackBtn);
-    teamOrderText = SetupLayout::Caption(teamOrderPanel, QString(), "teamOrderText");
+    teamOrderText = SetupLayout::Caption(teamOrderPanel, nullptr, "teamOrderText");
     column->addWidget(teamOrderText);
     // Two columns where the width allows: a phone on its side shows the whole order at once.
     contentTeamOrder = SetupLayout::ScrollList(teamOrderPanel, column, "contentTeamOrder", true);
     bar = SetupLayout::ButtonBar(column);
-    diceBtn = SetupLayout::BarButton(teamOrderPanel, bar, "diceBtn", QStringLiteral("Roll the dice"), true);
-    nextBtn = SetupLayout::BarButton(teamOrderPanel, bar, "nextBtn", QStringLiteral("Start the race"), true);
+    diceBtn = SetupLayout::BarButton(teamOrderPanel, bar, "diceBtn", [] { return tr("Roll the dice"); }, true);
+    nextBtn = SetupLayout::BarButton(teamOrderPanel, bar, "nextBtn", [] { return tr("Start the race"); }, true);
 
     for (QWidget* panel : {startingListPanel, teamOrderPanel}) stack->addWidget(panel, 0, 0);
     teamOrderPanel->hide();
@@ -133,7 +134,7 @@ void StartingListScene::RunScene() {
     diceBtn->show();
     diceBtn->setEnabled(true);
     nextBtn->hide();
-    teamOrderText->setText(QStringLiteral("Roll the dice to draw the order in which the teams line up on the board."));
+    teamOrderText->setText(tr("Roll the dice to draw the order in which the teams line up on the board."));
     Scene::RunScene();
 }
 
@@ -170,7 +171,7 @@ void StartingListScene::ShuffleTeams() {
             MoveToTop(teams[static_cast<std::size_t>(randomIndex(n))]);
         diceBtn->hide();
         nextBtn->show();
-        teamOrderText->setText(QStringLiteral("Line the teams up on the board in this order, number 1 first."));
+        teamOrderText->setText(tr("Line the teams up on the board in this order, number 1 first."));
     });
     m_draw->Start();
 }

@@ -4,6 +4,7 @@
 #include "core/ColorTranslator.h"
 #include "screens/SetupLayout.h"
 #include "screens/TeamsScene.h"
+#include "ui/Retranslate.h"
 #include "ui/BackKey.h"
 #include "ui/Colors.h"
 #include "ui/DestroyChildObjects.h"
@@ -33,7 +34,7 @@ TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(par
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    SetupLayout::Header(this, column, "teamEditTitle", QStringLiteral("EDIT TEAM"));
+    SetupLayout::Header(this, column, "teamEditTitle", [] { return tr("EDIT TEAM"); });
 
     // The team's colour runs as a band under the title and beside the name.
     auto* band = new ColorImage(this, 3);
@@ -51,21 +52,21 @@ TeamEditFolded::TeamEditFolded(TeamsScene* owner, QWidget* parent) : QWidget(par
     nameRow->addWidget(swatch);
     teamNameEditInput = new QLineEdit(this);
     teamNameEditInput->setObjectName(QStringLiteral("teamNameEditInput"));
-    teamNameEditInput->setAccessibleName(QStringLiteral("Team name"));
+    Retranslate::AccessibleName(teamNameEditInput, [] { return tr("Team name"); });
     teamNameEditInput->setMinimumHeight(52);
     teamNameEditInput->setMaxLength(40);
     nameRow->addWidget(teamNameEditInput, 1);
     column->addLayout(nameRow);
 
-    chosenText = SetupLayout::Caption(this, QString(), "chosenText");
+    chosenText = SetupLayout::Caption(this, nullptr, "chosenText");
     column->addWidget(chosenText);
 
     contentEditRiders = SetupLayout::ScrollList(this, column, "contentEditRiders");
 
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
-    cancelBtn = SetupLayout::BarButton(this, bar, "cancelBtn", QStringLiteral("Cancel"));
+    cancelBtn = SetupLayout::BarButton(this, bar, "cancelBtn", [] { return tr("Cancel"); });
     BackKey::Mark(cancelBtn);
-    saveBtn = SetupLayout::BarButton(this, bar, "saveBtn", QStringLiteral("Save team"), true);
+    saveBtn = SetupLayout::BarButton(this, bar, "saveBtn", [] { return tr("Save team"); }, true);
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] { Save(); }, "the team editor's save button");
 }
 
@@ -153,7 +154,7 @@ UIEditRider* TeamEditFolded::NewRow() {
 void TeamEditFolded::UpdateChosenText() {
     const int wanted = teamsScene->figurinesCount;
     const int chosen = static_cast<int>(riders.size());
-    QString text = QStringLiteral("Tick the %1 riders who ride: %2 of %1 chosen").arg(wanted).arg(chosen);
-    if (chosen > wanted) text += QStringLiteral(", untick %1").arg(chosen - wanted);
+    QString text = tr("Tick the %1 riders who ride: %2 of %1 chosen").arg(wanted).arg(chosen);
+    if (chosen > wanted) text += tr(", untick %1").arg(chosen - wanted);
     chosenText->setText(text);
 }

@@ -11,6 +11,7 @@
 #include "screens/ScreenSession.h"
 #include "screens/SetupLayout.h"
 #include "screens/TeamEditFolded.h"
+#include "ui/Retranslate.h"
 #include "ui/DestroyChildObjects.h"
 #include "ui/Guard.h"
 #include "ui/ScrollList.h"
@@ -45,7 +46,7 @@ TeamsScene::TeamsData TeamsScene::BuiltInTeams() {
 void TeamsScene::BuildCountPanel() {
     QVBoxLayout* column = nullptr;
     figurinesCountPanel = SetupLayout::Panel(this, "figurinesCountPanel", &column);
-    SetupLayout::Header(figurinesCountPanel, column, "countTitle", QStringLiteral("FIGURINES"), "backBtn", &backBtn);
+    SetupLayout::Header(figurinesCountPanel, column, "countTitle", [] { return tr("FIGURINES"); }, "backBtn", &backBtn);
     // Under the heading the choices scroll when a small screen or larger text leaves them too little room.
     auto* choices = new QWidget();
     choices->setObjectName(QStringLiteral("countChoices"));
@@ -54,16 +55,16 @@ void TeamsScene::BuildCountPanel() {
     inner->setSpacing(column->spacing());
     column->addWidget(ScrollList::FitOrScroll(figurinesCountPanel, choices, QStringLiteral("countScroll")), 1);
     inner->addWidget(SetupLayout::Caption(choices,
-        QStringLiteral("How many riders does each team put on the board?")));
+        [] { return tr("How many riders does each team put on the board?"); }));
     inner->addSpacing(12);
 
     auto* grid = new QGridLayout();
     grid->setSpacing(14);
     for (int count = MIN_FIGURINES; count <= MAX_FIGURINES; ++count) {
         const QByteArray name = "countBtn" + QByteArray::number(count);
-        auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), QString::number(count),
-                                                 QStringLiteral("riders per team"));
-        button->setAccessibleName(QStringLiteral("%1 riders per team").arg(count));
+        auto* button = SetupLayout::ChoiceButton(figurinesCountPanel, name.constData(), [count] { return QString::number(count); },
+                                                 [] { return tr("riders per team"); });
+        Retranslate::AccessibleName(button, [count] { return tr("%1 riders per team").arg(count); });
         button->setCheckable(true);
         button->setAutoExclusive(true);
         countBtns.push_back(button);
@@ -75,7 +76,7 @@ void TeamsScene::BuildCountPanel() {
     PlaceCountButtons();
     inner->addStretch(1);
     inner->addWidget(SetupLayout::Caption(choices,
-        QStringLiteral("Every team fields the same number of figurines. The next step picks the teams.")));
+        [] { return tr("Every team fields the same number of figurines. The next step picks the teams."); }));
 
     Guard::Connect(backBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->PreviousScene();
@@ -105,12 +106,12 @@ void TeamsScene::resizeEvent(QResizeEvent* event) {
 void TeamsScene::BuildTeamsPanel() {
     QVBoxLayout* column = nullptr;
     teamsPanel = SetupLayout::Panel(this, "teamsPanel", &column, SetupLayout::WIDE_COLUMN_MAX_WIDTH);
-    SetupLayout::Header(teamsPanel, column, "teamsTitle", QStringLiteral("TEAMS"), "teamsBackBtn", &teamsBackBtn);
-    selectionText = SetupLayout::Caption(teamsPanel, QString(), "selectionText");
+    SetupLayout::Header(teamsPanel, column, "teamsTitle", [] { return tr("TEAMS"); }, "teamsBackBtn", &teamsBackBtn);
+    selectionText = SetupLayout::Caption(teamsPanel, nullptr, "selectionText");
     column->addWidget(selectionText);
     contentEditTeams = SetupLayout::ScrollList(teamsPanel, column, "contentEditTeams", true);
     QBoxLayout* bar = SetupLayout::ButtonBar(column);
-    saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", QStringLiteral("Next"), true);
+    saveBtn = SetupLayout::BarButton(teamsPanel, bar, "saveBtn", [] { return tr("Next"); }, true);
 
     Guard::Connect(saveBtn, &QPushButton::clicked, this, [this] {
         if (m_context.sceneManager) m_context.sceneManager->NextScene();
@@ -261,12 +262,12 @@ void TeamsScene::LoadTeams() { teamsData.teams = DataHandler::Load<TeamsData>(KE
 
 void TeamsScene::UpdateSelectionText() {
     const auto ticked = selectedTeams.size();
-    QString text = QStringLiteral("%1 riders per team · ").arg(figurinesCount);
+    QString text = tr("%1 riders per team · ").arg(figurinesCount);
     if (ticked == 0)
-        text += QStringLiteral("tick at least two teams");
+        text += tr("tick at least two teams");
     else if (ticked == 1)
-        text += QStringLiteral("1 team ticked, tick one more");
+        text += tr("1 team ticked, tick one more");
     else
-        text += QStringLiteral("%1 teams ticked").arg(ticked);
+        text += tr("%1 teams ticked").arg(ticked);
     selectionText->setText(text);
 }

@@ -170,7 +170,9 @@ void ExpectTranslated(QWidget* window, const QHash<QString, QSet<QString>>& to, 
 
 // The screens whose every text is translated; the others still show some in English.
 bool Translated(const std::string& screen) {
-    for (const char* done : {"menu", "saved-games", "timer", "quit-question", "mountain", "sprint", "finish-times", "finish-riders"})
+    for (const char* done : {"menu", "saved-games", "timer", "quit-question", "mountain", "sprint", "finish-times", "finish-riders", "teams-count",
+                             "teams", "team-edit", "stages-type", "stages-races", "stages-available", "stages-chain",
+                             "starting-list", "team-order"})
         if (screen == done) return true;
     return false;
 }
