@@ -361,6 +361,13 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
 </context>
 <context>
+    <name>NotificationHandler</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RaceLogFolded</name>
     <message>
         <source>Back</source>
@@ -913,6 +920,49 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
 </context>
 <context>
+    <name>UIBonus</name>
+    <message>
+        <source>Bonus %1</source>
+        <translation>Wertung %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIChainStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>%1 aus dem Rennen nehmen</translation>
+    </message>
+</context>
+<context>
+    <name>UIEditRider</name>
+    <message>
+        <source>Rider name</source>
+        <translation>Name des Fahrers</translation>
+    </message>
+    <message>
+        <source>Rides</source>
+        <translation>Fährt mit</translation>
+    </message>
+</context>
+<context>
+    <name>UIJerseyMark</name>
+    <message>
+        <source>%1 leader</source>
+        <translation>Führender %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIRaceStage</name>
+    <message>
+        <source>1 stage</source>
+        <translation>1 Etappe</translation>
+    </message>
+    <message>
+        <source>%1 stages</source>
+        <translation>%1 Etappen</translation>
+    </message>
+</context>
+<context>
     <name>UIRider</name>
     <message>
         <source>%1st</source>
@@ -936,6 +986,25 @@ Gespeichert wird auf der Rennuhr.</translation>
         <source>%1th</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Rider %1</source>
+        <translation>Fahrer %1</translation>
+    </message>
+    <message>
+        <source>Placed %1</source>
+        <translation>Platz %1</translation>
+    </message>
+</context>
+<context>
+    <name>UISelectEditTeam</name>
+    <message>
+        <source>Edit team</source>
+        <translation>Team bearbeiten</translation>
+    </message>
+    <message>
+        <source>Takes part</source>
+        <translation>Nimmt teil</translation>
+    </message>
 </context>
 <context>
     <name>UISession</name>
@@ -950,6 +1019,21 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UIStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>%1 aus dem Rennen nehmen</translation>
+    </message>
+    <message>
+        <source>Choose %1 to move it</source>
+        <translation>%1 zum Verschieben wählen</translation>
+    </message>
+    <message>
+        <source>Stage %1, %2 km, %3 mountain and %4 sprint bonuses</source>
+        <translation>Etappe %1, %2 km, %3 Bergwertungen und %4 Zwischensprints</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Las partidas se guardan desde el crono.</translation>
     </message>
 </context>
 <context>
+    <name>NotificationHandler</name>
+    <message>
+        <source>OK</source>
+        <translation>Vale</translation>
+    </message>
+</context>
+<context>
     <name>RaceLogFolded</name>
     <message>
         <source>Back</source>
@@ -913,6 +920,49 @@ Las partidas se guardan desde el crono.</translation>
     </message>
 </context>
 <context>
+    <name>UIBonus</name>
+    <message>
+        <source>Bonus %1</source>
+        <translation>Bonificación %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIChainStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Quitar %1 de la carrera</translation>
+    </message>
+</context>
+<context>
+    <name>UIEditRider</name>
+    <message>
+        <source>Rider name</source>
+        <translation>Nombre del ciclista</translation>
+    </message>
+    <message>
+        <source>Rides</source>
+        <translation>Corre</translation>
+    </message>
+</context>
+<context>
+    <name>UIJerseyMark</name>
+    <message>
+        <source>%1 leader</source>
+        <translation>Líder %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIRaceStage</name>
+    <message>
+        <source>1 stage</source>
+        <translation>1 etapa</translation>
+    </message>
+    <message>
+        <source>%1 stages</source>
+        <translation>%1 etapas</translation>
+    </message>
+</context>
+<context>
     <name>UIRider</name>
     <message>
         <source>%1st</source>
@@ -936,6 +986,25 @@ Las partidas se guardan desde el crono.</translation>
         <source>%1th</source>
         <translation>%1.º</translation>
     </message>
+    <message>
+        <source>Rider %1</source>
+        <translation>Ciclista %1</translation>
+    </message>
+    <message>
+        <source>Placed %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+</context>
+<context>
+    <name>UISelectEditTeam</name>
+    <message>
+        <source>Edit team</source>
+        <translation>Editar equipo</translation>
+    </message>
+    <message>
+        <source>Takes part</source>
+        <translation>Participa</translation>
+    </message>
 </context>
 <context>
     <name>UISession</name>
@@ -950,6 +1019,21 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Borrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Quitar %1 de la carrera</translation>
+    </message>
+    <message>
+        <source>Choose %1 to move it</source>
+        <translation>Elegir %1 para moverla</translation>
+    </message>
+    <message>
+        <source>Stage %1, %2 km, %3 mountain and %4 sprint bonuses</source>
+        <translation>Etapa %1, %2 km, %3 puertos y %4 metas volantes</translation>
     </message>
 </context>
 <context>

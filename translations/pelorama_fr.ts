@@ -361,6 +361,13 @@ On enregistre une partie depuis le chrono.</translation>
     </message>
 </context>
 <context>
+    <name>NotificationHandler</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RaceLogFolded</name>
     <message>
         <source>Back</source>
@@ -913,6 +920,49 @@ On enregistre une partie depuis le chrono.</translation>
     </message>
 </context>
 <context>
+    <name>UIBonus</name>
+    <message>
+        <source>Bonus %1</source>
+        <translation>Bonification %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIChainStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Retirer %1 de la course</translation>
+    </message>
+</context>
+<context>
+    <name>UIEditRider</name>
+    <message>
+        <source>Rider name</source>
+        <translation>Nom du coureur</translation>
+    </message>
+    <message>
+        <source>Rides</source>
+        <translation>Au départ</translation>
+    </message>
+</context>
+<context>
+    <name>UIJerseyMark</name>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leader %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIRaceStage</name>
+    <message>
+        <source>1 stage</source>
+        <translation>1 étape</translation>
+    </message>
+    <message>
+        <source>%1 stages</source>
+        <translation>%1 étapes</translation>
+    </message>
+</context>
+<context>
     <name>UIRider</name>
     <message>
         <source>%1st</source>
@@ -936,6 +986,25 @@ On enregistre une partie depuis le chrono.</translation>
         <source>%1th</source>
         <translation>%1e</translation>
     </message>
+    <message>
+        <source>Rider %1</source>
+        <translation>Coureur %1</translation>
+    </message>
+    <message>
+        <source>Placed %1</source>
+        <translation>Classé %1</translation>
+    </message>
+</context>
+<context>
+    <name>UISelectEditTeam</name>
+    <message>
+        <source>Edit team</source>
+        <translation>Modifier l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Takes part</source>
+        <translation>Participe</translation>
+    </message>
 </context>
 <context>
     <name>UISession</name>
@@ -950,6 +1019,21 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Supprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Retirer %1 de la course</translation>
+    </message>
+    <message>
+        <source>Choose %1 to move it</source>
+        <translation>Choisir %1 pour la déplacer</translation>
+    </message>
+    <message>
+        <source>Stage %1, %2 km, %3 mountain and %4 sprint bonuses</source>
+        <translation>Étape %1, %2 km, %3 cols et %4 sprints bonifiés</translation>
     </message>
 </context>
 <context>

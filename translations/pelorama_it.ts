@@ -361,6 +361,13 @@ Si salva una partita dal cronometro.</translation>
     </message>
 </context>
 <context>
+    <name>NotificationHandler</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RaceLogFolded</name>
     <message>
         <source>Back</source>
@@ -913,6 +920,49 @@ Si salva una partita dal cronometro.</translation>
     </message>
 </context>
 <context>
+    <name>UIBonus</name>
+    <message>
+        <source>Bonus %1</source>
+        <translation>Abbuono %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIChainStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Togli %1 dalla gara</translation>
+    </message>
+</context>
+<context>
+    <name>UIEditRider</name>
+    <message>
+        <source>Rider name</source>
+        <translation>Nome del corridore</translation>
+    </message>
+    <message>
+        <source>Rides</source>
+        <translation>In gara</translation>
+    </message>
+</context>
+<context>
+    <name>UIJerseyMark</name>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leader %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIRaceStage</name>
+    <message>
+        <source>1 stage</source>
+        <translation>1 tappa</translation>
+    </message>
+    <message>
+        <source>%1 stages</source>
+        <translation>%1 tappe</translation>
+    </message>
+</context>
+<context>
     <name>UIRider</name>
     <message>
         <source>%1st</source>
@@ -936,6 +986,25 @@ Si salva una partita dal cronometro.</translation>
         <source>%1th</source>
         <translation>%1°</translation>
     </message>
+    <message>
+        <source>Rider %1</source>
+        <translation>Corridore %1</translation>
+    </message>
+    <message>
+        <source>Placed %1</source>
+        <translation>Piazzato %1</translation>
+    </message>
+</context>
+<context>
+    <name>UISelectEditTeam</name>
+    <message>
+        <source>Edit team</source>
+        <translation>Modifica squadra</translation>
+    </message>
+    <message>
+        <source>Takes part</source>
+        <translation>Partecipa</translation>
+    </message>
 </context>
 <context>
     <name>UISession</name>
@@ -950,6 +1019,21 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Elimina %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>Togli %1 dalla gara</translation>
+    </message>
+    <message>
+        <source>Choose %1 to move it</source>
+        <translation>Scegli %1 per spostarla</translation>
+    </message>
+    <message>
+        <source>Stage %1, %2 km, %3 mountain and %4 sprint bonuses</source>
+        <translation>Tappa %1, %2 km, %3 GPM e %4 traguardi volanti</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,13 @@ Je slaat een spel op vanaf de klok.</translation>
     </message>
 </context>
 <context>
+    <name>NotificationHandler</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RaceLogFolded</name>
     <message>
         <source>Back</source>
@@ -913,6 +920,49 @@ Je slaat een spel op vanaf de klok.</translation>
     </message>
 </context>
 <context>
+    <name>UIBonus</name>
+    <message>
+        <source>Bonus %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIChainStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>%1 uit de koers halen</translation>
+    </message>
+</context>
+<context>
+    <name>UIEditRider</name>
+    <message>
+        <source>Rider name</source>
+        <translation>Naam van de renner</translation>
+    </message>
+    <message>
+        <source>Rides</source>
+        <translation>Rijdt mee</translation>
+    </message>
+</context>
+<context>
+    <name>UIJerseyMark</name>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leider %1</translation>
+    </message>
+</context>
+<context>
+    <name>UIRaceStage</name>
+    <message>
+        <source>1 stage</source>
+        <translation>1 etappe</translation>
+    </message>
+    <message>
+        <source>%1 stages</source>
+        <translation>%1 etappes</translation>
+    </message>
+</context>
+<context>
     <name>UIRider</name>
     <message>
         <source>%1st</source>
@@ -936,6 +986,25 @@ Je slaat een spel op vanaf de klok.</translation>
         <source>%1th</source>
         <translation>%1e</translation>
     </message>
+    <message>
+        <source>Rider %1</source>
+        <translation>Renner %1</translation>
+    </message>
+    <message>
+        <source>Placed %1</source>
+        <translation>Geplaatst als %1</translation>
+    </message>
+</context>
+<context>
+    <name>UISelectEditTeam</name>
+    <message>
+        <source>Edit team</source>
+        <translation>Ploeg aanpassen</translation>
+    </message>
+    <message>
+        <source>Takes part</source>
+        <translation>Doet mee</translation>
+    </message>
 </context>
 <context>
     <name>UISession</name>
@@ -950,6 +1019,21 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>Delete %1</source>
         <translation>%1 wissen</translation>
+    </message>
+</context>
+<context>
+    <name>UIStage</name>
+    <message>
+        <source>Take %1 out of the race</source>
+        <translation>%1 uit de koers halen</translation>
+    </message>
+    <message>
+        <source>Choose %1 to move it</source>
+        <translation>%1 kiezen om te verplaatsen</translation>
+    </message>
+    <message>
+        <source>Stage %1, %2 km, %3 mountain and %4 sprint bonuses</source>
+        <translation>Etappe %1, %2 km, %3 bergen en %4 tussensprints</translation>
     </message>
 </context>
 <context>

@@ -457,3 +457,25 @@ T("1 team ticked, tick one more", fr="1 équipe cochée, encore une", nl="1 ploe
   de="1 Team angehakt, noch eins", es="1 equipo marcado, marca otro", it="1 squadra spuntata, spuntane un'altra")
 T("%1 teams ticked", fr="%1 équipes cochées", nl="%1 ploegen aangevinkt", de="%1 Teams angehakt",
   es="%1 equipos marcados", it="%1 squadre spuntate")
+
+# Rows, marks and the overlay
+T("1 stage", fr="1 étape", nl="1 etappe", de="1 Etappe", es="1 etapa", it="1 tappa")
+T("%1 stages", fr="%1 étapes", nl="%1 etappes", de="%1 Etappen", es="%1 etapas", it="%1 tappe")
+T("Take %1 out of the race", fr="Retirer %1 de la course", nl="%1 uit de koers halen", de="%1 aus dem Rennen nehmen",
+  es="Quitar %1 de la carrera", it="Togli %1 dalla gara")
+T("Choose %1 to move it", fr="Choisir %1 pour la déplacer", nl="%1 kiezen om te verplaatsen",
+  de="%1 zum Verschieben wählen", es="Elegir %1 para moverla", it="Scegli %1 per spostarla")
+T("Stage %1, %2 km, %3 mountain and %4 sprint bonuses", fr="Étape %1, %2 km, %3 cols et %4 sprints bonifiés",
+  nl="Etappe %1, %2 km, %3 bergen en %4 tussensprints", de="Etappe %1, %2 km, %3 Bergwertungen und %4 Zwischensprints",
+  es="Etapa %1, %2 km, %3 puertos y %4 metas volantes", it="Tappa %1, %2 km, %3 GPM e %4 traguardi volanti")
+T("Rider name", fr="Nom du coureur", nl="Naam van de renner", de="Name des Fahrers", es="Nombre del ciclista",
+  it="Nome del corridore")
+T("Rides", fr="Au départ", nl="Rijdt mee", de="Fährt mit", es="Corre", it="In gara")
+T("Edit team", fr="Modifier l'équipe", nl="Ploeg aanpassen", de="Team bearbeiten", es="Editar equipo",
+  it="Modifica squadra")
+T("Takes part", fr="Participe", nl="Doet mee", de="Nimmt teil", es="Participa", it="Partecipa")
+T("Bonus %1", fr="Bonification %1", nl="Bonus %1", de="Wertung %1", es="Bonificación %1", it="Abbuono %1")
+T("Rider %1", fr="Coureur %1", nl="Renner %1", de="Fahrer %1", es="Ciclista %1", it="Corridore %1")
+T("Placed %1", fr="Classé %1", nl="Geplaatst als %1", de="Platz %1", es="Puesto %1", it="Piazzato %1")
+T("%1 leader", fr="Leader %1", nl="Leider %1", de="Führender %1", es="Líder %1", it="Leader %1")
+T("OK", fr="OK", nl="OK", de="OK", es="Vale", it="OK")

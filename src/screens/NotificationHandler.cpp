@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Retranslate.h"
 #include "screens/NotificationHandler.h"
 
 #include "core/Log.h"
@@ -115,7 +116,8 @@ NotificationHandler::NotificationHandler(QWidget* parent) : QWidget(parent) {
     noteLayout->setSpacing(20);
     notificationsText = MessageLabel("notificationsText", notificationBox);
     noteLayout->addWidget(notificationsText);
-    closeBtn = new QPushButton(QStringLiteral("OK"), notificationBox);
+    closeBtn = new QPushButton(notificationBox);
+    Retranslate::Text(closeBtn, [] { return tr("OK"); });
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     closeBtn->setMinimumSize(140, 56);
     Theme::SetAccent(closeBtn);

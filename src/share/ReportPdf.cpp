@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "share/ReportPdf.h"
 
+#include <QFile>
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QFont>
@@ -26,7 +27,7 @@ constexpr double MIN_FONT_SCALE = 0.7;
 // The most of a table's width that one column's text may ask for.
 constexpr double MAX_COLUMN_SHARE = 0.4;
 
-QSizeF A4() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
+QSizeF PaperSize() { return QPageSize(ReportPdf::Paper()).size(QPageSize::Point); }
 
 double Height(Line::Kind kind) {
     switch (kind) {
@@ -218,8 +219,25 @@ private:
 
 }  // namespace
 
-double ReportPdf::Geometry::PageWidth() { return A4().width(); }
-double ReportPdf::Geometry::PageHeight() { return A4().height(); }
+QPageSize::PageSizeId ReportPdf::PaperFor(QLocale::Territory territory, const std::string& papersize) {
+    const QString named = QString::fromStdString(papersize).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().toLower();
+    if (named == QLatin1String("letter")) return QPageSize::Letter;
+    if (named == QLatin1String("a4")) return QPageSize::A4;
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    return letter ? QPageSize::Letter : QPageSize::A4;
+}
+
+QPageSize::PageSizeId ReportPdf::Paper() {
+    static const QPageSize::PageSizeId paper = [] {
+        QFile file(QStringLiteral("/etc/papersize"));
+        const std::string text = file.open(QIODevice::ReadOnly) ? file.read(256).toStdString() : std::string();
+        return PaperFor(QLocale::system().territory(), text);
+    }();
+    return paper;
+}
+
+double ReportPdf::Geometry::PageWidth() { return PaperSize().width(); }
+double ReportPdf::Geometry::PageHeight() { return PaperSize().height(); }
 double ReportPdf::Geometry::BodyTop() { return MARGIN + HEADER_BAND; }
 double ReportPdf::Geometry::BodyBottom() { return PageHeight() - MARGIN - FOOTER_BAND; }
 
@@ -271,7 +289,7 @@ QByteArray ReportPdf::Render(const ShareDocument& document) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(RESOLUTION);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(QPageSize(Paper()));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(Q(document.raceName));

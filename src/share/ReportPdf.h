@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
+#include <QPageSize>
 #include <QByteArray>
 #include <vector>
 
 #include "share/ShareTables.h"
 
-// The printable report: an A4 portrait PDF drawn on the device with real (selectable) text.
+// The printable report: a portrait PDF on the local paper (A4, or Letter in the United States
+// and Canada) drawn on the device with real (selectable) text.
 // Every section starts a page; tables keep their title and column captions with their first
 // row and repeat them on every page they continue on; a row never spans two pages. Each page
 // carries the race name at the top and "Page i of n" at the bottom.
@@ -14,6 +17,12 @@ class ReportPdf {
 public:
     // Sizes in points (1/72 inch). Rows have one fixed height, so where the pages break
     // depends on the number of rows alone, never on the texts.
+    // The paper for `papersize` (the text of /etc/papersize) when it names letter or a4, else
+    // Letter in the United States and Canada and A4 everywhere else.
+    static QPageSize::PageSizeId PaperFor(QLocale::Territory territory, const std::string& papersize);
+    // The paper of this system: /etc/papersize, else the system locale's country. Read once.
+    static QPageSize::PageSizeId Paper();
+
     struct Geometry {
         static constexpr double MARGIN = 36;
         static constexpr double HEADER_BAND = 28;   // race name and rule, above the body
@@ -23,7 +32,7 @@ public:
         static constexpr double COLUMN_HEADER = 16;
         static constexpr double ROW = 15;
         static constexpr double TABLE_GAP = 12;     // after each table
-        // The body of an A4 page: between the header band and the footer band.
+        // The body of a page: between the header band and the footer band.
         static double BodyTop();
         static double BodyBottom();
         static double PageWidth();

@@ -49,7 +49,7 @@ void UIBonus::Set(const Session::BonusResults& bonusResults_,
 void UIBonus::UpdateUI() {
     id->setText(QString::number(bonusResults.bonusId + 1));
     m_selectedId->setText(id->text());
-    setAccessibleName(QStringLiteral("Bonus %1").arg(bonusResults.bonusId + 1));
+    setAccessibleName(tr("Bonus %1").arg(bonusResults.bonusId + 1));
 }
 
 void UIBonus::UpdateColor(bool selected) {

@@ -33,7 +33,7 @@ void UIChainStage::Set(const Stage& stage_, Action choose, Action remove) {
         if (m_choose) m_choose(this);
     });
     card->ShowMoveHint();
-    removeBtn->setAccessibleName(QStringLiteral("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
+    removeBtn->setAccessibleName(tr("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
 }
 
 void UIChainStage::SetChosen(bool chosen) {

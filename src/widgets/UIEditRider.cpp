@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Retranslate.h"
 #include "widgets/UIEditRider.h"
 
 #include "ui/Guard.h"
@@ -43,14 +44,14 @@ UIEditRider::UIEditRider(QWidget* parent) : QFrame(parent) {
 
     riderName = new QLineEdit(this);
     riderName->setObjectName(QStringLiteral("riderName"));
-    riderName->setAccessibleName(QStringLiteral("Rider name"));
+    Retranslate::AccessibleName(riderName, [] { return tr("Rider name"); });
     riderName->setMinimumHeight(48);
     riderName->setMaxLength(40);
     row->addWidget(riderName, 0, 1);
 
     toggle = new QCheckBox(this);
     toggle->setObjectName(QStringLiteral("toggle"));
-    toggle->setAccessibleName(QStringLiteral("Rides"));
+    Retranslate::AccessibleName(toggle, [] { return tr("Rides"); });
     toggle->setMinimumSize(48, 48);
     toggle->setCursor(Qt::PointingHandCursor);
     row->addWidget(toggle, 0, 2, Qt::AlignVCenter);

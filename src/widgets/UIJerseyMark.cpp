@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Retranslate.h"
 #include "widgets/UIJerseyMark.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
 #include <QPainter>
@@ -15,7 +17,9 @@ UIJerseyMark::UIJerseyMark(QWidget* parent) : QWidget(parent) {
 void UIJerseyMark::Set(Jersey jersey, const QColor& teamColor) {
     m_jersey = jersey;
     m_teamColor = teamColor;
-    setAccessibleName(QStringLiteral("%1 leader").arg(QString::fromLatin1(JerseyName(jersey))));
+    Retranslate::AccessibleName(this, [jersey] {
+        return tr("%1 leader").arg(QCoreApplication::translate("Jersey", JerseyName(jersey)));
+    });
     setToolTip(accessibleName());
     show();
     update();

@@ -27,6 +27,6 @@ void UIRaceStage::Set(const StageRace& race, SetRaceStageFunction SetRaceStageFu
     m_setRaceStage = std::move(SetRaceStageFunction);
     raceStageName->setText(QString::fromStdString(race.name));
     const auto count = race.stageIds.size();
-    stagesCount->setText(count == 1 ? QStringLiteral("1 stage") : QStringLiteral("%1 stages").arg(count));
+    stagesCount->setText(count == 1 ? tr("1 stage") : tr("%1 stages").arg(count));
     button->setAccessibleName(raceStageName->text() + QStringLiteral(", ") + stagesCount->text());
 }

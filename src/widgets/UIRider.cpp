@@ -56,7 +56,7 @@ void UIRider::Set(const Rider& rider_, std::function<void(UIRider*)> onBtnClicke
     const bool renamed = rider_.number != rider.number || accessibleName().isEmpty();
     rider = rider_;
     m_onClicked = std::move(onBtnClicked);
-    if (renamed) setAccessibleName(QStringLiteral("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
+    if (renamed) setAccessibleName(tr("Rider %1").arg(QString::fromStdString(rider.GetNumber())));
     // The unselected look, with the number written in its colour.
     UpdateColor(false);
     ShowNameIfRoom();
@@ -127,7 +127,7 @@ void UIRider::ShowPlaced(const QString& mark) {
     posText->show();
     // Over the veil: the place reads at full strength on the dimmed button.
     posText->raise();
-    if (mark != m_placed) setAccessibleDescription(QStringLiteral("Placed %1").arg(mark));
+    if (mark != m_placed) setAccessibleDescription(tr("Placed %1").arg(mark));
     m_placed = mark;
 }
 

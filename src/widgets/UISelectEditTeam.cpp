@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Retranslate.h"
 #include "widgets/UISelectEditTeam.h"
 
 #include "core/ColorTranslator.h"
@@ -37,15 +38,14 @@ UISelectEditTeam::UISelectEditTeam(QWidget* parent) : QFrame(parent) {
 
     // A pencil keeps the name room on a narrow phone.
     button = new QPushButton(QStringLiteral("✎"), this);
-    button->setAccessibleName(QStringLiteral("Edit team"));
-    button->setToolTip(QStringLiteral("Edit team"));
+    Retranslate::AccessibleName(button, [] { return tr("Edit team"); }, true);
     button->setObjectName(QStringLiteral("button"));
     button->setCursor(Qt::PointingHandCursor);
     row->addWidget(button, 0, Qt::AlignVCenter);
 
     toggle = new QCheckBox(this);
     toggle->setObjectName(QStringLiteral("toggle"));
-    toggle->setAccessibleName(QStringLiteral("Takes part"));
+    Retranslate::AccessibleName(toggle, [] { return tr("Takes part"); });
     toggle->setMinimumSize(48, 48);
     toggle->setCursor(Qt::PointingHandCursor);
     row->addWidget(toggle, 0, Qt::AlignVCenter);

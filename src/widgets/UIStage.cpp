@@ -47,7 +47,7 @@ void UIStage::ShowRemoveHint() {
     // The style sheet reads the property when the label is polished.
     m_pickHint->style()->unpolish(m_pickHint);
     m_pickHint->style()->polish(m_pickHint);
-    button->setAccessibleName(QStringLiteral("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
+    button->setAccessibleName(tr("Take %1 out of the race").arg(QString::fromStdString(stage.name)));
 }
 
 void UIStage::ShowMoveHint() {
@@ -55,7 +55,7 @@ void UIStage::ShowMoveHint() {
     m_pickHint->setProperty("role", QStringLiteral("move"));
     m_pickHint->style()->unpolish(m_pickHint);
     m_pickHint->style()->polish(m_pickHint);
-    button->setAccessibleName(QStringLiteral("Choose %1 to move it").arg(QString::fromStdString(stage.name)));
+    button->setAccessibleName(tr("Choose %1 to move it").arg(QString::fromStdString(stage.name)));
 }
 
 void UIStage::Set(const Stage& stage, AddStageFunction addStage) {
@@ -70,7 +70,7 @@ void UIStage::UpdateUI(const Stage& shown) {
     description->setText(QString::fromStdString(DescriptionText(shown)));
     stageName->setToolTip(stageName->text());
     // Read out as the row shows it, with the race's own units spelled out.
-    button->setAccessibleName(QStringLiteral("Stage %1, %2 km, %3 mountain and %4 sprint bonuses")
+    button->setAccessibleName(tr("Stage %1, %2 km, %3 mountain and %4 sprint bonuses")
                                   .arg(stageName->text())
                                   .arg(shown.length)
                                   .arg(shown.mountainBonuses)

@@ -221,3 +221,25 @@ TEST(ShareText, DirectionControlsAreLeftOutAndEverythingElseKept) {
 }
 
 }  // namespace
+
+// The report's paper: what /etc/papersize names, else the country's (Letter in the United
+// States and Canada, A4 elsewhere).
+TEST(ReportPaper, FollowsPapersizeThenTheCountry) {
+    struct Case {
+        const char* rule;
+        QLocale::Territory territory;
+        std::string papersize;
+        QPageSize::PageSizeId paper;
+    };
+    const Case cases[] = {
+        {"the United States print on Letter", QLocale::UnitedStates, "", QPageSize::Letter},
+        {"so does Canada", QLocale::Canada, "", QPageSize::Letter},
+        {"Germany prints on A4", QLocale::Germany, "", QPageSize::A4},
+        {"no country known is A4", QLocale::AnyTerritory, "", QPageSize::A4},
+        {"/etc/papersize letter wins over the country", QLocale::France, "letter\n", QPageSize::Letter},
+        {"/etc/papersize a4 wins in the United States", QLocale::UnitedStates, "  A4 \n", QPageSize::A4},
+        {"a paper this report has no layout for leaves the country's", QLocale::Canada, "legal\n", QPageSize::Letter},
+        {"only the first line counts", QLocale::Italy, "a5\nletter\n", QPageSize::A4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReportPdf::PaperFor(c.territory, c.papersize), c.paper) << c.rule;
+}
