@@ -485,6 +485,97 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFolded</name>
+    <message>
+        <source>pts</source>
+        <translation>Pkt.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time / gap</source>
+        <translation>Zeit / Rückstand</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Etappe</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>No rider has crossed the finish line yet.</source>
+        <translation>Noch kein Fahrer ist im Ziel.</translation>
+    </message>
+    <message>
+        <source>Team times are counted once a stage is complete.</source>
+        <translation>Teamzeiten zählen, sobald eine Etappe fertig ist.</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>No mountain points yet.</source>
+        <translation>Noch keine Bergpunkte.</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>No sprint points yet.</source>
+        <translation>Noch keine Sprintpunkte.</translation>
+    </message>
+    <message>
+        <source>Export and share</source>
+        <translation>Exportieren und teilen</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Gesamtwertung</translation>
+    </message>
+    <message>
+        <source>Current stage</source>
+        <translation>Aktuelle Etappe</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etappe %1: %2</translation>
+    </message>
+    <message>
+        <source>General classification after stage %1 of %2</source>
+        <translation>Gesamtwertung nach Etappe %1 von %2</translation>
+    </message>
+    <message>
+        <source>General classification during stage %1 of %2</source>
+        <translation>Gesamtwertung während Etappe %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -674,6 +765,17 @@ Gespeichert wird auf der Rennuhr.</translation>
     <message>
         <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
         <translation>ETAPPEN IM SPIEL &lt;color=#FFFF00&gt;[EINTAGESRENNEN]</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 Pkt.</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>Führender %1</translation>
     </message>
 </context>
 <context>

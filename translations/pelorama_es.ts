@@ -485,6 +485,97 @@ Las partidas se guardan desde el crono.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFolded</name>
+    <message>
+        <source>pts</source>
+        <translation>ptos</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Ciclista</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Time / gap</source>
+        <translation>Tiempo / diferencia</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>No rider has crossed the finish line yet.</source>
+        <translation>Ningún ciclista ha cruzado aún la meta.</translation>
+    </message>
+    <message>
+        <source>Team times are counted once a stage is complete.</source>
+        <translation>Los tiempos por equipos cuentan cuando la etapa termina.</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>No mountain points yet.</source>
+        <translation>Aún no hay puntos de montaña.</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>No sprint points yet.</source>
+        <translation>Aún no hay puntos de sprint.</translation>
+    </message>
+    <message>
+        <source>Export and share</source>
+        <translation>Exportar y compartir</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Clasificación general</translation>
+    </message>
+    <message>
+        <source>Current stage</source>
+        <translation>Etapa actual</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etapa %1: %2</translation>
+    </message>
+    <message>
+        <source>General classification after stage %1 of %2</source>
+        <translation>Clasificación general tras la etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>General classification during stage %1 of %2</source>
+        <translation>Clasificación general durante la etapa %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -674,6 +765,17 @@ Las partidas se guardan desde el crono.</translation>
     <message>
         <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
         <translation>ETAPAS DE LA PARTIDA &lt;color=#FFFF00&gt;[CLÁSICA DE UN DÍA]</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptos</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>Líder %1</translation>
     </message>
 </context>
 <context>

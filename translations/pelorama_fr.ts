@@ -485,6 +485,97 @@ On enregistre une partie depuis le chrono.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFolded</name>
+    <message>
+        <source>pts</source>
+        <translation>pts</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Time / gap</source>
+        <translation>Temps / écart</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>No rider has crossed the finish line yet.</source>
+        <translation>Aucun coureur n&apos;a encore franchi la ligne.</translation>
+    </message>
+    <message>
+        <source>Team times are counted once a stage is complete.</source>
+        <translation>Les temps par équipes comptent une fois l&apos;étape terminée.</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>No mountain points yet.</source>
+        <translation>Pas encore de points de la montagne.</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>No sprint points yet.</source>
+        <translation>Pas encore de points de sprint.</translation>
+    </message>
+    <message>
+        <source>Export and share</source>
+        <translation>Exporter et partager</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Classement général</translation>
+    </message>
+    <message>
+        <source>Current stage</source>
+        <translation>Étape en cours</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Étape %1 : %2</translation>
+    </message>
+    <message>
+        <source>General classification after stage %1 of %2</source>
+        <translation>Classement général après l&apos;étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>General classification during stage %1 of %2</source>
+        <translation>Classement général pendant l&apos;étape %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -674,6 +765,17 @@ On enregistre une partie depuis le chrono.</translation>
     <message>
         <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
         <translation>ÉTAPES DE LA PARTIE &lt;color=#FFFF00&gt;[COURSE D&apos;UN JOUR]</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pts</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leader %1</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,97 @@ Si salva una partita dal cronometro.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFolded</name>
+    <message>
+        <source>pts</source>
+        <translation>pti</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Corridore</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Time / gap</source>
+        <translation>Tempo / distacco</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Tappa</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>No rider has crossed the finish line yet.</source>
+        <translation>Nessun corridore ha ancora tagliato il traguardo.</translation>
+    </message>
+    <message>
+        <source>Team times are counted once a stage is complete.</source>
+        <translation>I tempi a squadre contano quando la tappa è conclusa.</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagna</translation>
+    </message>
+    <message>
+        <source>No mountain points yet.</source>
+        <translation>Ancora nessun punto GPM.</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>No sprint points yet.</source>
+        <translation>Ancora nessun punto sprint.</translation>
+    </message>
+    <message>
+        <source>Export and share</source>
+        <translation>Esporta e condividi</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Classifica generale</translation>
+    </message>
+    <message>
+        <source>Current stage</source>
+        <translation>Tappa in corso</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Tappa %1: %2</translation>
+    </message>
+    <message>
+        <source>General classification after stage %1 of %2</source>
+        <translation>Classifica generale dopo la tappa %1 di %2</translation>
+    </message>
+    <message>
+        <source>General classification during stage %1 of %2</source>
+        <translation>Classifica generale durante la tappa %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -674,6 +765,17 @@ Si salva una partita dal cronometro.</translation>
     <message>
         <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
         <translation>TAPPE IN GIOCO &lt;color=#FFFF00&gt;[CORSA IN LINEA]</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pti</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leader %1</translation>
     </message>
 </context>
 <context>

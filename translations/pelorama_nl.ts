@@ -485,6 +485,97 @@ Je slaat een spel op vanaf de klok.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFolded</name>
+    <message>
+        <source>pts</source>
+        <translation>ptn</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Ploeg</translation>
+    </message>
+    <message>
+        <source>Rider</source>
+        <translation>Renner</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Time / gap</source>
+        <translation>Tijd / achterstand</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Uitslagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Etappe</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>No rider has crossed the finish line yet.</source>
+        <translation>Nog geen renner is over de finish gekomen.</translation>
+    </message>
+    <message>
+        <source>Team times are counted once a stage is complete.</source>
+        <translation>Ploegtijden tellen zodra een etappe klaar is.</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>No mountain points yet.</source>
+        <translation>Nog geen bergpunten.</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>No sprint points yet.</source>
+        <translation>Nog geen sprintpunten.</translation>
+    </message>
+    <message>
+        <source>Export and share</source>
+        <translation>Exporteren en delen</translation>
+    </message>
+    <message>
+        <source>General classification</source>
+        <translation>Algemeen klassement</translation>
+    </message>
+    <message>
+        <source>Current stage</source>
+        <translation>Huidige etappe</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Etappe %1: %2</translation>
+    </message>
+    <message>
+        <source>General classification after stage %1 of %2</source>
+        <translation>Algemeen klassement na etappe %1 van %2</translation>
+    </message>
+    <message>
+        <source>General classification during stage %1 of %2</source>
+        <translation>Algemeen klassement tijdens etappe %1 van %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -674,6 +765,17 @@ Je slaat een spel op vanaf de klok.</translation>
     <message>
         <source>STAGES IN GAME &lt;color=#FFFF00&gt;[SINGLE RACE]</source>
         <translation>ETAPPES IN HET SPEL &lt;color=#FFFF00&gt;[EENDAGSKOERS]</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptn</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>Leider %1</translation>
     </message>
 </context>
 <context>

@@ -479,3 +479,33 @@ T("Rider %1", fr="Coureur %1", nl="Renner %1", de="Fahrer %1", es="Ciclista %1",
 T("Placed %1", fr="Classé %1", nl="Geplaatst als %1", de="Platz %1", es="Puesto %1", it="Piazzato %1")
 T("%1 leader", fr="Leader %1", nl="Leider %1", de="Führender %1", es="Líder %1", it="Leader %1")
 T("OK", fr="OK", nl="OK", de="OK", es="Vale", it="OK")
+
+# The results panel
+T("pts", fr="pts", nl="ptn", de="Pkt.", es="ptos", it="pti")
+T("Time / gap", fr="Temps / écart", nl="Tijd / achterstand", de="Zeit / Rückstand", es="Tiempo / diferencia",
+  it="Tempo / distacco")
+T("Stage", fr="Étape", nl="Etappe", de="Etappe", es="Etapa", it="Tappa")
+T("Overall", fr="Général", nl="Algemeen", de="Gesamt", es="General", it="Generale")
+T("No rider has crossed the finish line yet.", fr="Aucun coureur n'a encore franchi la ligne.",
+  nl="Nog geen renner is over de finish gekomen.", de="Noch kein Fahrer ist im Ziel.",
+  es="Ningún ciclista ha cruzado aún la meta.", it="Nessun corridore ha ancora tagliato il traguardo.")
+T("Team times are counted once a stage is complete.", fr="Les temps par équipes comptent une fois l'étape terminée.",
+  nl="Ploegtijden tellen zodra een etappe klaar is.", de="Teamzeiten zählen, sobald eine Etappe fertig ist.",
+  es="Los tiempos por equipos cuentan cuando la etapa termina.",
+  it="I tempi a squadre contano quando la tappa è conclusa.")
+T("No mountain points yet.", fr="Pas encore de points de la montagne.", nl="Nog geen bergpunten.",
+  de="Noch keine Bergpunkte.", es="Aún no hay puntos de montaña.", it="Ancora nessun punto GPM.")
+T("No sprint points yet.", fr="Pas encore de points de sprint.", nl="Nog geen sprintpunten.",
+  de="Noch keine Sprintpunkte.", es="Aún no hay puntos de sprint.", it="Ancora nessun punto sprint.")
+T("Export and share", fr="Exporter et partager", nl="Exporteren en delen", de="Exportieren und teilen",
+  es="Exportar y compartir", it="Esporta e condividi")
+T("Current stage", fr="Étape en cours", nl="Huidige etappe", de="Aktuelle Etappe", es="Etapa actual",
+  it="Tappa in corso")
+T("General classification after stage %1 of %2", fr="Classement général après l'étape %1 sur %2",
+  nl="Algemeen klassement na etappe %1 van %2", de="Gesamtwertung nach Etappe %1 von %2",
+  es="Clasificación general tras la etapa %1 de %2", it="Classifica generale dopo la tappa %1 di %2")
+T("General classification during stage %1 of %2", fr="Classement général pendant l'étape %1 sur %2",
+  nl="Algemeen klassement tijdens etappe %1 van %2", de="Gesamtwertung während Etappe %1 von %2",
+  es="Clasificación general durante la etapa %1 de %2", it="Classifica generale durante la tappa %1 di %2")
+# Beside the close control of a small phone's results panel
+T("Results", fr="Résultats", nl="Uitslagen", de="Ergebnis", es="Resultados", it="Risultati", context="ResultsFolded")

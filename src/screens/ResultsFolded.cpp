@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/ResultsFolded.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "screens/ShareSheet.h"
 #include "share/ResultsFiles.h"
 #include "screens/ScreenSession.h"
+#include "ui/Retranslate.h"
 #include "ui/BackKey.h"
 #include "ui/Colors.h"
 #include "ui/FitBoxLayout.h"
@@ -216,7 +218,7 @@ QWidget* NewBonusRow(QWidget* contentRows) {
     bonusRow->bonus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bonusRow->bonus->setMinimumWidth(40);
     line->addWidget(bonusRow->bonus);
-    auto* unit = new QLabel(QStringLiteral("pts"), row);
+    auto* unit = new QLabel(QCoreApplication::translate("ResultsFolded", "pts"), row);
     unit->setObjectName(QStringLiteral("unit"));
     unit->setProperty("role", QStringLiteral("caption"));
     line->addSpacing(4);
@@ -243,8 +245,17 @@ QWidget* NewTableHeader(QWidget* page, ResultsFolded::Type type) {
     const bool team = type == ResultsFolded::Type::TEAM;
     const bool points = type == ResultsFolded::Type::M || type == ResultsFolded::Type::S;
     if (!team) line->addSpacing(10);
-    line->addWidget(caption(team ? QStringLiteral("Team") : QStringLiteral("Rider"), Qt::AlignLeft), 1);
-    line->addWidget(caption(points ? QStringLiteral("Points") : QStringLiteral("Time / gap"), Qt::AlignRight));
+    QLabel* who = caption(QString(), Qt::AlignLeft);
+    Retranslate::Text(who, [team] {
+        return team ? QCoreApplication::translate("ResultsFolded", "Team") : QCoreApplication::translate("ResultsFolded", "Rider");
+    });
+    line->addWidget(who, 1);
+    QLabel* what = caption(QString(), Qt::AlignRight);
+    Retranslate::Text(what, [points] {
+        return points ? QCoreApplication::translate("ResultsFolded", "Points")
+                      : QCoreApplication::translate("ResultsFolded", "Time / gap");
+    });
+    line->addWidget(what);
     return header;
 }
 
@@ -337,7 +348,8 @@ void ResultsFolded::BuildLayout() {
 
     auto* top = new QHBoxLayout();
     m_top = top;
-    titleText = new QLabel(QStringLiteral("Results"), this);
+    titleText = new QLabel(this);
+    Retranslate::Text(titleText, [] { return tr("Results"); });
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setMinimumWidth(0);
     titleText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -353,7 +365,8 @@ void ResultsFolded::BuildLayout() {
     heading->addWidget(titleText);
     heading->addWidget(modeText);
     top->addLayout(heading, 1);
-    closeBtn = new QPushButton(QStringLiteral("Close"), this);
+    closeBtn = new QPushButton(this);
+    Retranslate::Text(closeBtn, [] { return tr("Close"); });
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     BackKey::Mark(closeBtn);
     top->addWidget(closeBtn);
@@ -368,16 +381,17 @@ void ResultsFolded::BuildLayout() {
     auto* modes = new FitBoxLayout();
     modes->setSpacing(8);
     m_modes = modes;
-    auto addMode = [this, modes](const char* name, const QString& text, bool forOverall) {
-        auto* button = new QPushButton(text, this);
+    auto addMode = [this, modes](const char* name, const char* text, bool forOverall) {
+        auto* button = new QPushButton(this);
+        Retranslate::Text(button, [text] { return tr(text); });
         button->setObjectName(QString::fromLatin1(name));
         modes->addWidget(button, 1);
         Guard::Connect(button, &QPushButton::clicked, this, [this, forOverall] { Switch(forOverall); },
                        "the results panel");
         return new UIResultsTypeBtn(button, this, forOverall);
     };
-    stageBtn = addMode("stageBtn", QStringLiteral("Stage"), false);
-    overallBtn = addMode("overallBtn", QStringLiteral("Overall"), true);
+    stageBtn = addMode("stageBtn", QT_TR_NOOP("Stage"), false);
+    overallBtn = addMode("overallBtn", QT_TR_NOOP("Overall"), true);
     column->addLayout(modes);
 
     // The tabs and their pages, one per table.
@@ -389,22 +403,21 @@ void ResultsFolded::BuildLayout() {
         Type type;
         const char* tabName;
         const char* pageName;
-        QString label;
+        const char* label;  // source texts of this context
         std::function<QWidget*(QWidget*)> row;
-        QString empty;
+        const char* empty;
     };
     const TableLayout tables[] = {
-        {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QStringLiteral("Time"), NewIndividualRow,
-         QStringLiteral("No rider has crossed the finish line yet.")},
-        {Type::TEAM, "tabTeam", "teamPanel", QStringLiteral("Team"), NewTeamRow,
-         QStringLiteral("Team times are counted once a stage is complete.")},
-        {Type::M, "tabMountain", "mountainPanel", QStringLiteral("Mountain"), NewBonusRow,
-         QStringLiteral("No mountain points yet.")},
-        {Type::S, "tabSprint", "sprintPanel", QStringLiteral("Sprint"), NewBonusRow,
-         QStringLiteral("No sprint points yet.")},
+        {Type::INDIVIDUAL, "tabIndividual", "individualPanel", QT_TR_NOOP("Time"), NewIndividualRow,
+         QT_TR_NOOP("No rider has crossed the finish line yet.")},
+        {Type::TEAM, "tabTeam", "teamPanel", QT_TR_NOOP("Team"), NewTeamRow,
+         QT_TR_NOOP("Team times are counted once a stage is complete.")},
+        {Type::M, "tabMountain", "mountainPanel", QT_TR_NOOP("Mountain"), NewBonusRow, QT_TR_NOOP("No mountain points yet.")},
+        {Type::S, "tabSprint", "sprintPanel", QT_TR_NOOP("Sprint"), NewBonusRow, QT_TR_NOOP("No sprint points yet.")},
     };
     for (const TableLayout& table : tables) {
-        auto* tabButton = new QPushButton(table.label, this);
+        auto* tabButton = new QPushButton(this);
+        Retranslate::Text(tabButton, [label = table.label] { return tr(label); });
         tabButton->setObjectName(QString::fromLatin1(table.tabName));
         tabButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tabRow->addWidget(tabButton, 0, static_cast<int>(tabs.size()));
@@ -418,7 +431,8 @@ void ResultsFolded::BuildLayout() {
         // With larger text a rider's times stand under the name at the row's right, still
         // under their caption (ArrangeForHeight says whether there is room for it).
         pageColumn->addWidget(NewTableHeader(page, table.type));
-        auto* empty = new QLabel(table.empty, page);
+        auto* empty = new QLabel(page);
+        Retranslate::Text(empty, [text = table.empty] { return tr(text); });
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setProperty("role", QStringLiteral("caption"));
         empty->setAlignment(Qt::AlignCenter);
@@ -445,10 +459,14 @@ void ResultsFolded::BuildLayout() {
         resultsData.push_back({table.type, page, table.row, contentRows});
     }
 
-    exportBtn = new QPushButton(QStringLiteral("Export and share"), this);
+    exportBtn = new QPushButton(this);
     exportBtn->setObjectName(QStringLiteral("exportBtn"));
     Theme::SetAccent(exportBtn);
-    WrapCaption(exportBtn);
+    QLabel* exportCaption = WrapCaption(exportBtn);
+    Retranslate::Keep(exportBtn, [this, exportCaption] {
+        exportCaption->setText(tr("Export and share"));
+        exportBtn->setAccessibleName(exportCaption->text());
+    });
     m_actions = new QBoxLayout(QBoxLayout::TopToBottom);
     m_actions->setSpacing(12);
     m_actions->addWidget(exportBtn);
@@ -663,14 +681,14 @@ Session& CurrentSession(SessionManager* manager) { return ScreenSession::Current
 
 void ResultsFolded::UpdateModeText() {
     const Standings::Progress progress = Standings::StageProgress(CurrentSession(sessionManager));
-    QString text = overall ? QStringLiteral("General classification") : QStringLiteral("Current stage");
+    QString text = overall ? tr("General classification") : tr("Current stage");
     if (progress.stageNumber > 0) {
         if (!overall)
-            text = QStringLiteral("Stage %1: %2").arg(progress.stageNumber).arg(QString::fromStdString(progress.stageName));
+            text = tr("Stage %1: %2").arg(progress.stageNumber).arg(QString::fromStdString(progress.stageName));
         else if (progress.stageClosed)
-            text = QStringLiteral("General classification after stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
+            text = tr("General classification after stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
         else
-            text = QStringLiteral("General classification during stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
+            text = tr("General classification during stage %1 of %2").arg(progress.stageNumber).arg(progress.stageCount);
     }
     modeText->setText(text);
 }

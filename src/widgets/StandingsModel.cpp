@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/StandingsModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <utility>
 
@@ -53,12 +54,14 @@ QString StandingsModel::Line(const Standings::Row& row, bool leads, bool showsMo
               << QString::fromStdString(row.teamName);
     }
     if (row.table == Standings::Table::MOUNTAIN || row.table == Standings::Table::SPRINT) {
-        parts << QStringLiteral("%1 pts").arg(row.score);
+        parts << QCoreApplication::translate("StandingsModel", "%1 pts").arg(row.score);
     } else {
         parts << RichText::PlainText(QString::fromStdString(row.HasTime() ? row.timeText : UITeamRow::DNF_MARK));
         if (!row.gapText.empty()) parts << QString::fromStdString(row.gapText);
     }
-    if (leads) parts << QStringLiteral("%1 leader").arg(QString::fromLatin1(JerseyName(JerseyOf(row.table))));
+    if (leads)
+        parts << QCoreApplication::translate("StandingsModel", "%1 leader")
+                     .arg(QCoreApplication::translate("Jersey", JerseyName(JerseyOf(row.table))));
     if (showsMove) {
         const std::string move = Standings::MoveText(row);
         if (!move.empty()) parts << QString::fromStdString(move);

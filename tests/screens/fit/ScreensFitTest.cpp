@@ -172,7 +172,7 @@ void ExpectTranslated(QWidget* window, const QHash<QString, QSet<QString>>& to, 
 bool Translated(const std::string& screen) {
     for (const char* done : {"menu", "saved-games", "timer", "quit-question", "mountain", "sprint", "finish-times", "finish-riders", "teams-count",
                              "teams", "team-edit", "stages-type", "stages-races", "stages-available", "stages-chain",
-                             "starting-list", "team-order"})
+                             "starting-list", "team-order", "results", "final-results"})
         if (screen == done) return true;
     return false;
 }
