@@ -1144,5 +1144,33 @@ Gespeichert wird auf der Rennuhr.</translation>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message>
+        <source>Turns</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>%1 ended</source>
+        <translation>%1 beendet</translation>
+    </message>
+    <message>
+        <source>Finish group at %1 saved</source>
+        <translation>Zielgruppe bei %1 gesichert</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gesichert</translation>
+    </message>
 </context>
 </TS>

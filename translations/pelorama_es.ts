@@ -1144,5 +1144,33 @@ Las partidas se guardan desde el crono.</translation>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>Turns</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>%1 ended</source>
+        <translation>%1 terminado</translation>
+    </message>
+    <message>
+        <source>Finish group at %1 saved</source>
+        <translation>Grupo en meta a %1 guardado</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 guardado</translation>
+    </message>
 </context>
 </TS>

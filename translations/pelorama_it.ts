@@ -1144,5 +1144,33 @@ Si salva una partita dal cronometro.</translation>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Turns</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagna</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>%1 ended</source>
+        <translation>%1 concluso</translation>
+    </message>
+    <message>
+        <source>Finish group at %1 saved</source>
+        <translation>Gruppo all&apos;arrivo alle %1 salvato</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 salvato</translation>
+    </message>
 </context>
 </TS>

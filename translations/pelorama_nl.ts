@@ -1144,5 +1144,33 @@ Je slaat een spel op vanaf de klok.</translation>
         <source>Undo</source>
         <translation>Ongedaan</translation>
     </message>
+    <message>
+        <source>Turns</source>
+        <translation>Beurten</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Beurt</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>%1 ended</source>
+        <translation>%1 voorbij</translation>
+    </message>
+    <message>
+        <source>Finish group at %1 saved</source>
+        <translation>Finishgroep op %1 bewaard</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 bewaard</translation>
+    </message>
 </context>
 </TS>

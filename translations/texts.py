@@ -148,8 +148,9 @@ T("The game's key: its saved games carry this name",
   es="La clave de la partida: sus partidas guardadas llevan este nombre",
   it="La chiave della partita: i suoi salvataggi portano questo nome")
 # The top bar of a small phone has room for short words only.
+T("Save", fr="Sauver", nl="Bewaren", de="Sichern", es="Guardar", it="Salva", context="TimerScene")
+T("Saved", fr="Sauvé", nl="Bewaard", de="Gesichert", es="Guardado", it="Salvato", context="TimerScene")
 T("Save", fr="Enregistrer", nl="Bewaren", de="Sichern", es="Guardar", it="Salva")
-T("Saved", fr="Enregistré", nl="Bewaard", de="Gesichert", es="Guardado", it="Salvato")
 T("TURN", fr="TOUR", nl="BEURT", de="ZUG", es="TURNO", it="TURNO")
 T("RACE CLOCK", fr="CHRONO", nl="KOERSKLOK", de="RENNUHR", es="CRONO", it="CRONO")
 T("STAGE %1 OF %2", fr="ÉTAPE %1 SUR %2", nl="ETAPPE %1 VAN %2", de="ETAPPE %1 VON %2", es="ETAPA %1 DE %2",
@@ -509,3 +510,11 @@ T("General classification during stage %1 of %2", fr="Classement général penda
   es="Clasificación general durante la etapa %1 de %2", it="Classifica generale durante la tappa %1 di %2")
 # Beside the close control of a small phone's results panel
 T("Results", fr="Résultats", nl="Uitslagen", de="Ergebnis", es="Resultados", it="Risultati", context="ResultsFolded")
+
+# The offer to take back an entry
+T("%1 ended", fr="%1 terminé", nl="%1 voorbij", de="%1 beendet", es="%1 terminado", it="%1 concluso")
+T("Finish group at %1 saved", fr="Groupe d'arrivée à %1 enregistré", nl="Finishgroep op %1 bewaard",
+  de="Zielgruppe bei %1 gesichert", es="Grupo en meta a %1 guardado", it="Gruppo all'arrivo alle %1 salvato")
+T("%1 saved", fr="%1 enregistré", nl="%1 bewaard", de="%1 gesichert", es="%1 guardado", it="%1 salvato")
+T("Turns", fr="Tours", nl="Beurten", de="Züge", es="Turnos", it="Turni")
+T("Turn", fr="Tour", nl="Beurt", de="Zug", es="Turno", it="Turno")

@@ -4,6 +4,7 @@
 #include "ui/Retranslate.h"
 #include "widgets/ElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,15 +67,32 @@ void UndoBar::SetKeepsRoom(bool keep) {
     }
 }
 
+namespace {
+
+// The race log's English name of an entry ("Turn 4", "Mountain 1: 12, 14") with its first word
+// in the language spoken; numbers, clocks and riders stay as they are.
+QString EntryInLanguage(const QString& entry) {
+    static const char* const WORDS[] = {QT_TRANSLATE_NOOP("UndoBar", "Turns"), QT_TRANSLATE_NOOP("UndoBar", "Turn"),
+                                        QT_TRANSLATE_NOOP("UndoBar", "Mountain"), QT_TRANSLATE_NOOP("UndoBar", "Sprint")};
+    for (const char* word : WORDS) {
+        const QString english = QString::fromLatin1(word) + QLatin1Char(' ');
+        if (entry.startsWith(english))
+            return QCoreApplication::translate("UndoBar", word) + QLatin1Char(' ') + entry.mid(english.size());
+    }
+    return entry;
+}
+
+}  // namespace
+
 QString UndoBar::OfferText(const std::string& entryText) {
     const QString entry = QString::fromStdString(entryText);
-    if (entry.startsWith(QStringLiteral("Turn"))) return entry + QStringLiteral(" ended");
+    if (entry.startsWith(QStringLiteral("Turn"))) return tr("%1 ended").arg(EntryInLanguage(entry));
     if (entry.startsWith(QStringLiteral("Finish "))) {
         // "Finish 03:38:24: 12, 14" offers "Finish group at 03:38:24 saved".
         const QString clock = entry.mid(7).section(QLatin1Char(':'), 0, 2);
-        return QStringLiteral("Finish group at %1 saved").arg(clock);
+        return tr("Finish group at %1 saved").arg(clock);
     }
-    return entry + QStringLiteral(" saved");
+    return tr("%1 saved").arg(EntryInLanguage(entry));
 }
 
 void UndoBar::Offer(const QString& what) {
