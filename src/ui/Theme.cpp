@@ -4,6 +4,7 @@
 #include "ui/ColorScheme.h"
 #include "ui/Colors.h"
 #include "ui/DesktopTextScale.h"
+#include "ui/PaintCache.h"
 #include "ui/RichText.h"
 
 #include <QApplication>
@@ -157,6 +158,7 @@ void Follow(QApplication& app, ColorScheme* scheme) {
 void SetScheme(QApplication& app, Colors::Scheme scheme) {
     if (scheme == Colors::CurrentScheme() && !app.styleSheet().isEmpty()) return;
     Colors::SetScheme(scheme);
+    PaintCache::Invalidate();
     app.setStyleSheet(StyleSheet(AppliedScale()));
     for (QWidget* top : QApplication::topLevelWidgets()) RichText::Refresh(top);
 }
@@ -166,6 +168,8 @@ void Apply(QApplication& app) { Apply(app, SystemFontScale()); }
 void Apply(QApplication& app, double fontScale) {
     AppliedScale() = std::clamp(fontScale, 1.0, MAX_FONT_SCALE);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    PaintCache::Install(app);
+    PaintCache::Invalidate();
     app.setStyleSheet(StyleSheet(AppliedScale()));
 }
 
