@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <source>Already open</source>
+        <translation>Schon geöffnet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BonusFolded</name>
     <message>
         <source>Back to the timer</source>
@@ -195,6 +206,29 @@
     <message>
         <source>DNF</source>
         <translation>AUFG</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Its window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama ist auf diesem Datenordner schon geöffnet:
+%1
+
+Sein Fenster wurde nach vorn geholt: mach dort weiter. Ein Fenster zur Zeit hält das Rennen und die Spielstände sicher.</translation>
+    </message>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Go on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama ist auf diesem Datenordner schon geöffnet:
+%1
+
+Mach in dem Fenster weiter, oder schließe es und starte neu. Ein Fenster zur Zeit hält das Rennen und die Spielstände sicher.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <source>Already open</source>
+        <translation>Ya abierto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Vale</translation>
+    </message>
+</context>
+<context>
     <name>BonusFolded</name>
     <message>
         <source>Back to the timer</source>
@@ -195,6 +206,29 @@
     <message>
         <source>DNF</source>
         <translation>RET</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Its window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama ya está abierto en esta carpeta de datos:
+%1
+
+Su ventana se ha traído al frente: sigue allí. Una sola ventana a la vez protege la carrera y las partidas guardadas.</translation>
+    </message>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Go on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama ya está abierto en esta carpeta de datos:
+%1
+
+Sigue en esa ventana, o ciérrala y vuelve a empezar. Una sola ventana a la vez protege la carrera y las partidas guardadas.</translation>
     </message>
 </context>
 <context>

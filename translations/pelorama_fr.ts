@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <source>Already open</source>
+        <translation>Déjà ouvert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BonusFolded</name>
     <message>
         <source>Back to the timer</source>
@@ -195,6 +206,29 @@
     <message>
         <source>DNF</source>
         <translation>AB</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Its window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama est déjà ouvert sur ce dossier de données :
+%1
+
+Sa fenêtre est passée au premier plan : continuez-y. Une seule fenêtre à la fois protège la course et les parties enregistrées.</translation>
+    </message>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Go on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama est déjà ouvert sur ce dossier de données :
+%1
+
+Continuez dans cette fenêtre, ou fermez-la et relancez. Une seule fenêtre à la fois protège la course et les parties enregistrées.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <source>Already open</source>
+        <translation>Già aperto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BonusFolded</name>
     <message>
         <source>Back to the timer</source>
@@ -195,6 +206,29 @@
     <message>
         <source>DNF</source>
         <translation>RIT</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Its window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama è già aperto su questa cartella di dati:
+%1
+
+La sua finestra è stata portata in primo piano: continua lì. Una finestra alla volta protegge la gara e le partite salvate.</translation>
+    </message>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Go on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama è già aperto su questa cartella di dati:
+%1
+
+Continua in quella finestra, oppure chiudila e riparti. Una finestra alla volta protegge la gara e le partite salvate.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AlreadyOpenWindow</name>
+    <message>
+        <source>Already open</source>
+        <translation>Al geopend</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>BonusFolded</name>
     <message>
         <source>Back to the timer</source>
@@ -195,6 +206,29 @@
     <message>
         <source>DNF</source>
         <translation>OPG</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Its window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama is al open op deze gegevensmap:
+%1
+
+Het venster staat nu vooraan: speel daar verder. Eén venster tegelijk houdt de koers en de opgeslagen spellen veilig.</translation>
+    </message>
+    <message>
+        <source>Pelorama is already open on this data folder:
+%1
+
+Go on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.</source>
+        <translation>Pelorama is al open op deze gegevensmap:
+%1
+
+Speel verder in dat venster, of sluit het en start opnieuw. Eén venster tegelijk houdt de koers en de opgeslagen spellen veilig.</translation>
     </message>
 </context>
 <context>

@@ -518,3 +518,18 @@ T("Finish group at %1 saved", fr="Groupe d'arrivée à %1 enregistré", nl="Fini
 T("%1 saved", fr="%1 enregistré", nl="%1 bewaard", de="%1 gesichert", es="%1 guardado", it="%1 salvato")
 T("Turns", fr="Tours", nl="Beurten", de="Züge", es="Turnos", it="Turni")
 T("Turn", fr="Tour", nl="Beurt", de="Zug", es="Turno", it="Turno")
+
+# A second window on the same data folder
+T("Already open", fr="Déjà ouvert", nl="Al geopend", de="Schon geöffnet", es="Ya abierto", it="Già aperto")
+T("Pelorama is already open on this data folder:\n%1\n\nIts window has been brought forward: go on there. One window at a time keeps the race and the saved games safe.",
+  fr="Pelorama est déjà ouvert sur ce dossier de données :\n%1\n\nSa fenêtre est passée au premier plan : continuez-y. Une seule fenêtre à la fois protège la course et les parties enregistrées.",
+  nl="Pelorama is al open op deze gegevensmap:\n%1\n\nHet venster staat nu vooraan: speel daar verder. Eén venster tegelijk houdt de koers en de opgeslagen spellen veilig.",
+  de="Pelorama ist auf diesem Datenordner schon geöffnet:\n%1\n\nSein Fenster wurde nach vorn geholt: mach dort weiter. Ein Fenster zur Zeit hält das Rennen und die Spielstände sicher.",
+  es="Pelorama ya está abierto en esta carpeta de datos:\n%1\n\nSu ventana se ha traído al frente: sigue allí. Una sola ventana a la vez protege la carrera y las partidas guardadas.",
+  it="Pelorama è già aperto su questa cartella di dati:\n%1\n\nLa sua finestra è stata portata in primo piano: continua lì. Una finestra alla volta protegge la gara e le partite salvate.")
+T("Pelorama is already open on this data folder:\n%1\n\nGo on in that window, or close it and start again. One window at a time keeps the race and the saved games safe.",
+  fr="Pelorama est déjà ouvert sur ce dossier de données :\n%1\n\nContinuez dans cette fenêtre, ou fermez-la et relancez. Une seule fenêtre à la fois protège la course et les parties enregistrées.",
+  nl="Pelorama is al open op deze gegevensmap:\n%1\n\nSpeel verder in dat venster, of sluit het en start opnieuw. Eén venster tegelijk houdt de koers en de opgeslagen spellen veilig.",
+  de="Pelorama ist auf diesem Datenordner schon geöffnet:\n%1\n\nMach in dem Fenster weiter, oder schließe es und starte neu. Ein Fenster zur Zeit hält das Rennen und die Spielstände sicher.",
+  es="Pelorama ya está abierto en esta carpeta de datos:\n%1\n\nSigue en esa ventana, o ciérrala y vuelve a empezar. Una sola ventana a la vez protege la carrera y las partidas guardadas.",
+  it="Pelorama è già aperto su questa cartella di dati:\n%1\n\nContinua in quella finestra, oppure chiudila e riparti. Una finestra alla volta protegge la gara e le partite salvate.")

@@ -22,7 +22,7 @@ AlreadyOpenWindow::AlreadyOpenWindow(const QString& text, QWidget* parent) : QWi
     auto* inside = new QVBoxLayout(box);
     inside->setContentsMargins(20, 20, 20, 20);
     inside->setSpacing(16);
-    titleText = new QLabel(QStringLiteral("Already open"), box);
+    titleText = new QLabel(tr("Already open"), box);
     titleText->setObjectName(QStringLiteral("titleText"));
     titleText->setProperty("role", QStringLiteral("subtitle"));
     titleText->setAlignment(Qt::AlignCenter);
@@ -31,7 +31,7 @@ AlreadyOpenWindow::AlreadyOpenWindow(const QString& text, QWidget* parent) : QWi
     messageText->setWordWrap(true);
     messageText->setAlignment(Qt::AlignCenter);
     messageText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    okBtn = new QPushButton(QStringLiteral("OK"), box);
+    okBtn = new QPushButton(tr("OK"), box);
     okBtn->setObjectName(QStringLiteral("okBtn"));
     okBtn->setMinimumHeight(Theme::TOUCH_TARGET);
     okBtn->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FolderLock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -33,11 +34,15 @@ QString FolderLock::LockFile(const std::string& dataFolder) {
 QString FolderLock::AlreadyOpenText(const std::string& dataFolder, bool broughtForward) {
     const QString folder = QDir::toNativeSeparators(QString::fromStdString(dataFolder));
     return broughtForward
-               ? QStringLiteral("Pelorama is already open on this data folder:\n%1\n\nIts window has been brought "
-                                "forward: go on there. One window at a time keeps the race and the saved games safe.")
+               ? QCoreApplication::translate("FolderLock",
+                                             "Pelorama is already open on this data folder:\n%1\n\nIts window has been "
+                                             "brought forward: go on there. One window at a time keeps the race and "
+                                             "the saved games safe.")
                      .arg(folder)
-               : QStringLiteral("Pelorama is already open on this data folder:\n%1\n\nGo on in that window, or close "
-                                "it and start again. One window at a time keeps the race and the saved games safe.")
+               : QCoreApplication::translate("FolderLock",
+                                             "Pelorama is already open on this data folder:\n%1\n\nGo on in that "
+                                             "window, or close it and start again. One window at a time keeps the race "
+                                             "and the saved games safe.")
                      .arg(folder);
 }
 
