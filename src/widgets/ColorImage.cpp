@@ -26,6 +26,10 @@ QColor ColorImage::ContrastText(const QColor& background) {
 
 void ColorImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    PaintOn(painter);
+}
+
+void ColorImage::PaintOn(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath path;
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -127,6 +127,10 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
+    PaintOn(painter);
+}
+
+void ElidedLabel::PaintOn(QPainter& painter) {
     const QRect area = contentsRect();
     // text() is the whole text unless the label was written with mark-up.
     const QString full = property("markup").isValid() ? FullText() : text();

@@ -41,6 +41,10 @@ public:
     // "R. van der Berwinkel" for "Ruben van der Berwinkel"; a single word stays as it is.
     static QString InitialOfFirstName(const QString& name);
 
+    // Paints the one-line label at the painter's origin as the widget paints itself: the same
+    // shortened text in the same font (a list's delegate draws its rows' names with it).
+    void PaintOn(QPainter& painter);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

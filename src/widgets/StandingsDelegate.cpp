@@ -3,12 +3,20 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QMovie>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
+#include "widgets/ColorImage.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/StandingsModel.h"
+#include "widgets/TintedLabel.h"
 #include "widgets/UIJerseyMark.h"
 
 StandingsDelegate::StandingsDelegate(NewRow newRow, FillRow fill, int spacing, int rightMargin,
@@ -92,11 +100,7 @@ void StandingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         // anything: a widget rendered straight into another widget's painting lands where the
         // window's painting, not the view's, would put it.
         Lay(row, index);
-        QPixmap picture(row->size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        // The row's own card and its parts; nothing under the card (its corners stay the view's).
-        row->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPixmap picture = PaintRow(row, ratio);
         // Two views' worth: scrolling back and forth draws each row once.
         const int pitch = std::max(1, row->minimumHeight() + m_spacing);
         const size_t keep = static_cast<size_t>(2 * (m_view->viewport()->height() / pitch + 2));
@@ -104,6 +108,111 @@ void StandingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         drawn = m_drawn.emplace(index.row(), std::move(picture)).first;
     }
     painter->drawPixmap(option.rect.topLeft(), drawn->second);
+}
+
+namespace {
+
+// A one-line text QLabel draws as plain text (no document, no picture, no frame to draw).
+bool IsPlainLine(const QLabel& label) {
+    if (label.wordWrap() || label.frameWidth() != 0 || label.indent() >= 0 || label.hasScaledContents()) return false;
+    if (label.textInteractionFlags() != Qt::NoTextInteraction || !label.pixmap().isNull() || label.movie()) return false;
+    if (label.buddy()) return false;
+    return label.textFormat() == Qt::PlainText || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+// A plain one-line text as QLabel draws it: in its contents less its margin, aligned for the
+// text's direction, in the label's colour.
+void PaintPlainLine(QPainter& painter, const QLabel& label) {
+    QStyleOption option;
+    option.initFrom(&label);
+    const int margin = label.margin();
+    const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const bool rightToLeft = label.text().isRightToLeft();
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label.alignment())) |
+        (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    label.style()->drawItemText(&painter, area, flags, option.palette, label.isEnabled(), label.text(),
+                                label.foregroundRole());
+}
+
+}  // namespace
+
+const QPixmap& StandingsDelegate::OwnPicture(QWidget* part, qreal ratio) const {
+    const OwnKey key{part->metaObject(), part->objectName(), part->size()};
+    auto found = m_ownPictures.find(key);
+    if (found == m_ownPictures.end()) {
+        QPixmap picture(part->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        // The part itself (its style sheet background), none of its children.
+        part->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        found = m_ownPictures.emplace(key, std::move(picture)).first;
+    }
+    return found->second;
+}
+
+void StandingsDelegate::PaintPart(QPainter& painter, QWidget* part, qreal ratio) const {
+    painter.save();
+    // As a widget's own painter begins: its font, its text colour as the pen.
+    const QPalette& colors = part->palette();
+    painter.setPen(QPen(colors.brush(part->foregroundRole()), 1));
+    painter.setBackground(colors.brush(part->backgroundRole()));
+    painter.setFont(part->font());
+    bool children = true;
+    auto* label = qobject_cast<QLabel*>(part);
+    if (auto* mark = qobject_cast<UIJerseyMark*>(part)) {
+        mark->PaintOn(painter);
+    } else if (auto* image = qobject_cast<ColorImage*>(part)) {
+        image->PaintOn(painter);
+    } else if (auto* tinted = qobject_cast<TintedLabel*>(part); tinted && tinted->Color().isValid() && IsPlainLine(*tinted)) {
+        tinted->PaintOn(painter);
+    } else if (auto* elided = qobject_cast<ElidedLabel*>(part); elided && !elided->wordWrap()) {
+        elided->PaintOn(painter);
+    } else if (label && IsPlainLine(*label)) {
+        PaintPlainLine(painter, *label);
+    } else if (label) {
+        // Rich text (a red "DNF") as the label draws it, with whatever it holds.
+        part->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        children = false;
+    } else {
+        // A part that only holds others: what its style sheet paints under them, drawn once
+        // for its size.
+        painter.drawPixmap(QPoint(), OwnPicture(part, ratio));
+    }
+    if (children) PaintChildren(painter, part, ratio);
+    painter.restore();
+}
+
+void StandingsDelegate::PaintChildren(QPainter& painter, QWidget* widget, qreal ratio) const {
+    // In the order the widgets stack, the last on top (a jersey over its badge).
+    for (QObject* child : widget->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (!part || part->isHidden() || part->width() <= 0 || part->height() <= 0) continue;
+        painter.save();
+        painter.translate(part->pos());
+        // Each part paints inside its own rectangle, as a widget does. The jersey is drawn well
+        // inside its own, and unclipped: a clip there shades the jersey's smoothed edges
+        // differently from the widget's painting.
+        if (!qobject_cast<UIJerseyMark*>(part)) painter.setClipRect(part->rect(), Qt::IntersectClip);
+        PaintPart(painter, part, ratio);
+        painter.restore();
+    }
+}
+
+QPixmap StandingsDelegate::PaintRow(QWidget* row, qreal ratio) const {
+    if (m_ownLook != m_look || m_ownRatio != ratio) {
+        m_ownPictures.clear();
+        m_ownLook = m_look;
+        m_ownRatio = ratio;
+    }
+    QPixmap picture(row->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    // The row's own card and its parts; nothing under the card (its corners stay the view's).
+    QPainter painter(&picture);
+    painter.drawPixmap(QPoint(), OwnPicture(row, ratio));
+    PaintChildren(painter, row, ratio);
+    return picture;
 }
 
 void StandingsDelegate::Forget() {

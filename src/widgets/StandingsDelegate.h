@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -11,9 +12,13 @@ class QAbstractItemView;
 class StandingsModel;
 
 // Paints the rows of a StandingsModel with the table's row template: one row of widgets, made
-// once and kept hidden, is filled with each row's standing, laid out at the row's place and
-// drawn there. A table of any length costs the widgets of one row, and the rows look exactly
-// as the template lays them out (style sheet, fonts, shortened names, the jersey on the badge).
+// once and kept hidden, is filled with each row's standing and laid out at the row's place; the
+// delegate then paints the row's parts itself where the template placed them, in the fonts and
+// colours the style sheet gave them (badge, number, names shortened as the labels shorten them,
+// texts, the jersey on the badge). No widget paints per row: only what a part's style sheet
+// paints under its children (the row's card) is drawn once per size and look and reused. A
+// table of any length costs the widgets of one row, and the rows look exactly as the template
+// would draw them.
 //
 // Rows are `spacing` apart and keep `rightMargin` clear of the view's right edge (its scroll
 // bar), as a list of row widgets in a box layout would.
@@ -44,6 +49,27 @@ public:
 
 private:
     QWidget* Stamp() const;
+    // The row laid out in `row`, painted part by part into a picture of the row.
+    QPixmap PaintRow(QWidget* row, qreal ratio) const;
+    void PaintChildren(QPainter& painter, QWidget* widget, qreal ratio) const;
+    void PaintPart(QPainter& painter, QWidget* part, qreal ratio) const;
+    // What `part` paints itself under its children, for its kind, name and size.
+    const QPixmap& OwnPicture(QWidget* part, qreal ratio) const;
+    struct OwnKey {
+        const QMetaObject* kind = nullptr;
+        QString name;
+        QSize size;
+        friend bool operator<(const OwnKey& a, const OwnKey& b) {
+            if (a.kind != b.kind) return std::less<const QMetaObject*>()(a.kind, b.kind);
+            if (a.name != b.name) return a.name < b.name;
+            if (a.size.width() != b.size.width()) return a.size.width() < b.size.width();
+            return a.size.height() < b.size.height();
+        }
+    };
+    // For the look and pixel ratio they were drawn for.
+    mutable std::map<OwnKey, QPixmap> m_ownPictures;
+    mutable quint64 m_ownLook = ~quint64(0);
+    mutable qreal m_ownRatio = 0;
     QAbstractItemView* m_view;
     NewRow m_newRow;
     FillRow m_fill;

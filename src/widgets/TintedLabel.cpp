@@ -17,9 +17,13 @@ void TintedLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // As QLabel draws a plain text, with the pen of the label's own colour.
     QPainter painter(this);
     drawFrame(&painter);
+    PaintOn(painter);
+}
+
+void TintedLabel::PaintOn(QPainter& painter) const {
+    // As QLabel draws a plain text, with the pen of the label's own colour.
     QRect area = contentsRect();
     area.adjust(margin(), margin(), -margin(), -margin());
     const bool rightToLeft = text().isRightToLeft();

@@ -16,6 +16,10 @@ public:
     void SetColor(const QColor& color);
     QColor Color() const { return m_color; }
 
+    // Paints the label at the painter's origin as the widget paints its text in its own colour
+    // (set with SetColor).
+    void PaintOn(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

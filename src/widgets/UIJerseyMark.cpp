@@ -33,8 +33,12 @@ void UIJerseyMark::Clear() {
 }
 
 void UIJerseyMark::paintEvent(QPaintEvent*) {
-    if (!m_jersey) return;
     QPainter painter(this);
+    PaintOn(painter);
+}
+
+void UIJerseyMark::PaintOn(QPainter& painter) const {
+    if (!m_jersey) return;
     PaintJersey(painter, QRectF(rect()).adjusted(1, 2, -1, -2), *m_jersey, m_teamColor);
 }
 

@@ -28,6 +28,9 @@ public:
     // Moves the mark to its anchor's corner now (a hidden row gets no move events to follow).
     void Follow();
 
+    // Paints the jersey shown at the painter's origin, as the widget paints it.
+    void PaintOn(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
