@@ -3,8 +3,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,6 +32,11 @@ const QString SAVE_CORRECTION = QStringLiteral("Save correction");
 
 // Runs of turns longer than this read as one row ("Turns 12-400").
 constexpr int32_t TURN_ROWS = 120;
+
+// The least height of the list's view the rows are built for (a view not laid out yet), and
+// how far beyond the view they are built, in views: a flick goes on among built rows.
+constexpr int VIEW_LEAST = 1000;
+constexpr int BUILT_AROUND = 1;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -65,6 +72,25 @@ void RaceLogFolded::BuildLogPage() {
     auto* column = new QVBoxLayout(logPage);
     column->setContentsMargins(0, 0, 0, 0);
     contentEntries = ScrollList::Rows(logPage, column, "contentEntries", 6);
+    m_entriesArea = logPage->findChild<QScrollArea*>(QStringLiteral("contentEntriesScroll"));
+    // The room of the rows not built, above and below those that are: the list is as tall as
+    // all its rows and scrolls as it would with every row built.
+    for (QWidget** room : {&m_above, &m_below}) {
+        *room = new QWidget(contentEntries);
+        (*room)->setObjectName(room == &m_above ? QStringLiteral("entriesAbove") : QStringLiteral("entriesBelow"));
+        DestroyChildObjects::SetTag(*room, DestroyChildObjects::IGNORE_DESTROY);
+        (*room)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*room)->hide();
+        contentEntries->layout()->addWidget(*room);
+    }
+    Guard::Connect(m_entriesArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { ShowInView(); },
+                   "the race log's scrolling");
+    m_entriesArea->viewport()->installEventFilter(this);
+}
+
+bool RaceLogFolded::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && m_entriesArea && watched == m_entriesArea->viewport()) ShowInView();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RaceLogFolded::BuildCorrectionPage() {
@@ -142,22 +168,27 @@ void RaceLogFolded::Load() {
     m_subtitle->setText(LOG_SUBTITLE);
     correctionPage->hide();
     logPage->show();
-    for (QWidget* child : contentEntries->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
-    DestroyChildObjects::Destroy(contentEntries);
+    DestroyChildObjects::Clear(contentEntries);
+    m_built.clear();
+    m_lines.clear();
+    m_tops.clear();
+    m_first = m_last = 0;
+    m_above->hide();
+    m_below->hide();
 
     const RaceLog::Played played = manager.PlayedEntries();
     const Session& session = *manager.session;
     const int current = RaceActions::CurrentStageNumber(session);
     const auto& entries = session.data.entries.Vec();
     int stageShown = 0;
-    auto add = [this](QWidget* w) { contentEntries->layout()->addWidget(w); };
     if (entries.empty()) {
         auto* none = new QLabel(QStringLiteral("No entry yet in this game. Entries of a loaded game start where it was loaded."),
                                 contentEntries);
         none->setObjectName(QStringLiteral("noEntriesText"));
         none->setWordWrap(true);
         none->setProperty("role", QStringLiteral("caption"));
-        add(none);
+        contentEntries->layout()->addWidget(none);
+        return;
     }
     for (size_t i = entries.size(); i-- > 0;) {
         const RaceLog::Played::Line& line = played.lines[i];
@@ -167,47 +198,113 @@ void RaceLogFolded::Load() {
             const QString name = stageShown >= 1 && stageShown <= static_cast<int>(stages.size())
                                      ? QString::fromStdString(stages[static_cast<size_t>(stageShown - 1)].name)
                                      : QString();
-            auto* heading = new QLabel(QStringLiteral("STAGE %1 · %2").arg(stageShown).arg(name.toUpper()), contentEntries);
-            heading->setObjectName(QStringLiteral("stageHeading%1").arg(stageShown));
-            heading->setProperty("role", QStringLiteral("caption"));
-            add(heading);
+            m_lines.push_back(Line{true, QStringLiteral("STAGE %1 · %2").arg(stageShown).arg(name.toUpper()),
+                                   QStringLiteral("stageHeading%1").arg(stageShown)});
         }
         const bool open = line.stageNumber == current && !played.closed;
-        std::vector<QString> texts;
-        // The turn each row of a run stands for (0: the row is the whole entry).
-        std::vector<int> turns;
-        const auto whole = [&] {
-            texts.push_back(QString::fromStdString(line.text));
-            turns.push_back(0);
+        const size_t first = m_lines.size();
+        const auto row = [&](QString text, int turn) {
+            const QString name = m_lines.size() == first ? QStringLiteral("entry%1").arg(i) : QStringLiteral("entry%1_more").arg(i);
+            m_lines.push_back(Line{false, std::move(text), name, i, turn, open});
         };
         entries[i].Visit(Overloaded{
             [&](const TurnsEntry& run) {
-                if (run.count <= 1 || run.count > TURN_ROWS) return whole();
+                if (run.count <= 1 || run.count > TURN_ROWS) return row(QString::fromStdString(line.text), 0);
                 // One row per turn, the newest first; they stand for the same run.
                 const int last = QString::fromStdString(line.text).section(QLatin1Char('-'), 1).toInt();
-                for (int t = last; t > last - run.count; --t) {
-                    texts.push_back(QStringLiteral("Turn %1").arg(t));
-                    turns.push_back(t);
-                }
+                for (int t = last; t > last - run.count; --t) row(QStringLiteral("Turn %1").arg(t), t);
             },
-            [&](const BonusEntry&) { whole(); },
-            [&](const FinishEntry&) { whole(); },
+            [&](const BonusEntry&) { row(QString::fromStdString(line.text), 0); },
+            [&](const FinishEntry&) { row(QString::fromStdString(line.text), 0); },
         });
-        bool first = true;
-        for (size_t r = 0; r < texts.size(); ++r) {
-            const QString& text = texts[r];
-            const int turn = turns[r];
-            auto* row = new QPushButton(text, contentEntries);
-            row->setObjectName(first ? QStringLiteral("entry%1").arg(i) : QStringLiteral("entry%1_more").arg(i));
-            row->setProperty("role", QStringLiteral("logRow"));
-            row->setMinimumHeight(52);
-            row->setEnabled(open);
-            row->setCursor(Qt::PointingHandCursor);
-            Guard::Connect(row, &QPushButton::clicked, this, [this, i, turn] { OpenCorrection(i, turn); }, "a race log row");
-            add(row);
-            first = false;
+    }
+
+    // Every heading and every row is as tall as the first of its kind, as the list lays it.
+    const int spacing = contentEntries->layout()->spacing();
+    int heights[2] = {-1, -1};  // row, heading
+    for (const Line& line : m_lines) {
+        int& height = heights[line.heading ? 1 : 0];
+        if (height >= 0) continue;
+        QWidget* sample = NewLine(line);
+        sample->ensurePolished();
+        height = std::clamp(sample->sizeHint().expandedTo(sample->minimumSizeHint()).height(), sample->minimumHeight(),
+                            sample->maximumHeight());
+        delete sample;
+    }
+    m_tops.reserve(m_lines.size() + 1);
+    m_tops.push_back(0);
+    for (const Line& line : m_lines) m_tops.push_back(m_tops.back() + heights[line.heading ? 1 : 0] + spacing);
+    ShowInView(true);
+}
+
+QWidget* RaceLogFolded::NewLine(const Line& line) {
+    if (line.heading) {
+        auto* heading = new QLabel(line.text, contentEntries);
+        heading->setObjectName(line.name);
+        heading->setProperty("role", QStringLiteral("caption"));
+        return heading;
+    }
+    auto* row = new QPushButton(line.text, contentEntries);
+    row->setObjectName(line.name);
+    row->setProperty("role", QStringLiteral("logRow"));
+    row->setMinimumHeight(52);
+    row->setEnabled(line.open);
+    row->setCursor(Qt::PointingHandCursor);
+    const size_t index = line.index;
+    const int turn = line.turn;
+    Guard::Connect(row, &QPushButton::clicked, this, [this, index, turn] { OpenCorrection(index, turn); }, "a race log row");
+    return row;
+}
+
+void RaceLogFolded::ShowInView(bool force) {
+    if (m_lines.empty() || !m_entriesArea) return;
+    const int view = std::max(m_entriesArea->viewport()->height(), VIEW_LEAST);
+    const int at = m_entriesArea->verticalScrollBar()->value();
+    const int around = view * BUILT_AROUND;
+    const size_t count = m_lines.size();
+    // The line under pixel `y` of the list.
+    const auto lineAt = [this, count](int y) {
+        const auto after = std::upper_bound(m_tops.begin(), m_tops.begin() + static_cast<std::ptrdiff_t>(count), y);
+        return static_cast<size_t>(std::max<std::ptrdiff_t>(0, after - m_tops.begin() - 1));
+    };
+    // Still built for the view and half the room around it: nothing to do.
+    if (!force && m_last > m_first && m_tops[m_first] <= std::max(0, at - around / 2) &&
+        (m_last == count || m_tops[m_last] >= at + view + around / 2))
+        return;
+    const size_t first = lineAt(std::max(0, at - around));
+    const size_t last = std::min(count, lineAt(at + view + around) + 1);
+    if (!force && first == m_first && last == m_last) return;
+
+    // The rows that stay keep their widgets (one a finger is on among them); the others go.
+    auto* rows = static_cast<QBoxLayout*>(contentEntries->layout());
+    std::vector<QWidget*> built(last - first, nullptr);
+    for (size_t k = m_first; k < m_last; ++k) {
+        QWidget* widget = m_built[k - m_first];
+        rows->removeWidget(widget);
+        if (!force && k >= first && k < last) {
+            built[k - first] = widget;
+        } else {
+            widget->hide();
+            widget->deleteLater();
         }
     }
+    for (size_t k = first; k < last; ++k)
+        if (!built[k - first]) built[k - first] = NewLine(m_lines[k]);
+    int place = rows->indexOf(m_above) + 1;
+    for (QWidget* widget : built) {
+        rows->insertWidget(place++, widget);
+        widget->show();
+    }
+    m_built = std::move(built);
+    m_first = first;
+    m_last = last;
+
+    // The room of the lines before and after: where a list of every row puts them.
+    const int spacing = rows->spacing();
+    m_above->setFixedHeight(std::max(0, m_tops[first] - spacing));
+    m_above->setVisible(first > 0);
+    m_below->setFixedHeight(std::max(0, m_tops[count] - m_tops[last] - spacing));
+    m_below->setVisible(last < count);
 }
 
 QPushButton* RaceLogFolded::EntryRow(size_t index) const {

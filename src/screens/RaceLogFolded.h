@@ -11,6 +11,7 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class UIRider;
 
 // The race log of the game timer screen: every entry of the race, newest first, grouped by
@@ -45,7 +46,8 @@ public:
     void OpenCorrection(size_t index, int turn = 0);
     void SaveCorrection();
     void RemoveEntry();
-    // The row of entry `index` (the newest turn of a run of turns), or none.
+    // The row of entry `index` (the newest turn of a run of turns), or none. Only the rows in
+    // and near the list's view are built: a row scrolled far out of view has none.
     QPushButton* EntryRow(size_t index) const;
 
 signals:
@@ -55,8 +57,21 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One line of the list, built as a widget only while in or near the view.
+    struct Line {
+        bool heading = false;
+        QString text;
+        QString name;
+        size_t index = 0;
+        int turn = 0;  // the turn of a run the row stands for (0: the whole entry)
+        bool open = false;
+    };
+    QWidget* NewLine(const Line& line);
+    // Builds the lines around what the list's view shows, when they have not been built yet.
+    void ShowInView(bool force = false);
     void ArrangeBar();
     void BuildLogPage();
     void BuildCorrectionPage();
@@ -76,4 +91,15 @@ private:
     int m_seconds = 0;
     std::vector<UIRider*> m_riders;
     std::vector<UIRider*> m_picked;
+
+    QScrollArea* m_entriesArea = nullptr;
+    // The room of the lines before and after the built ones.
+    QWidget* m_above = nullptr;
+    QWidget* m_below = nullptr;
+    std::vector<Line> m_lines;
+    // Where each line starts in the list, its spacing included; one more for the end.
+    std::vector<int> m_tops;
+    size_t m_first = 0;
+    size_t m_last = 0;
+    std::vector<QWidget*> m_built;
 };

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "TimerFixture.h"
+#include "core/RaceLog.h"
+#include "core/StoreJson.h"
+#include "screens/RaceLogFolded.h"
+
+namespace {
+
+class RaceLogSizeTest : public TimerFixture {
+protected:
+    // A game of `riders` riders in teams of 8 on `stages` stages, loaded and on the timer: a
+    // finish entry per rider, two riders now and then level in time, a turn every sixty
+    // riders; the last stage under way with a fifth of the field still racing. Returns the
+    // number of entries.
+    size_t LoadRace(int riders, int stages) {
+        Session::Data data;
+        data.key = KEY;
+        for (int t = 0; t * 8 < riders; ++t) {
+            const std::string teamId = std::to_string(t + 1);
+            SharedList<Rider> field;
+            for (int r = 0; r < 8 && t * 8 + r < riders; ++r) {
+                const int number = t * 8 + r + 1;
+                field.push_back(Rider{teamId, "Rider " + std::to_string(number), number});
+            }
+            data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, field, teamId));
+            for (const Rider& rider : field) data.riders.push_back(rider);
+        }
+        auto chain = std::make_shared<StageChain>();
+        for (int i = 0; i < stages; ++i)
+            chain->AddStage(Stage{"Stage " + std::to_string(i + 1), i + 1, i + 1, 600 + 10 * i, 150, 0, 0});
+        data.stageChain = chain;
+        // 7919 is prime to the field: the riders cross in an order of their own.
+        std::vector<RaceEntry> list;
+        for (int stage = 0; stage < stages; ++stage) {
+            const int racing = stage + 1 == stages ? riders * 4 / 5 : riders;
+            for (int i = 0; i < racing; ++i) {
+                if (i > 0 && i % 60 == 0) list.push_back(RaceEntry::Turn());
+                list.push_back(RaceEntry::Finish((i / 2) % 60, {std::to_string((i * 7919) % riders + 1)}));
+            }
+        }
+        RaceLog::Played played = RaceLog::Play(data, list);
+        Session::Data saved = played.session->data;
+        saved.entries = SharedList<RaceEntry>(list);
+        sequencer->StartScene(SceneManager::MENU);
+        EXPECT_FALSE(manager->ResumeGameText(StoreJson::Write(saved), KEY)) << "the game goes on at the timer";
+        timer->LoadScene();
+        sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
+        Settle();
+        return list.size();
+    }
+
+    RaceLogFolded* Log() const { return timer->raceLog; }
+    int Widgets() const { return static_cast<int>(Log()->contentEntries->findChildren<QWidget*>().size()); }
+    QScrollArea* Area() const {
+        return Log()->logPage->findChild<QScrollArea*>(QStringLiteral("contentEntriesScroll"));
+    }
+    void ScrollTo(int value) {
+        Area()->verticalScrollBar()->setValue(value);
+        Settle();
+    }
+    // The row drawn at the middle of the list's view.
+    QWidget* AtMiddle() const {
+        const QWidget* viewport = Area()->viewport();
+        const QPoint at =
+            Log()->contentEntries->mapFrom(viewport, QPoint(viewport->width() / 3, viewport->height() / 2));
+        return Log()->contentEntries->childAt(at);
+    }
+};
+
+}  // namespace
+
+// The open log holds as many widgets whatever the number of entries, and still shows every
+// entry where a full list would: the newest at the top, the oldest at the end, and a row in
+// view wherever it is scrolled to.
+TEST_F(RaceLogSizeTest, TheOpenLogsWidgetsDoNotGrowWithItsEntries) {
+    const struct {
+        int riders;
+        int stages;
+    } cases[] = {{40, 3}, {400, 3}, {1200, 4}};
+    std::vector<int> counts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.riders);
+        const size_t entries = LoadRace(c.riders, c.stages);
+        const std::vector<RaceLog::Played::Line> lines = manager->PlayedEntries().lines;
+        Click(timer->raceLogBtn);
+        ASSERT_TRUE(Log()->logPage->isVisible());
+        counts.push_back(Widgets());
+        if (c.riders == 400) Screenshot("race-log-long.png");
+
+        // The newest entry, of the stage being raced, at the top; it opens its correction.
+        QPushButton* newest = Log()->EntryRow(entries - 1);
+        ASSERT_NE(newest, nullptr);
+        EXPECT_TRUE(newest->isVisible());
+        EXPECT_EQ(newest->text().toStdString(), lines.back().text);
+
+        // Wherever the list is scrolled, a row is drawn in its view, and no more widgets than
+        // rows around two views (the open log built the view and one more below it).
+        QScrollBar* bar = Area()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        for (int part = 1; part <= 4; ++part) {
+            SCOPED_TRACE(part);
+            ScrollTo(bar->maximum() * part / 4);
+            QWidget* row = AtMiddle();
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(row->objectName().startsWith(QStringLiteral("entry")) ||
+                        row->objectName().startsWith(QStringLiteral("stageHeading")))
+                << row->objectName().toStdString();
+            EXPECT_LE(Widgets(), 2 * counts.front());
+        }
+        // At the end, the oldest entry as it reads, the last row in view.
+        QPushButton* oldest = Log()->EntryRow(0);
+        ASSERT_NE(oldest, nullptr);
+        EXPECT_TRUE(oldest->isVisible());
+        EXPECT_EQ(oldest->text().toStdString(), lines.front().text);
+        EXPECT_FALSE(oldest->isEnabled());  // an entry of a stage run is not corrected
+        const QWidget* viewport = Area()->viewport();
+        const QRect inView(oldest->mapTo(viewport, QPoint(0, 0)), oldest->size());
+        EXPECT_TRUE(viewport->rect().contains(inView)) << inView.y() << " in " << viewport->height();
+        EXPECT_GT(inView.bottom(), viewport->height() - 2 * oldest->height());
+
+        // Back at the top, the newest entry opens its correction.
+        ScrollTo(0);
+        newest = Log()->EntryRow(entries - 1);
+        ASSERT_NE(newest, nullptr);
+        Click(newest);
+        EXPECT_TRUE(Log()->correctionPage->isVisible());
+        EXPECT_EQ(Log()->correctionTitle->text().toStdString(), lines.back().text);
+        Click(Log()->closeBtn);
+        Click(Log()->closeBtn);
+    }
+    for (int count : counts) EXPECT_EQ(count, counts.front());
+}
+
+// How long opening the log takes in a 160-rider game and at the limits (5000 riders, some
+// 30,000 entries). A probe run by hand (--gtest_also_run_disabled_tests), not a check.
+TEST_F(RaceLogSizeTest, DISABLED_OpeningTimes) {
+    for (int riders : {160, 5000}) {
+        const size_t entries = LoadRace(riders, 6);
+        QElapsedTimer played;
+        played.start();
+        const size_t lines = manager->PlayedEntries().lines.size();
+        const qint64 playMs = played.elapsed();
+        QElapsedTimer timer_;
+        timer_.start();
+        Click(timer->raceLogBtn);
+        const qint64 openMs = timer_.elapsed();
+        std::cout << riders << " riders, " << entries << " entries (" << lines << " played): opening the log " << openMs
+                  << " ms (of which replaying the entries " << playMs << " ms alone), " << Widgets() << " widgets\n";
+        EXPECT_TRUE(Log()->isVisible());
+        Click(Log()->closeBtn);
+    }
+}
