@@ -972,7 +972,7 @@ Gespeichert wird auf der Rennuhr.</translation>
     </message>
     <message>
         <source>‹ Menu</source>
-        <translation>‹ Menü</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>The game&apos;s key: its saved games carry this name</source>

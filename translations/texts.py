@@ -140,7 +140,8 @@ T("Load %1", fr="Ouvrir %1", nl="%1 openen", de="%1 laden", es="Abrir %1", it="A
 T("Undo", fr="Annuler", nl="Ongedaan", de="Rückgängig", es="Deshacer", it="Annulla")
 
 # The game timer
-T("‹ Menu", fr="‹ Menu", nl="‹ Menu", de="‹ Menü", es="‹ Menú", it="‹ Menu")
+# German's "Sichern"/"Gesichert" beside it leave no room for the sign on a small phone.
+T("‹ Menu", fr="‹ Menu", nl="‹ Menu", de="Menü", es="‹ Menú", it="‹ Menu")
 T("The game's key: its saved games carry this name",
   fr="La clé de la partie : ses sauvegardes portent ce nom",
   nl="De sleutel van het spel: de opgeslagen spellen dragen deze naam",
