@@ -46,6 +46,7 @@ void RegisterUndoBenchmarks();
 void RegisterLoadBenchmarks();
 void RegisterStartupBenchmarks();
 void RegisterScreenBenchmarks();
+void RegisterLiveBenchmarks();
 // How often the app's thread woke for a timer while a screen stood idle (the app window of the
 // screen figures), one figure per screen.
 struct IdleFigure {

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     RegisterUndoBenchmarks();
     RegisterLoadBenchmarks();
     RegisterScreenBenchmarks();
+    RegisterLiveBenchmarks();
     RegisterStartupBenchmarks();
 
     Collector collector;

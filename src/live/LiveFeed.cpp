@@ -9,8 +9,6 @@
 
 LiveFeed::LiveFeed(SessionManager& manager, LiveServer& server, QObject* parent)
     : QObject(parent), m_manager(manager), m_server(server) {
-    m_build.setSingleShot(true);
-    connect(&m_build, &QTimer::timeout, this, &LiveFeed::Build);
     m_subscription = m_manager.Subscribe([this](const GameEvent& e) {
         Changed(ChangeName(e.change), e.sequence, e.stage, e.entries);
     });
@@ -26,15 +24,19 @@ const char* LiveFeed::ChangeName(GameChange change) { return GameChangeName(chan
 void LiveFeed::Changed(const std::string& change, uint64_t sequence, int stage, size_t entries) {
     m_game.Note(m_manager, change);
     m_waiting.push_back({change, sequence, stage, entries});
-    if (!m_build.isActive()) m_build.start(0);
+    // One posted call builds for every change before it runs (a timer would cost the tap more).
+    if (!m_buildPosted) {
+        m_buildPosted = true;
+        QMetaObject::invokeMethod(this, &LiveFeed::Build, Qt::QueuedConnection);
+    }
 }
 
 void LiveFeed::BuildNow() {
-    m_build.stop();
     Build();
 }
 
 void LiveFeed::Build() {
+    m_buildPosted = false;
     if (m_waiting.empty()) return;
     m_game.Build(m_manager);
     for (const LivePayload::Change& c : m_waiting) m_server.Publish(c, m_game.State());

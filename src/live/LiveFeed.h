@@ -39,7 +39,7 @@ private:
     LiveServer& m_server;
     LivePayload::Game m_game;
     std::vector<LivePayload::Change> m_waiting;
-    QTimer m_build;
+    bool m_buildPosted = false;
 
     int m_subscription = 0;
 };
