@@ -294,6 +294,9 @@ void LiveServer::Flush() {
 }
 
 void LiveServer::Heartbeat() {
+    // The sequence a heartbeat carries is one the viewer has been sent: what waits goes first.
+    m_flush.stop();
+    Flush();
     nlohmann::ordered_json alive;
     alive["version"] = LivePayload::VERSION;
     alive["sequence"] = m_sequence;

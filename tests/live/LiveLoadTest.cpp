@@ -94,7 +94,12 @@ TEST_F(LiveLoadTest, SixtyFourViewersGetEveryChangeOfAWholeRaceInOrder) {
         std::vector<uint64_t> got;
         for (const auto& m : viewers[i]->messages)
             for (const auto& c : m.at("changes")) got.push_back(c.at("sequence"));
-        EXPECT_EQ(got, told) << "viewer " << i;
+        size_t differ = 0;
+        while (differ < got.size() && differ < told.size() && got[differ] == told[differ]) ++differ;
+        EXPECT_EQ(got, told) << "viewer " << i << ": " << got.size() << " changes got, " << told.size()
+                             << " told, first difference at " << differ << ": got "
+                             << (differ < got.size() ? got[differ] : 0) << ", told "
+                             << (differ < told.size() ? told[differ] : 0);
         EXPECT_FALSE(viewers[i]->closed) << "viewer " << i;
     }
     // The last message shows the race over, as the core has it.
