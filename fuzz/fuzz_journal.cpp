@@ -13,7 +13,7 @@
 #include "FuzzFolder.h"
 #include "PlayOut.h"
 #include "core/RaceActions.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 
@@ -43,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
         if (!out) std::abort();
     }
-    RecoveryLog::Reading reading;
+    RecoveryJournal::Reading reading;
     try {
-        reading = RecoveryLog(file).Inspect();
+        reading = RecoveryJournal(file).Inspect();
     } catch (const std::exception& e) {
         Finding("reading the recovery file threw", e.what());
     }
     bool accepted = false;
-    const std::string verdict = RecoveryLog::Verdict(reading, accepted);
+    const std::string verdict = RecoveryJournal::Verdict(reading, accepted);
     if (accepted != reading.resume.has_value()) Finding("the verdict and the offer disagree", verdict);
     if (!reading.present || !reading.regular) Finding("a regular file read as absent or special", verdict);
     if (!accepted) {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         Finding("an offered race cannot be resumed", e.what());
     }
     // What the app writes for the resumed race, it reads back whole, at the same place.
-    const RecoveryLog::Reading again = RecoveryLog(manager->Recovery()->File()).Inspect();
+    const RecoveryJournal::Reading again = RecoveryJournal(manager->Recovery()->File()).Inspect();
     if (!again.Whole() || !again.resume || Place(again.summary) != Place(reading.summary))
         Finding("the resumed race's own recovery file does not read back", verdict + " / " + again.problem);
 

@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/RaceActions.h"
 #include "core/RaceLog.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
 #include "screens/ResumeRace.h"
@@ -31,12 +31,12 @@ std::string Wrappable(const std::string& path) {
 
 // The reason without the reader's details in brackets (a parser's column and bytes): those
 // go to the log.
-std::string Reason(const RecoveryLog::Reading& reading) {
+std::string Reason(const RecoveryJournal::Reading& reading) {
     const size_t details = reading.problem.find(" (");
     return details == std::string::npos ? reading.problem : reading.problem.substr(0, details);
 }
 
-std::string Where(const RecoveryLog::Reading& reading) {
+std::string Where(const RecoveryJournal::Reading& reading) {
     const GameCheck::Summary& s = reading.summary;
     return "Stage " + std::to_string(s.stage) + ", turn " + std::to_string(s.turn + 1);
 }
@@ -48,14 +48,14 @@ void AskToResume(const std::string& question, RaceLog::Played played, bool setAs
     overlay.onConfirmation = Guard::Guarded(
         [&manager, &scenes, race, setAsideOnNo](bool resume) {
             if (!resume) {
-                const RecoveryLog& log = *manager.Recovery();
+                const RecoveryJournal& log = *manager.Recovery();
                 // Kept beside, never deleted: the saved games still offer it.
                 if (setAsideOnNo) {
                     log.SetAside();
                 } else {
                     // The damaged file stays as it is; its good part is set aside as a file of
                     // its own, which the saved games offer.
-                    RecoveryLog(log.SetAsideFile()).Rewrite(race->session->data);
+                    RecoveryJournal(log.SetAsideFile()).Rewrite(race->session->data);
                 }
                 Log::Info("Recovery set aside [" + log.SetAsideFile() + "]");
                 return;
@@ -70,17 +70,17 @@ void AskToResume(const std::string& question, RaceLog::Played played, bool setAs
 
 std::string File(const std::string& dataFolder) { return dataFolder + "/recovery.jsonl"; }
 
-std::string Question(const RecoveryLog::Reading& reading) {
+std::string Question(const RecoveryJournal::Reading& reading) {
     if (!reading.resume) return "";
     return "Resume the race you were playing? " + Where(reading);
 }
 
-std::string PartQuestion(const RecoveryLog::Reading& reading, const std::string& keptAt) {
+std::string PartQuestion(const RecoveryJournal::Reading& reading, const std::string& keptAt) {
     return "The race you were playing could not be read in full (" + Reason(reading) +
            ").\n\nResume it up to its last good entry? " + Where(reading) + "\n\nThe whole file is kept as\n" + Wrappable(keptAt);
 }
 
-std::string NothingMessage(const RecoveryLog::Reading& reading, const std::string& keptAt) {
+std::string NothingMessage(const RecoveryJournal::Reading& reading, const std::string& keptAt) {
     if (reading.found && reading.found->saved)
         return "The race you were playing could not be read in full (" + Reason(reading) +
                "). Nothing is lost before that: it is in the save \"" + reading.savedAs +
@@ -90,9 +90,9 @@ std::string NothingMessage(const RecoveryLog::Reading& reading, const std::strin
 }
 
 void Offer(SessionManager& manager, NotificationHandler& overlay, SceneManager& scenes) {
-    const RecoveryLog* log = manager.Recovery();
+    const RecoveryJournal* log = manager.Recovery();
     if (!log) return;
-    RecoveryLog::Reading reading = log->Inspect();
+    RecoveryJournal::Reading reading = log->Inspect();
     if (!reading.present) return;
     if (reading.Whole()) {
         if (reading.resume) AskToResume(Question(reading), std::move(*reading.resume), true, manager, overlay, scenes);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 
 class NotificationHandler;
 class SceneManager;
@@ -15,7 +15,7 @@ class SessionManager;
 // stage), unsaved; NO sets the recovery file aside, where the saved games still list it. No
 // saved game is touched either way.
 //
-// The file is judged as `pelorama-save check` judges it (RecoveryLog::Inspect): the race is
+// The file is judged as `pelorama-save check` judges it (RecoveryJournal::Inspect): the race is
 // offered exactly when check says ok. A file that cannot be read whole is moved aside under a
 // name that says so before anything else is written, and the player is told what of it can
 // be resumed (up to its last good entry, or nothing) and where the file is; NO to resuming the
@@ -26,12 +26,12 @@ namespace Recovery {
 std::string File(const std::string& dataFolder);
 
 // The question for a file read whole with a race to resume, or the empty text.
-std::string Question(const RecoveryLog::Reading& reading);
+std::string Question(const RecoveryJournal::Reading& reading);
 // The question for a file read in part, moved to `keptAt`, whose good part can be resumed
 // (the path with zero-width spaces after its separators, where the box may wrap it).
-std::string PartQuestion(const RecoveryLog::Reading& reading, const std::string& keptAt);
+std::string PartQuestion(const RecoveryJournal::Reading& reading, const std::string& keptAt);
 // The message for a file of which nothing can be resumed, kept at `keptAt`.
-std::string NothingMessage(const RecoveryLog::Reading& reading, const std::string& keptAt);
+std::string NothingMessage(const RecoveryJournal::Reading& reading, const std::string& keptAt);
 
 // Reads `manager`'s recovery file and asks or tells on `overlay`; the answer does the rest,
 // on the screens of `scenes`.

@@ -14,7 +14,7 @@
 #include "core/GameEvents.h"
 #include "core/RaceEntry.h"
 #include "core/RaceLog.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 #include "core/Session.h"
 #include "core/Standings.h"
 
@@ -144,7 +144,7 @@ public:
     // Takes the deletion back (SaveBin::Restore), or makes it final (SaveBin::Purge).
     void RestoreSave(const std::string& key, const std::string& held);
     void PurgeDeletedSave(const std::string& held);
-    // The same for the unsaved race set aside at start-up (RecoveryLog::HoldSetAside,
+    // The same for the unsaved race set aside at start-up (RecoveryJournal::HoldSetAside,
     // RestoreDeleted, PurgeDeleted): false and nothing without a recovery file. Failures throw
     // std::runtime_error saying why.
     bool DeleteUnsavedRace();
@@ -156,7 +156,7 @@ public:
     // Keeps the game being played in `file` after every entry (the app's data folder). Tools
     // and tests that do not call it write no recovery file.
     void SetRecoveryFile(const std::string& file);
-    const RecoveryLog* Recovery() const { return m_recovery ? &*m_recovery : nullptr; }
+    const RecoveryJournal* Recovery() const { return m_recovery ? &*m_recovery : nullptr; }
     // Why the last write of the recovery file failed, in the system's words ("No space left on
     // device"), or the empty text when it worked (or there is no recovery file). It stays until
     // a write works again or the game is saved: until then a kill would lose the entries since.
@@ -328,7 +328,7 @@ private:
     std::set<std::string> m_ownFiles;
     bool m_replacesKey = false;
     std::optional<NewerSave> m_pendingSave;
-    std::optional<RecoveryLog> m_recovery;
+    std::optional<RecoveryJournal> m_recovery;
     // Counts the games made current; the recovery file is about game m_recoveryGame, and any
     // other rewrites it whole at its first entry.
     uint64_t m_game = 0;

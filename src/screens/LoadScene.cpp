@@ -15,7 +15,7 @@
 
 #include "core/DataHandler.h"
 #include "core/Log.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 #include "core/SaveName.h"
 #include "core/SessionManager.h"
 #include "screens/NotificationHandler.h"
@@ -136,13 +136,13 @@ QString LoadScene::UnsavedRaceDetails(int stage, int turn) {
 
 void LoadScene::ListUnsavedRace() {
     unsavedRace = nullptr;
-    const RecoveryLog* journal = sessionManager ? sessionManager->Recovery() : nullptr;
+    const RecoveryJournal* journal = sessionManager ? sessionManager->Recovery() : nullptr;
     if (!journal) return;
     // Judged as at start-up: listed exactly when it could be offered there.
-    const RecoveryLog::Reading reading = RecoveryLog(journal->SetAsideFile()).Inspect();
+    const RecoveryJournal::Reading reading = RecoveryJournal(journal->SetAsideFile()).Inspect();
     if (!reading.resume) {
         bool accepted = false;
-        if (reading.present) Log::Error("The unsaved race set aside is not listed: " + RecoveryLog::Verdict(reading, accepted));
+        if (reading.present) Log::Error("The unsaved race set aside is not listed: " + RecoveryJournal::Verdict(reading, accepted));
         return;
     }
     UISession* row = ui_Session(contentSession);
@@ -158,13 +158,13 @@ void LoadScene::ListUnsavedRace() {
 void LoadScene::ResumeUnsavedRace() {
     SessionManager& manager = Manager();
     if (!sceneManager) throw std::logic_error("LoadScene has no screen sequencer");
-    const RecoveryLog* journal = manager.Recovery();
+    const RecoveryJournal* journal = manager.Recovery();
     if (!journal) throw std::logic_error("LoadScene has no recovery file to resume from");
     // Read again: the file may have changed since the list was shown.
-    RecoveryLog::Reading reading = RecoveryLog(journal->SetAsideFile()).Inspect();
+    RecoveryJournal::Reading reading = RecoveryJournal(journal->SetAsideFile()).Inspect();
     if (!reading.resume) {
         bool accepted = false;
-        Log::Error("Cannot resume the unsaved race: " + RecoveryLog::Verdict(reading, accepted));
+        Log::Error("Cannot resume the unsaved race: " + RecoveryJournal::Verdict(reading, accepted));
         Tell(CannotLoadText(tr("The unsaved race").toStdString()));
         Refresh();
         return;

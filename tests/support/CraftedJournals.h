@@ -16,7 +16,7 @@
 #include "SmallGame.h"
 #include "TwoTeams.h"
 #include "core/RaceEntry.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 
 // Recovery files as a kill leaves them, and crafted: damaged, hostile or special files at the
 // journal's path. One table, read by the check command's test and the start-up's test, so that
@@ -42,7 +42,7 @@ inline std::string Joined(const std::vector<std::string>& lines) {
 
 inline std::string Written(const Session::Data& data) {
     const fs::path file = fs::temp_directory_path() / ("pelorama-journal-" + std::to_string(::getpid()) + ".jsonl");
-    RecoveryLog(file.string()).Rewrite(data);
+    RecoveryJournal(file.string()).Rewrite(data);
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -4,7 +4,7 @@
 
 #include "Commands.h"
 #include "core/GameCheck.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/common/ToolOutput.h"
 
@@ -42,8 +42,8 @@ bool IsJournal(const std::string& file) {
 std::string Verdict(const std::string& file, bool& accepted, std::string& note) {
     accepted = false;
     if (IsJournal(file)) {
-        const RecoveryLog::Reading reading = RecoveryLog(file).Inspect();
-        const std::string verdict = RecoveryLog::Verdict(reading, accepted);
+        const RecoveryJournal::Reading reading = RecoveryJournal(file).Inspect();
+        const std::string verdict = RecoveryJournal::Verdict(reading, accepted);
         if (accepted && !reading.Whole()) note = reading.problem;
         return verdict;
     }

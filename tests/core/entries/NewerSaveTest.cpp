@@ -10,7 +10,7 @@
 #include "FileFaults.h"
 #include "FileText.h"
 #include "core/DataHandler.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +93,7 @@ TEST_F(NewerSaveTest, AResumedGameAsksBeforeReplacingTheNewerSave) {
                 EXPECT_EQ(Game(saved), game) << c.rule << ": the same game under its new key";
                 // It plays on under its key, journal included, and loads as a game.
                 Enter(manager, {Turn()});
-                const auto journal = RecoveryLog((dir.Path() / "recovery.jsonl").string()).Read();
+                const auto journal = RecoveryJournal((dir.Path() / "recovery.jsonl").string()).Read();
                 ASSERT_TRUE(journal);
                 EXPECT_EQ(journal->data.key, NEW_KEY) << c.rule;
                 EXPECT_TRUE(manager.SaveSession("")) << c.rule;

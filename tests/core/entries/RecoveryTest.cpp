@@ -17,7 +17,7 @@
 #include "FileFaults.h"
 #include "FileText.h"
 #include "core/DataHandler.h"
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +33,7 @@ protected:
 
     // What a start-up would bring back from the recovery file.
     std::string Recovered() const {
-        const auto found = RecoveryLog(File()).Read();
+        const auto found = RecoveryJournal(File()).Read();
         if (!found) return "";
         return Game(RaceLog::Play(found->data, found->data.entries.Vec()).session->data);
     }
@@ -58,7 +58,7 @@ std::vector<RaceEntry> Race() {
 }  // namespace
 
 TEST_F(RecoveryTest, TheFileBringsBackTheGameAfterEveryChange) {
-    EXPECT_FALSE(RecoveryLog(File()).Pending()) << "nothing entered yet";
+    EXPECT_FALSE(RecoveryJournal(File()).Pending()) << "nothing entered yet";
     const std::vector<RaceEntry> race = Race();
     for (size_t i = 0; i < race.size(); ++i) {
         Enter(manager, {race[i]});
@@ -68,7 +68,7 @@ TEST_F(RecoveryTest, TheFileBringsBackTheGameAfterEveryChange) {
     EXPECT_EQ(Recovered(), Text()) << "after an undo";
     manager.Correct(manager.session->data.entries.size() - 1, Group(9, {"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Recovered(), Text()) << "after a correction";
-    EXPECT_TRUE(RecoveryLog(File()).Pending());
+    EXPECT_TRUE(RecoveryJournal(File()).Pending());
 }
 
 // An undo adds a line that takes the last entry back, one turn of a run of turns, across a
@@ -84,7 +84,7 @@ TEST_F(RecoveryTest, UndosTakeBackTheLastEntryOfTheFile) {
         manager.Undo();
         ++undos;
         ASSERT_EQ(Recovered(), Text()) << "after undo " << undos;
-        EXPECT_EQ(RecoveryLog(File()).Pending(), manager.CanUndo()) << "after undo " << undos;
+        EXPECT_EQ(RecoveryJournal(File()).Pending(), manager.CanUndo()) << "after undo " << undos;
     }
     EXPECT_EQ(undos, race.size()) << "a run of turns is taken back one turn at a time";
     const std::string text = ReadFile(File());
@@ -96,7 +96,7 @@ TEST_F(RecoveryTest, UndosTakeBackTheLastEntryOfTheFile) {
     const size_t firstEntry = text.find('\n', head) + 1;
     std::ofstream(File(), std::ios::binary | std::ios::trunc)
         << text.substr(0, head) << "{\"takenBack\":true}\n" << text.substr(head, firstEntry - head);
-    const auto found = RecoveryLog(File()).Read();
+    const auto found = RecoveryJournal(File()).Read();
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->data.entries.empty());
 }
@@ -105,11 +105,11 @@ TEST_F(RecoveryTest, UndosTakeBackTheLastEntryOfTheFile) {
 // offering again.
 TEST_F(RecoveryTest, SavesMarkTheGameAsKept) {
     Enter(manager, {Turn(), Group(10, {"1"})});
-    EXPECT_TRUE(RecoveryLog(File()).Pending());
+    EXPECT_TRUE(RecoveryJournal(File()).Pending());
     ASSERT_TRUE(manager.SaveSession(""));
-    EXPECT_FALSE(RecoveryLog(File()).Pending());
+    EXPECT_FALSE(RecoveryJournal(File()).Pending());
     Enter(manager, {Turn()});
-    EXPECT_TRUE(RecoveryLog(File()).Pending());
+    EXPECT_TRUE(RecoveryJournal(File()).Pending());
     EXPECT_EQ(Recovered(), Text());
 }
 
@@ -130,7 +130,7 @@ TEST_F(RecoveryTest, SettingAsideTouchesNoSavedGame) {
     ASSERT_TRUE(manager.SaveSession(""));
     Enter(manager, {Group(10, {"1"})});
     const std::string saved = ReadFile(Saves() / "K.json");
-    RecoveryLog log(File());
+    RecoveryJournal log(File());
     log.SetAside();
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_TRUE(fs::exists(log.SetAsideFile()));
@@ -179,7 +179,7 @@ TEST_F(RecoveryTest, AKilledGameComesBackWithEveryFinishedEntry) {
         ::close(fds[0]);
         if (acknowledged > 0 && acknowledged < race.size()) ++partial;
 
-        const auto found = RecoveryLog(File()).Read();
+        const auto found = RecoveryJournal(File()).Read();
         if (acknowledged == 0 && !found) continue;
         ASSERT_TRUE(found) << "round " << round << ": " << acknowledged << " entries had returned";
         // The entries that came back: those that had returned, perhaps one more mid-tap.
@@ -230,9 +230,9 @@ TEST_F(RecoveryTest, UndosOfLoadedGamesRewriteTheFileFromTheirOwnPoint) {
             EXPECT_EQ(Recovered(), Text()) << key << ", undo " << undo;
             // The same point and entries as a log that never wrote this game before.
             const std::string fresh = (dir.Path() / "fresh.jsonl").string();
-            RecoveryLog(fresh).Rewrite(manager.session->data);
-            const auto kept = RecoveryLog(File()).Read();
-            const auto written = RecoveryLog(fresh).Read();
+            RecoveryJournal(fresh).Rewrite(manager.session->data);
+            const auto kept = RecoveryJournal(File()).Read();
+            const auto written = RecoveryJournal(fresh).Read();
             ASSERT_TRUE(kept && written) << key << ", undo " << undo;
             ASSERT_TRUE(kept->data.entriesBase && written->data.entriesBase);
             EXPECT_EQ(kept->data.entriesBase->record, written->data.entriesBase->record) << key << ", undo " << undo;
@@ -299,7 +299,7 @@ TEST_F(RecoveryTest, AFailedWriteIsReportedUntilWritingWorksAgain) {
         Enter(manager, {Group(10, {"1"})});
         EXPECT_EQ(manager.RecoveryFailure(), "") << c.rule << ": writing works again";
         EXPECT_EQ(Recovered(), Text()) << c.rule << ": every entry is in the file again";
-        EXPECT_EQ(RecoveryLog(File()).Read()->data.entries.size(), 4u) << c.rule;
+        EXPECT_EQ(RecoveryJournal(File()).Read()->data.entries.size(), 4u) << c.rule;
     }
 
     // A save keeps what the file could not.

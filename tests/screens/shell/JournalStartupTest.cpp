@@ -176,7 +176,7 @@ TEST(JournalStartup, EachCraftedRecoveryFileIsOfferedRefusedOrSetAsideWithItsMes
 
         // The next race keeps its own journal; what was set aside stays as it was.
         EnterANewRace(manager);
-        EXPECT_TRUE(RecoveryLog(file).Pending());
+        EXPECT_TRUE(RecoveryJournal(file).Pending());
         if (!c.whole && c.kind == Kind::Text) {
             EXPECT_EQ(ReadFile(keptAt), bytes) << "never written over";
         }

@@ -159,7 +159,7 @@ TEST_F(RecoveryQuestionTest, AfterNoTheSavedGamesListTheRaceAndResumeIt) {
     EXPECT_EQ(s.GetTurn(), 13);
     EXPECT_TRUE(timer->saveBtn->isEnabled()) << "still unsaved";
     // Its file is the recovery file again, and nothing is set aside to list twice.
-    EXPECT_TRUE(RecoveryLog(Recovery::File(data.Str())).Pending());
+    EXPECT_TRUE(RecoveryJournal(Recovery::File(data.Str())).Pending());
     EXPECT_FALSE(fs::exists(Recovery::File(data.Str()) + ".set-aside"));
     EXPECT_EQ(ReadFile(data.Path() / "saves" / (KEY + "_1.json")), saved);
 }

@@ -93,7 +93,7 @@ TEST_F(JournalWarningTest, AnEntryThatCannotBeKeptIsToldAtOnceUntilWritingWorksA
         fs::remove_all(Journal());
         Click(timer, "endTurnBtn");
         EXPECT_FALSE(WarningShown()) << c.rule << ": writing works again";
-        EXPECT_EQ(RecoveryLog(Journal()).Read()->data.entries.Vec(), session().data.entries.Vec())
+        EXPECT_EQ(RecoveryJournal(Journal()).Read()->data.entries.Vec(), session().data.entries.Vec())
             << c.rule << ": the journal holds every entry again";
     }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/RecoveryLog.h"
+#include "core/RecoveryJournal.h"
 
 #include <cerrno>
 #include <cstring>
@@ -33,7 +33,7 @@ std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_hand
 
 }  // namespace
 
-void RecoveryLog::Rewrite(const Session::Data& data) const {
+void RecoveryJournal::Rewrite(const Session::Data& data) const {
     Json head;
     head["recovery"] = VERSION;
     std::string text;
@@ -61,7 +61,7 @@ void RecoveryLog::Rewrite(const Session::Data& data) const {
     AtomicFile::ReplaceWith(m_file, text);
 }
 
-void RecoveryLog::AppendLine(const std::string& line) const {
+void RecoveryJournal::AppendLine(const std::string& line) const {
     const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open the recovery file");
     const std::string text = line + "\n";
@@ -86,13 +86,13 @@ void RecoveryLog::AppendLine(const std::string& line) const {
     if (synced != 0) throw std::system_error(error, std::generic_category(), "cannot flush the recovery file");
 }
 
-void RecoveryLog::Append(const RaceEntry& entry) const {
+void RecoveryJournal::Append(const RaceEntry& entry) const {
     AppendLine(Dump(Json{{"entry", StoreJson::ToJson(entry)}}));
 }
 
-void RecoveryLog::MarkTakenBack() const { AppendLine(Dump(Json{{"takenBack", true}})); }
+void RecoveryJournal::MarkTakenBack() const { AppendLine(Dump(Json{{"takenBack", true}})); }
 
-void RecoveryLog::MarkSaved(const std::string& fileKey) const { AppendLine(Dump(Json{{"saved", fileKey}})); }
+void RecoveryJournal::MarkSaved(const std::string& fileKey) const { AppendLine(Dump(Json{{"saved", fileKey}})); }
 
 namespace {
 
@@ -145,7 +145,7 @@ Session::Data ReadBase(const Json& head) {
 
 }  // namespace
 
-RecoveryLog::Reading RecoveryLog::InspectText(std::string_view text) {
+RecoveryJournal::Reading RecoveryJournal::InspectText(std::string_view text) {
     Reading r;
     r.present = r.regular = true;
     Found found;
@@ -245,7 +245,7 @@ RecoveryLog::Reading RecoveryLog::InspectText(std::string_view text) {
     return r;
 }
 
-RecoveryLog::Reading RecoveryLog::Inspect() const {
+RecoveryJournal::Reading RecoveryJournal::Inspect() const {
     Reading r;
     struct stat info {};
     if (::stat(m_file.c_str(), &info) != 0) {
@@ -271,7 +271,7 @@ RecoveryLog::Reading RecoveryLog::Inspect() const {
     return InspectText(text);
 }
 
-std::string RecoveryLog::Verdict(const Reading& reading, bool& accepted) {
+std::string RecoveryJournal::Verdict(const Reading& reading, bool& accepted) {
     accepted = reading.resume.has_value();
     if (accepted) {
         const GameCheck::Summary& s = reading.summary;
@@ -285,9 +285,9 @@ std::string RecoveryLog::Verdict(const Reading& reading, bool& accepted) {
     return "nothing to resume: no entry since the race was started or loaded";
 }
 
-std::optional<RecoveryLog::Found> RecoveryLog::Read() const { return Inspect().found; }
+std::optional<RecoveryJournal::Found> RecoveryJournal::Read() const { return Inspect().found; }
 
-bool RecoveryLog::Pending() const { return Inspect().resume.has_value(); }
+bool RecoveryJournal::Pending() const { return Inspect().resume.has_value(); }
 
 namespace {
 
@@ -299,29 +299,29 @@ void Move(const std::string& from, const std::string& to, const char* what) {
 
 }  // namespace
 
-bool RecoveryLog::HoldSetAside() const {
+bool RecoveryJournal::HoldSetAside() const {
     std::error_code ec;
     if (fs::symlink_status(SetAsideFile(), ec).type() == fs::file_type::not_found) return false;
     Move(SetAsideFile(), DeletedFile(), "delete the unsaved race");
     return true;
 }
 
-void RecoveryLog::RestoreDeleted() const {
+void RecoveryJournal::RestoreDeleted() const {
     std::error_code ec;
     if (fs::symlink_status(SetAsideFile(), ec).type() != fs::file_type::not_found)
         throw std::runtime_error("cannot bring the unsaved race back: a newer race has been set aside since");
     Move(DeletedFile(), SetAsideFile(), "bring the unsaved race back");
 }
 
-void RecoveryLog::PurgeDeleted() const {
+void RecoveryJournal::PurgeDeleted() const {
     std::error_code ec;
     fs::remove(DeletedFile(), ec);
     if (ec) throw std::runtime_error("cannot remove the deleted race: " + ec.message());
 }
 
-void RecoveryLog::PutBack() const { Move(SetAsideFile(), m_file, "resume the unsaved race"); }
+void RecoveryJournal::PutBack() const { Move(SetAsideFile(), m_file, "resume the unsaved race"); }
 
-std::string RecoveryLog::MoveAsideUnreadable() const {
+std::string RecoveryJournal::MoveAsideUnreadable() const {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     ::gmtime_r(&now, &utc);
@@ -339,7 +339,7 @@ std::string RecoveryLog::MoveAsideUnreadable() const {
     throw std::runtime_error("cannot move the recovery file aside: too many files set aside already");
 }
 
-void RecoveryLog::SetAside() const {
+void RecoveryJournal::SetAside() const {
     std::error_code ec;
     if (!fs::exists(m_file, ec)) return;
     fs::rename(m_file, SetAsideFile(), ec);

@@ -17,9 +17,9 @@
 // adds a line saying that everything before it is in a save file. A torn last line (the kill
 // came mid-write) is left out when the file is read.
 // Knows nothing of screens; SessionManager writes it, the app reads it at start-up.
-class RecoveryLog {
+class RecoveryJournal {
 public:
-    explicit RecoveryLog(std::string file) : m_file(std::move(file)) {}
+    explicit RecoveryJournal(std::string file) : m_file(std::move(file)) {}
     const std::string& File() const { return m_file; }
 
     // Replaces the file at once (temporary file, flush, rename): the base of `data` and every
