@@ -115,7 +115,9 @@ namespace {
 // A one-line text QLabel draws as plain text (no document, no picture, no frame to draw).
 bool IsPlainLine(const QLabel& label) {
     if (label.wordWrap() || label.frameWidth() != 0 || label.indent() >= 0 || label.hasScaledContents()) return false;
-    if (label.textInteractionFlags() != Qt::NoTextInteraction || !label.pixmap().isNull() || label.movie()) return false;
+    // A label takes a text document for a text one can select or edit.
+    const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if ((label.textInteractionFlags() & selects) || !label.pixmap().isNull() || label.movie()) return false;
     if (label.buddy()) return false;
     return label.textFormat() == Qt::PlainText || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
 }
