@@ -169,6 +169,10 @@ SessionManager& BonusFolded::Manager() const { return ScreenSession::Manager(ses
 
 Session& BonusFolded::CurrentSession() const { return ScreenSession::Current(sessionManager, "BonusFolded"); }
 
+bool BonusFolded::MakeAhead(const QDeadlineTimer& deadline) {
+    return m_riderButtons.MakeAhead(contentRiders, ui_Rider, CurrentSession().data.riders.size(), deadline);
+}
+
 void BonusFolded::Load() {
     Session& session = CurrentSession();
 

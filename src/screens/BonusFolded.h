@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -76,6 +77,9 @@ public:
 
     // Rebuilds the rider and bonus buttons for the current stage and hides the panel.
     void Load();
+    // Makes the rider buttons a Load of the current game needs, ahead of it, until `deadline`;
+    // true once they are all made.
+    bool MakeAhead(const QDeadlineTimer& deadline);
     // The timer's button for this panel as the current stage has it (what Load sets of it).
     void UpdateTimerButton();
     bool HasRiderSlots() const;

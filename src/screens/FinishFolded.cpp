@@ -198,6 +198,10 @@ SessionManager& FinishFolded::Manager() const { return ScreenSession::Manager(se
 
 Session& FinishFolded::CurrentSession() const { return ScreenSession::Current(sessionManager, "FinishFolded"); }
 
+bool FinishFolded::MakeAhead(const QDeadlineTimer& deadline) {
+    return m_riderButtons.MakeAhead(contentRiders, ui_Rider, CurrentSession().data.riders.size(), deadline);
+}
+
 void FinishFolded::Load() {
     Session& session = CurrentSession();
 

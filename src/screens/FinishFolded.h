@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,9 @@ public:
     QPushButton* clearBtn = nullptr;
 
     void Load();
+    // Makes the rider buttons a Load of the current game needs, ahead of it, until `deadline`;
+    // true once they are all made.
+    bool MakeAhead(const QDeadlineTimer& deadline);
     void TimeSelected(int32_t seconds);
     void RiderSelected(UIRider* ui);
     void DeselectRiders();

@@ -126,6 +126,30 @@ UIRider* RiderButtons::Next(QWidget* content, const std::function<UIRider*(QWidg
     return ui;
 }
 
+namespace {
+constexpr size_t MAKE_PIECE = 16;
+}  // namespace
+
+bool RiderButtons::MakeAhead(QWidget* content, const std::function<UIRider*(QWidget*)>& make, size_t count,
+                             const QDeadlineTimer& deadline) {
+    // Buttons a panel destroyed still hold their entries until a Load passes them.
+    size_t live = static_cast<size_t>(
+        std::count_if(m_buttons.begin(), m_buttons.end(), [](const QPointer<UIRider>& ui) { return !ui.isNull(); }));
+    for (size_t made = 0; live < count; ++live, ++made) {
+        // Looked at by pieces of a few buttons: a grid short of a few makes them in one go.
+        if (made % MAKE_PIECE == 0 && made > 0 && deadline.hasExpired()) return false;
+        UIRider* ui = make(content);
+        // As a button past a Load waits: hidden, giving up its place, until a Load shows it.
+        ui->setVisible(false);
+        Hold(ui, false);
+        // Styled now, in this piece, rather than all at once when the posted polish comes.
+        ui->ensurePolished();
+        for (QWidget* part : ui->findChildren<QWidget*>()) part->ensurePolished();
+        m_buttons.emplace_back(ui);
+    }
+    return true;
+}
+
 void RiderButtons::End(size_t field) {
     for (size_t i = m_used; i < m_buttons.size(); ++i)
         if (UIRider* unused = m_buttons[i]) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QObject>
 #include <functional>
@@ -52,6 +53,12 @@ public:
     // While the panel is hidden, where it costs next to nothing: hides the buttons of the Load
     // out of the grid's view, keeping their places.
     void HideOutOfView();
+
+    // Makes buttons by `make` in `content`, hidden and styled, until the grid holds `count` or
+    // `deadline` passes: the making a Load of that many riders would do, ahead of it and in
+    // pieces. True once the grid holds them.
+    bool MakeAhead(QWidget* content, const std::function<UIRider*(QWidget*)>& make, size_t count,
+                   const QDeadlineTimer& deadline);
 
     void Begin() { m_used = 0; }
     // The next button in grid order, shown, set to `rider` with `onClicked` as its only click

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -442,19 +443,41 @@ void TimerScene::SchedulePanelLoad() {
     }
     if (m_panelLoad) loop->Remove(m_panelLoad);
     m_panelsPending = true;
+    m_panelsRead = 0;
     // The end of the frame that shows the timer, then the end of the next one.
-    m_panelLoad = loop->AtEndOfFrame(this, [this, loop] {
-        m_panelLoad = loop->AtEndOfFrame(this, [this] {
-            m_panelLoad = 0;
-            if (m_panelsPending) LoadPanels();
-        });
-    });
+    m_panelLoad = loop->AtEndOfFrame(this, [this, loop] { m_panelLoad = loop->AtEndOfFrame(this, [this] { StepPanelLoad(); }); });
+}
+
+void TimerScene::StepPanelLoad() {
+    m_panelLoad = 0;
+    if (!m_panelsPending) return;
+    // A game of a larger field than the panels have buttons for makes them first, a frame's
+    // share at a time (making a button costs far more than setting it); then the panels read
+    // the game, as one, or a large field one panel a frame.
+    const QDeadlineTimer share(PANEL_LOAD_SHARE_MS);
+    if (mountain->MakeAhead(share) && sprint->MakeAhead(share) && finish->MakeAhead(share)) {
+        if (Manager().session->data.riders.size() <= PANELS_READ_AS_ONE) {
+            LoadPanels();
+            return;
+        }
+        // Read in the order LoadPanels reads them; a panel opened meanwhile reads all three.
+        if (m_panelsRead == 0) mountain->Load();
+        else if (m_panelsRead == 1) sprint->Load();
+        else finish->Load();
+        if (++m_panelsRead == 3) {
+            m_panelsRead = 0;
+            m_panelsPending = false;
+            return;
+        }
+    }
+    if (FrameLoop* loop = m_context.frameLoop) m_panelLoad = loop->AtEndOfFrame(this, [this] { StepPanelLoad(); });
 }
 
 void TimerScene::LoadPanels() {
     if (m_panelLoad && m_context.frameLoop) m_context.frameLoop->Remove(m_panelLoad);
     m_panelLoad = 0;
     m_panelsPending = false;
+    m_panelsRead = 0;
     mountain->Load();
     sprint->Load();
     finish->Load();

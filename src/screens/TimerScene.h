@@ -168,6 +168,13 @@ private:
     void SchedulePanelLoad();
     FrameLoop::Id m_panelLoad = 0;
     bool m_panelsPending = false;
+    // What one frame gives to making the closed panels' buttons.
+    static constexpr int PANEL_LOAD_SHARE_MS = 8;
+    // Up to this many riders the three panels read the game in one frame.
+    static constexpr size_t PANELS_READ_AS_ONE = 100;
+    // How many of the closed panels have read the game, one a frame, in a large field.
+    int m_panelsRead = 0;
+    void StepPanelLoad();
     QBoxLayout* m_body = nullptr;
     QBoxLayout* m_column = nullptr;  // the timer panel's column
     // The stage shown and the chain's length, for the line above the stage's name (0: none yet).

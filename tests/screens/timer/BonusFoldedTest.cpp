@@ -407,3 +407,66 @@ TEST_F(BonusFoldedTest, ASmallerGameKeepsNoRiderButtonsPastItsField) {
     for (UIRider* ui : Riders(Mountain()->contentRiders)) offered.push_back(ui->rider.number);
     EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 11, 12, 13, 14}));
 }
+
+// A game of a larger field than the closed panels have buttons for makes them over the frames
+// after the timer shows, and each grid ends with one button per rider, offering the whole
+// field in order; a panel opened before they are all made reads the game as it opens.
+TEST_F(BonusFoldedTest, ALargerFieldIsMadeOverFramesAndEveryPanelOffersItWhole) {
+    std::vector<Team> field;
+    std::vector<int> numbers;
+    for (int t = 0; t < 20; ++t) {
+        const std::string id = std::to_string(t + 1);
+        SharedList<Rider> riders;
+        for (int i = 0; i < 8; ++i) {
+            const int number = (t + 1) * 10 + i;
+            riders.push_back(Rider{id, "Rider " + std::to_string(number), number});
+            numbers.push_back(number);
+        }
+        field.emplace_back("Team " + id, SharedList<float>{0.2f, 0.4f, 0.9f, 1.0f}, riders, id);
+    }
+    const auto offered = [](QWidget* content) {
+        std::vector<int> shown;
+        for (UIRider* ui : Riders(content)) shown.push_back(ui->rider.number);
+        return shown;
+    };
+    const struct {
+        const char* panel;
+        std::function<QWidget*()> content;
+    } grids[] = {{"mountain", [this] { return Mountain()->contentRiders; }},
+                 {"sprint", [this] { return timer->sprint->contentRiders; }},
+                 {"finish", [this] { return timer->finish->contentRiders; }}};
+
+    for (const bool openEarly : {false, true}) {
+        SCOPED_TRACE(openEarly ? "the finish panel opened in the second frame" : "left closed");
+        // A new key each time: the second game starts again from the small field's buttons.
+        NewGame(openEarly ? "24-12-26_L2" : "24-12-26_L1", field);
+        sequencer->StartScene(SceneManager::MENU);
+        sequencer->StartScene(SceneManager::GAME_TIMER);
+        ASSERT_TRUE(timer->PanelsPending());
+        TestFrames::Run();
+        TestFrames::Run();
+        if (openEarly) {
+            Click(timer, "finishBtn");
+            EXPECT_FALSE(timer->PanelsPending()) << "the panel read the game as it opened";
+            EXPECT_EQ(offered(timer->finish->contentRiders), numbers);
+            Click(timer->finish, "closeBtn");
+        }
+        for (int frame = 0; frame < 500 && timer->PanelsPending(); ++frame) TestFrames::Run();
+        ASSERT_FALSE(timer->PanelsPending());
+        for (const auto& grid : grids) {
+            SCOPED_TRACE(grid.panel);
+            EXPECT_EQ(grid.content()->findChildren<UIRider*>(Qt::FindDirectChildrenOnly).size(), numbers.size())
+                << "one button per rider, none made twice";
+        }
+        Click(timer, "mountainBtn");
+        EXPECT_EQ(offered(Mountain()->contentRiders), numbers);
+        Click(Mountain(), "closeBtn");
+        Click(timer, "sprintBtn");
+        EXPECT_EQ(offered(timer->sprint->contentRiders), numbers);
+        Click(timer->sprint, "closeBtn");
+
+        // Back to the small field for the next pass.
+        const std::vector<Team> small(session().data.teams.begin(), session().data.teams.begin() + 2);
+        EnterGame(openEarly ? "24-12-26_S2" : "24-12-26_S1", small);
+    }
+}
