@@ -86,10 +86,17 @@ void RaceLogFolded::BuildLogPage() {
     Guard::Connect(m_entriesArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { ShowInView(); },
                    "the race log's scrolling");
     m_entriesArea->viewport()->installEventFilter(this);
+    contentEntries->installEventFilter(this);
 }
 
 bool RaceLogFolded::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && m_entriesArea && watched == m_entriesArea->viewport()) ShowInView();
+    // Another text size or style sheet: the rows take another height.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) && watched == contentEntries &&
+        !m_lines.empty()) {
+        Measure();
+        ShowInView(true);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -219,6 +226,11 @@ void RaceLogFolded::Load() {
         });
     }
 
+    Measure();
+    ShowInView(true);
+}
+
+void RaceLogFolded::Measure() {
     // Every heading and every row is as tall as the first of its kind, as the list lays it.
     const int spacing = contentEntries->layout()->spacing();
     int heights[2] = {-1, -1};  // row, heading
@@ -231,10 +243,10 @@ void RaceLogFolded::Load() {
                             sample->maximumHeight());
         delete sample;
     }
+    m_tops.clear();
     m_tops.reserve(m_lines.size() + 1);
     m_tops.push_back(0);
     for (const Line& line : m_lines) m_tops.push_back(m_tops.back() + heights[line.heading ? 1 : 0] + spacing);
-    ShowInView(true);
 }
 
 QWidget* RaceLogFolded::NewLine(const Line& line) {

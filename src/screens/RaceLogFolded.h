@@ -70,6 +70,8 @@ private:
         bool open = false;
     };
     QWidget* NewLine(const Line& line);
+    // Where each line starts, from the height of the first heading and row as they are built.
+    void Measure();
     // Builds the lines around what the list's view shows, when they have not been built yet.
     void ShowInView(bool force = false);
     void ArrangeBar();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QElapsedTimer>
 #include <QScrollArea>
+#include <QLayout>
 #include <QScrollBar>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -136,6 +138,48 @@ TEST_F(RaceLogSizeTest, TheOpenLogsWidgetsDoNotGrowWithItsEntries) {
         Click(Log()->closeBtn);
     }
     for (int count : counts) EXPECT_EQ(count, counts.front());
+}
+
+// The log open while the text grows: its headings take the new height, and each stage's
+// heading stands where a list of every row puts it, under the rows of the later stages.
+TEST_F(RaceLogSizeTest, ALogOpenWhileTheTextSizeChangesKeepsEachRowInItsPlace) {
+    const int stages = 3;
+    LoadRace(400, stages);
+    const std::vector<RaceLog::Played::Line> lines = manager->PlayedEntries().lines;
+    Click(timer->raceLogBtn);
+    QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    const int spacing = Log()->contentEntries->layout()->spacing();
+    int headingBefore = 0;
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        Theme::Apply(app, scale);
+        Settle();
+        ScrollTo(0);
+        const auto* heading = Log()->contentEntries->findChild<QWidget*>(QStringLiteral("stageHeading%1").arg(stages));
+        const QPushButton* newest = Log()->EntryRow(lines.size() - 1);
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(newest, nullptr);
+        // Scrolling lets go of these widgets: their heights are kept.
+        const int headingHeight = heading->height();
+        const int rowHeight = newest->height();
+        EXPECT_GT(headingHeight, headingBefore) << "a larger text makes a taller heading";
+        headingBefore = headingHeight;
+        // Down the list: the heading of stage s after those of the later stages and their rows.
+        int top = 0;
+        for (int stage = stages; stage >= 1; --stage) {
+            SCOPED_TRACE(stage);
+            ScrollTo(top);
+            ASSERT_EQ(Area()->verticalScrollBar()->value(), top);
+            const auto* at = Log()->contentEntries->findChild<QWidget*>(QStringLiteral("stageHeading%1").arg(stage));
+            ASSERT_NE(at, nullptr);
+            EXPECT_EQ(at->mapTo(Area()->viewport(), QPoint(0, 0)).y(), 0);
+            EXPECT_EQ(at->height(), headingHeight);
+            const auto rows =
+                std::count_if(lines.begin(), lines.end(), [stage](const auto& l) { return l.stageNumber == stage; });
+            top += headingHeight + spacing + static_cast<int>(rows) * (rowHeight + spacing);
+        }
+    }
+    Theme::Apply(app);
 }
 
 // How long opening the log takes in a 160-rider game and at the limits (5000 riders, some
