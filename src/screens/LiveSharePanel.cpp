@@ -68,6 +68,10 @@ void LiveSharePanel::Refresh() {
         const int scale = code.isNull() ? 1 : std::max(2, side / code.width());
         liveCode->setPixmap(QPixmap::fromImage(LiveQr::Image(url, scale)));
         liveAddress->setText(url);
+        // The address breaks before its token (after "/r/"): two lines on a phone, kept whole,
+        // in the font the style gave it.
+        liveAddress->ensurePolished();
+        liveAddress->setMinimumHeight(2 * liveAddress->fontMetrics().lineSpacing() + 8);
         const int viewers = m_share.Viewers();
         liveViewers->setText(viewers == 1 ? tr("1 device watching") : tr("%1 devices watching").arg(viewers));
     } else {
@@ -77,4 +81,5 @@ void LiveSharePanel::Refresh() {
         liveAddress->clear();
         liveViewers->clear();
     }
+    if (layout()) layout()->activate();
 }

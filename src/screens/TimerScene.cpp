@@ -307,6 +307,8 @@ void TimerScene::BuildTimerPanel() {
         liveBtn->setObjectName(QStringLiteral("liveBtn"));
         liveBtn->setCursor(Qt::PointingHandCursor);
         liveBtn->setFixedWidth(60);
+        // The sign as large as the captions beside it.
+        liveBtn->setStyleSheet(QStringLiteral("font-size: 26px;"));
         liveBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         turnRow->addWidget(liveBtn);
         controls->addLayout(turnRow, 3);

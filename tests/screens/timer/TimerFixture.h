@@ -58,6 +58,7 @@ protected:
         tell = std::make_unique<TellThrough>(*overlay);
         sequencer = std::make_unique<SceneManager>();
         context = ScreenContext{manager.get(), sequencer.get(), overlay, nullptr, &TestFrames::Loop(), &shareDialog};
+        context.liveShare = MakeLiveShare();
         const char* names[] = {"MenuScene", "TeamsScene", "StageScene", "StartingListScene", "", "EndScene"};
         for (int i = 0; i < 6; ++i) {
             Scene* scene = i == 4   ? (timer = new TimerScene(context, window.get()))
@@ -84,6 +85,9 @@ protected:
         window.reset();
         manager.reset();
     }
+
+    // Sharing the race live: none (no such control) unless a test needs it.
+    virtual LiveShare* MakeLiveShare() { return nullptr; }
 
     // The end-of-stage screen: a stand-in unless a test needs the real one.
     virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), context, host); }
