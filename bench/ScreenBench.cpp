@@ -19,7 +19,10 @@
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Bench.h"
 #include "Frames.h"
