@@ -235,7 +235,7 @@ void BonusFolded::Load() {
             stageText->setText(count == 1 ? tr("%1 · 1 summit").arg(name) : tr("%1 · %2 summits").arg(name).arg(count));
         else
             stageText->setText(count == 1 ? tr("%1 · 1 sprint").arg(name) : tr("%1 · %2 sprints").arg(name).arg(count));
-    });
+    }, "stage");
 
     // 6.
     UpdateUI();

@@ -27,8 +27,15 @@ private:
 
 namespace Retranslate {
 
-void Keep(QWidget* owner, std::function<void()> apply) {
+void Keep(QWidget* owner, std::function<void()> apply, const char* key) {
     apply();
+    if (key) {
+        const QString name = QStringLiteral("retranslate:") + QLatin1String(key);
+        // Deleted at once: a language change on its way must not run the replaced text.
+        delete owner->findChild<Follower*>(name, Qt::FindDirectChildrenOnly);
+        (new Follower(owner, std::move(apply)))->setObjectName(name);
+        return;
+    }
     new Follower(owner, std::move(apply));
 }
 
@@ -37,7 +44,7 @@ void AccessibleName(QWidget* widget, std::function<QString()> name, bool tip) {
         const QString text = name();
         widget->setAccessibleName(text);
         if (tip) widget->setToolTip(text);
-    });
+    }, "accessibleName");
 }
 
 }  // namespace Retranslate

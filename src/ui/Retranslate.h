@@ -13,16 +13,20 @@ class QWidget;
 namespace Retranslate {
 
 // Runs `apply` now and after each change of language (a QEvent::LanguageChange reaching
-// `owner`, which Qt sends down the whole widget tree).
-void Keep(QWidget* owner, std::function<void()> apply);
+// `owner`, which Qt sends down the whole widget tree). With a `key`, it takes the place of what
+// was kept for `owner` under the same key: a text set again each time a panel is filled keeps
+// one follower, not one per filling.
+void Keep(QWidget* owner, std::function<void()> apply, const char* key = nullptr);
 
-// Sets `widget`'s text (setText) from `text` now and after each change of language.
+// Sets `widget`'s text (setText) from `text` now and after each change of language; a later
+// Text for the same widget replaces it.
 template <typename W>
 void Text(W* widget, std::function<QString()> text) {
-    Keep(widget, [widget, text = std::move(text)] { widget->setText(text()); });
+    Keep(widget, [widget, text = std::move(text)] { widget->setText(text()); }, "text");
 }
 
-// The same for the name a screen reader says (and the tip shown on hover, when `tip`).
+// The same for the name a screen reader says (and the tip shown on hover, when `tip`); a later
+// AccessibleName for the same widget replaces it.
 void AccessibleName(QWidget* widget, std::function<QString()> name, bool tip = false);
 
 }  // namespace Retranslate
