@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -78,10 +79,14 @@ PaintCache::Look PaintCache::LookOf(const QPushButton& button, quint64 generatio
     look.size = button.size();
     look.dpr = button.devicePixelRatioF();
     look.text = button.text();
-    look.icon = button.icon().cacheKey();
-    look.iconSize = button.iconSize();
+    // Read on every paint, so only what is cheap to read: the icon size (the style's metric
+    // unless set) for a button with an icon; the font by its change event.
+    const QIcon icon = button.icon();
+    if (!icon.isNull()) {
+        look.icon = icon.cacheKey();
+        look.iconSize = button.iconSize();
+    }
     look.palette = button.palette().cacheKey();
-    look.font = button.font().key();
     look.generation = generation;
     const auto flag = [&look](bool on, LookFlag bit) {
         if (on) look.flags |= bit;

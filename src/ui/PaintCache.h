@@ -33,7 +33,6 @@ public:
         qint64 icon = 0;
         QSize iconSize;
         qint64 palette = 0;
-        QString font;
         quint64 generation = 0;
         quint32 flags = 0;
         bool operator==(const Look&) const = default;

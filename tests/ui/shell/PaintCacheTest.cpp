@@ -61,6 +61,12 @@ TEST(PaintCache, AButtonIsDrawnAnewWhenItsLookChanges) {
         {"a sheet of its own", [](QPushButton& b) { Theme::SetTextColor(&b, QColor(255, 0, 0)); }},
         {"resized", [](QPushButton& b) { b.resize(b.width() + 40, b.height() + 10); }},
         {"an icon", [red](QPushButton& b) { b.setIcon(QIcon(red)); }},
+        {"its icon grown", [red](QPushButton& b) {
+             b.setIcon(QIcon(red));
+             b.setIconSize(QSize(8, 8));
+             Picture(b);
+             b.setIconSize(QSize(16, 16));
+         }},
         {"checked", [](QPushButton& b) {
              b.setCheckable(true);
              b.setChecked(true);
