@@ -155,6 +155,11 @@ const QPixmap& StandingsDelegate::OwnPicture(QWidget* part, qreal ratio) const {
 
 void StandingsDelegate::PaintPart(QPainter& painter, QWidget* part, qreal ratio) const {
     painter.save();
+    painter.translate(part->pos());
+    // Each part paints inside its own rectangle, as a widget does. The jersey is drawn well
+    // inside its own, and unclipped: a clip there shades the jersey's smoothed edges
+    // differently from the widget's painting.
+    if (!qobject_cast<UIJerseyMark*>(part)) painter.setClipRect(part->rect(), Qt::IntersectClip);
     // As a widget's own painter begins: its font, its text colour as the pen.
     const QPalette& colors = part->palette();
     painter.setPen(QPen(colors.brush(part->foregroundRole()), 1));
@@ -190,14 +195,7 @@ void StandingsDelegate::PaintChildren(QPainter& painter, QWidget* widget, qreal 
     for (QObject* child : widget->children()) {
         auto* part = qobject_cast<QWidget*>(child);
         if (!part || part->isHidden() || part->width() <= 0 || part->height() <= 0) continue;
-        painter.save();
-        painter.translate(part->pos());
-        // Each part paints inside its own rectangle, as a widget does. The jersey is drawn well
-        // inside its own, and unclipped: a clip there shades the jersey's smoothed edges
-        // differently from the widget's painting.
-        if (!qobject_cast<UIJerseyMark*>(part)) painter.setClipRect(part->rect(), Qt::IntersectClip);
         PaintPart(painter, part, ratio);
-        painter.restore();
     }
 }
 
