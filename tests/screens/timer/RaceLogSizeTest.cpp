@@ -199,5 +199,11 @@ TEST_F(RaceLogSizeTest, DISABLED_OpeningTimes) {
                   << " ms (of which replaying the entries " << playMs << " ms alone), " << Widgets() << " widgets\n";
         EXPECT_TRUE(Log()->isVisible());
         Click(Log()->closeBtn);
+        // Again, the timer's own first frames done: the log alone.
+        QElapsedTimer again;
+        again.start();
+        Click(timer->raceLogBtn);
+        std::cout << "  opening it again " << again.elapsed() << " ms\n";
+        Click(Log()->closeBtn);
     }
 }
