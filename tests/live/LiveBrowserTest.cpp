@@ -20,7 +20,6 @@ namespace {
 
 using Json = nlohmann::json;
 const QString SHOTS = QStringLiteral(PELORAMA_SCREENSHOT_DIR);
-const std::string MARKUP_NAME = "<img src=x onerror=alert(1)>";
 
 // The rows of one table as the page shows them: rank, number, name, time or points, gap, and
 // whether the row wears the jersey.
@@ -83,12 +82,7 @@ protected:
         DataFolderTest::SetUp();
         qputenv("PELORAMA_LIVE_ADDRESS", "127.0.0.1");
         qunsetenv("PELORAMA_LIVE_PORT");
-        NewTwoTeamRace(manager);
-        Session& s = *manager.session;
-        for (Team& team : s.data.teams)
-            for (Rider& rider : team.riders)
-                if (rider.number == 2) rider.name = MARKUP_NAME;
-        s.riderIdToRiderDic.at("2").name = MARKUP_NAME;
+        NewRaceWithAMarkupName(manager);
     }
 
     // Waits until the server has a change after `before` and the page shows it.

@@ -14,9 +14,6 @@
 #include "live/LiveNetwork.h"
 #include "live/LiveServer.h"
 
-// A rider whose name is markup: the page shows it as those characters.
-inline const std::string MARKUP_NAME = "<img src=x onerror=alert(1)>";
-
 // A two-team race on the live page's server, listening on 127.0.0.1 (set as the live address,
 // as in every test), its changes followed by a feed. Shorter bounds than the app's so that the
 // slow cases take seconds, not minutes.
@@ -33,12 +30,7 @@ protected:
     void SetUp() override {
         DataFolderTest::SetUp();
         qputenv("PELORAMA_LIVE_ADDRESS", "127.0.0.1");
-        NewTwoTeamRace(manager);
-        Session& s = *manager.session;
-        for (Team& team : s.data.teams)
-            for (Rider& rider : team.riders)
-                if (rider.number == 2) rider.name = MARKUP_NAME;
-        s.riderIdToRiderDic.at("2").name = MARKUP_NAME;
+        NewRaceWithAMarkupName(manager);
         server = std::make_unique<LiveServer>(TestLimits());
         const std::optional<QHostAddress> address = LiveNetwork::ListenAddress();
         ASSERT_TRUE(address.has_value());

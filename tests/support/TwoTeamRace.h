@@ -22,3 +22,16 @@ inline void NewTwoTeamRace(SessionManager& manager) {
     s.BuildDictionaries();
     s.CreateStageResults(s.GetCurrentStageId());
 }
+
+// A rider whose name is markup: a page shows it as those characters.
+inline const std::string MARKUP_NAME = "<img src=x onerror=alert(1)>";
+
+// The two-team race with rider 2 named in markup, which a page must show as text.
+inline void NewRaceWithAMarkupName(SessionManager& manager) {
+    NewTwoTeamRace(manager);
+    Session& s = *manager.session;
+    for (Team& team : s.data.teams)
+        for (Rider& rider : team.riders)
+            if (rider.number == 2) rider.name = MARKUP_NAME;
+    s.riderIdToRiderDic.at("2").name = MARKUP_NAME;
+}
