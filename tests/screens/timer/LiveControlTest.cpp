@@ -16,10 +16,7 @@ protected:
         share = std::make_unique<LiveShare>(*manager, QString::fromStdString((data.Path() / "live.ini").string()));
         return share.get();
     }
-    void TearDown() override {
-        TimerFixture::TearDown();
-        share.reset();
-    }
+    void DropLiveShare() override { share.reset(); }
     std::unique_ptr<LiveShare> share;
 };
 

@@ -83,11 +83,14 @@ protected:
         tell.reset();
         sequencer.reset();
         window.reset();
+        // It listens to the manager: it goes after the screens that show it, before the manager.
+        DropLiveShare();
         manager.reset();
     }
 
     // Sharing the race live: none (no such control) unless a test needs it.
     virtual LiveShare* MakeLiveShare() { return nullptr; }
+    virtual void DropLiveShare() {}
 
     // The end-of-stage screen: a stand-in unless a test needs the real one.
     virtual Scene* MakeEndScene(QWidget* host) { return new Scene(QStringLiteral("EndScene"), context, host); }
