@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Bench.h"
+#include "CrossingRace.h"
 #include "Race.h"
 #include "core/Log.h"
-#include "core/RaceLog.h"
 #include "core/SessionManager.h"
 #include "core/StoreJson.h"
 
@@ -27,26 +27,9 @@ struct Fixture {
         Session::Data data;
         data.key = KEY;
         AddLimitField(data);
-        auto chain = std::make_shared<StageChain>();
-        for (int i = 0; i < STAGES; ++i)
-            chain->AddStage(Stage{"Stage " + std::to_string(i + 1), i + 1, i + 1, 600 + 10 * i, 150, 0, 0});
-        data.stageChain = chain;
-
-        // The riders cross in an order of their own in every stage (7919 is prime to the field).
-        const int field = LIMIT_TEAMS * LIMIT_RIDERS_PER_TEAM;
-        std::vector<RaceEntry> list;
-        for (int stage = 0; stage < STAGES; ++stage) {
-            const int racing = stage + 1 == STAGES ? field * 4 / 5 : field;
-            for (int i = 0; i < racing; ++i) {
-                if (i > 0 && i % 60 == 0) list.push_back(RaceEntry::Turn());
-                list.push_back(RaceEntry::Finish((i / 2) % 60, {std::to_string((i * 7919) % field + 1)}));
-            }
-        }
-        RaceLog::Played played = RaceLog::Play(data, list);
-        Session::Data saved = played.session->data;
-        saved.entries = SharedList<RaceEntry>(list);
-        text = StoreJson::Write(saved);
-        entries = list.size();
+        CrossingRace race = PlayCrossingRace(std::move(data), LIMIT_TEAMS * LIMIT_RIDERS_PER_TEAM, STAGES);
+        text = std::move(race.text);
+        entries = race.entries;
     }
 };
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CrossingRace.h"
 #include "TimerFixture.h"
 #include "core/RaceLog.h"
-#include "core/StoreJson.h"
 #include "screens/RaceLogFolded.h"
 
 namespace {
@@ -34,28 +34,13 @@ protected:
             data.teams.push_back(Team("Team " + teamId, SharedList<float>{0.5f, 0.5f, 0.5f, 1.0f}, field, teamId));
             for (const Rider& rider : field) data.riders.push_back(rider);
         }
-        auto chain = std::make_shared<StageChain>();
-        for (int i = 0; i < stages; ++i)
-            chain->AddStage(Stage{"Stage " + std::to_string(i + 1), i + 1, i + 1, 600 + 10 * i, 150, 0, 0});
-        data.stageChain = chain;
-        // 7919 is prime to the field: the riders cross in an order of their own.
-        std::vector<RaceEntry> list;
-        for (int stage = 0; stage < stages; ++stage) {
-            const int racing = stage + 1 == stages ? riders * 4 / 5 : riders;
-            for (int i = 0; i < racing; ++i) {
-                if (i > 0 && i % 60 == 0) list.push_back(RaceEntry::Turn());
-                list.push_back(RaceEntry::Finish((i / 2) % 60, {std::to_string((i * 7919) % riders + 1)}));
-            }
-        }
-        RaceLog::Played played = RaceLog::Play(data, list);
-        Session::Data saved = played.session->data;
-        saved.entries = SharedList<RaceEntry>(list);
+        const CrossingRace race = PlayCrossingRace(std::move(data), riders, stages);
         sequencer->StartScene(SceneManager::MENU);
-        EXPECT_FALSE(manager->ResumeGameText(StoreJson::Write(saved), KEY)) << "the game goes on at the timer";
+        EXPECT_FALSE(manager->ResumeGameText(race.text, KEY)) << "the game goes on at the timer";
         timer->LoadScene();
         sequencer->StartSceneWithoutRun(SceneManager::GAME_TIMER);
         Settle();
-        return list.size();
+        return race.entries;
     }
 
     RaceLogFolded* Log() const { return timer->raceLog; }
